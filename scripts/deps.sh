@@ -4,9 +4,11 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-              libudev-dev libgl1-mesa-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2)
+              qt6-charts-dev libudev-dev libgl1-mesa-dev libxkbcommon-dev fonts-dejavu-core
+              fonts-liberation2)
 test_packages=("${run_packages[@]}" clang libclang-rt-14-dev libbenchmark-dev dbus-daemon
-               qemu-system-x86 busybox-static cpio kmod xvfb xauth)
+               qemu-system-x86 busybox-static cpio kmod xvfb xauth
+               dpkg-dev lintian desktop-file-utils appstream file)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -5,46 +5,19 @@
 #include "LinuxHidBackend.h"
 #include "LogindMonitor.h"
 #include "ScreenshotTour.h"
-#include "SimulatedHidBackend.h"
+#include "SimulatedWheelBase.h"
 #include "TMainForm.h"
 #include "TamselConfig.h"
 #include "TerminationSignals.h"
-#include "WheelBaseFirmware.h"
-#include "WireTrace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSessionManager>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 using namespace karvo;
-
-namespace {
-
-std::unique_ptr<HidBackend> makeSimulatedBackend(const QString& tracePath, const QString& rate) {
-    auto firmware = std::make_shared<WheelBaseFirmware>();
-    const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(stateDir);
-    // The simulated base keeps its saved profiles across runs, as a real one keeps them in flash.
-    firmware->setStateFile(stateDir + QStringLiteral("/simulated-wheel-base.state"));
-    if (!tracePath.isEmpty()) firmware->setTrace(std::make_shared<WireTrace>(tracePath));
-    WheelBaseFirmware::StreamRate streamRate = WheelBaseFirmware::StreamRate::Gentle;
-    if (rate == QLatin1String("off")) streamRate = WheelBaseFirmware::StreamRate::Off;
-    if (rate == QLatin1String("1khz")) streamRate = WheelBaseFirmware::StreamRate::Fast1kHz;
-    if (rate == QLatin1String("max")) streamRate = WheelBaseFirmware::StreamRate::Max;
-    firmware->setStreamRate(streamRate);
-    auto backend = std::make_unique<SimulatedHidBackend>();
-    // Plugged in before start: found by the first pass, not announced as a change.
-    backend->setNotifications(false);
-    backend->plugWheelBase(firmware);
-    backend->setNotifications(true);
-    return backend;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -75,8 +48,12 @@ int main(int argc, char* argv[]) {
 
     TMainForm::Options options;
     options.settingsPath = TamselConfig::pathForExecutable(QCoreApplication::applicationFilePath());
-    if (parser.isSet(simulate))
-        options.backend = makeSimulatedBackend(parser.value(trace), parser.value(stream));
+    if (parser.isSet(simulate)) {
+        SimulatedWheelBaseOptions simulated;
+        simulated.tracePath = parser.value(trace);
+        simulated.streamRate = parseStreamRate(parser.value(stream)).value_or(WheelBaseFirmware::StreamRate::Gentle);
+        options.backend = makeSimulatedBackend(simulated);
+    }
     else
         options.backend = std::make_unique<LinuxHidBackend>();
 

@@ -1,0 +1,43 @@
+#include "UserLocations.h"
+
+#include "TamselConfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace karvo {
+
+namespace {
+
+const QString kFolderName = QStringLiteral("karvo-wheel-config");
+
+// An XDG base directory: the variable when it holds an absolute path (the convention says
+// relative ones are to be ignored), else the fallback under the home folder.
+QString xdgDirectory(const char* variable, const QString& homeFallback) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+    return QDir::homePath() + u'/' + homeFallback;
+}
+
+}  // namespace
+
+QString userConfigDirectory() {
+    return xdgDirectory("XDG_CONFIG_HOME", QStringLiteral(".config")) + u'/' + kFolderName;
+}
+
+QString userStateDirectory() {
+    return xdgDirectory("XDG_STATE_HOME", QStringLiteral(".local/state")) + u'/' + kFolderName;
+}
+
+QString settingsFilePath(const QString& executablePath) {
+    const QString beside = TamselConfig::pathForExecutable(executablePath);
+    const QFileInfo file(beside);
+    if (file.exists()) return beside;
+    // access() asks the kernel, so a read-only mount or a folder owned by root both count.
+    if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0) return beside;
+    return userConfigDirectory() + QStringLiteral("/KarvoWheelConfig.ini");
+}
+
+}  // namespace karvo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace karvo {
+
+// Where the program keeps its per-user files. The window and the command-line companion both
+// use these, so a profile stored by one is the one the other starts with.
+
+// The folder of our per-user configuration: $XDG_CONFIG_HOME/karvo-wheel-config, or
+// ~/.config/karvo-wheel-config when the variable is unset or not an absolute path.
+QString userConfigDirectory();
+
+// The folder of our per-user state (logs, working files): $XDG_STATE_HOME/karvo-wheel-config, or
+// ~/.local/state/karvo-wheel-config when the variable is unset or not an absolute path.
+QString userStateDirectory();
+
+// The settings file of the window program at `executablePath`: beside it (its path with ".ini")
+// when that file exists or its folder can be written, as for a copy run from a build tree or a
+// portable folder; otherwise, for an installed copy in a system folder, KarvoWheelConfig.ini in
+// userConfigDirectory().
+QString settingsFilePath(const QString& executablePath);
+
+}  // namespace karvo

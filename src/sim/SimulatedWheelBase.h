@@ -1,0 +1,30 @@
+#pragma once
+
+#include "WheelBaseFirmware.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace karvo {
+
+class HidBackend;
+
+// The simulated wheel base as the programs start it with --simulate: one base plugged in before
+// start, keeping its saved profiles in simulatedStateFilePath(), so the window and the
+// command-line companion see the same device.
+struct SimulatedWheelBaseOptions {
+    QString tracePath;  // append every report on the wire here; empty for none
+    WheelBaseFirmware::StreamRate streamRate = WheelBaseFirmware::StreamRate::Gentle;
+};
+
+// The state file of the simulated base: simulated-wheel-base.state under the user's data folder.
+QString simulatedStateFilePath();
+
+// "off", "gentle", "1khz" or "max"; anything else gives no value.
+std::optional<WheelBaseFirmware::StreamRate> parseStreamRate(const QString& text);
+
+std::unique_ptr<HidBackend> makeSimulatedBackend(const SimulatedWheelBaseOptions& options);
+
+}  // namespace karvo
