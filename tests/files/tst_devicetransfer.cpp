@@ -227,6 +227,11 @@ void TestDeviceTransfer::stoppedBackupLeavesNoFile() {
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), filesBefore);
     QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
     QCOMPARE(finished.size(), 1);
+    if (!unplug) {
+        // The last packet put the selected profile back in use, as stored.
+        QCOMPARE(commandsOnWire(*app.firmware).last(), "2/6/254");
+        QCOMPARE(app.firmware->wheelBaseConfig(0), app.firmware->flash().profiles[0].wheelBase);
+    }
 }
 
 // A base that refuses a save stops the restore there, and the message says which slots were
