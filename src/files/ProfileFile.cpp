@@ -304,6 +304,54 @@ QByteArray readWhole(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// The record key and the field name of "record.field"; the whole path as the record when it
+// has no dot.
+std::pair<QString, QString> recordAndField(const QString& fieldPath) {
+    const qsizetype dot = fieldPath.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {fieldPath, QString()};
+    return {fieldPath.left(dot), fieldPath.mid(dot + 1)};
+}
+
+[[noreturn]] void unknownRecord(const QString& fieldPath, const QStringList& records) {
+    fail(fieldPath, QStringLiteral("unknown field (a field path starts with %1)")
+                        .arg(records.join(QStringLiteral(" or "))));
+}
+
+}  // namespace
+
+void setFieldFromText(ProfileSettings& settings, const QString& fieldPath, const QString& text) {
+    const auto [record, field] = recordAndField(fieldPath);
+    if (record == QLatin1String(kWheelBaseKey) && !field.isEmpty())
+        setFieldFromText(settings.wheelBase, record, field, text);
+    else if (record == QLatin1String(kUserEffectKey) && !field.isEmpty())
+        setFieldFromText(settings.userEffect, record, field, text);
+    else
+        unknownRecord(fieldPath, {QLatin1String(kWheelBaseKey), QLatin1String(kUserEffectKey)});
+}
+
+void setFieldFromText(HardwareSettings& settings, const QString& fieldPath, const QString& text) {
+    const auto [record, field] = recordAndField(fieldPath);
+    if (record == QLatin1String(kMotorKey) && !field.isEmpty())
+        setFieldFromText(settings.motor, record, field, text);
+    else if (record == QLatin1String(kJoystickKey) && !field.isEmpty())
+        setFieldFromText(settings.joystick, record, field, text);
+    else
+        unknownRecord(fieldPath, {QLatin1String(kMotorKey), QLatin1String(kJoystickKey)});
+}
+
+std::pair<QString, QString> splitFieldAssignment(const QString& assignment) {
+    const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        fail(QString(), QStringLiteral("\"%1\" is not of the form field=value, as in "
+                                       "wheelBase.steeringAngle=900")
+                            .arg(assignment.left(60)));
+    }
+    return {assignment.left(equals).trimmed(), assignment.mid(equals + 1)};
+}
+
 QByteArray profileToJson(const ProfileDocument& document) {
     QJsonObject root = profileObject(document.settings);
     root.insert(QStringLiteral("format"), QLatin1String(kProfileFormat));

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <utility>
 
 #include "KarvoError.h"
 #include "RecordJson.h"
@@ -56,6 +57,17 @@ struct BackupDocument {
     std::array<ProfileSettings, kProfileSlotCount> profiles;  // index 0 is slot 6
     HardwareSettings hardware;
 };
+
+// One field given as text with its full path, as a command line takes it: "wheelBase.steeringAngle"
+// and "900" set that field of the profile's wheel base record, checked as the file reader checks
+// it. "wheelBase" and "userEffect" address a ProfileSettings, "motor" and "joystick" a
+// HardwareSettings. Throws FieldFaultError naming the path; the records are then unchanged.
+void setFieldFromText(ProfileSettings& settings, const QString& fieldPath, const QString& text);
+void setFieldFromText(HardwareSettings& settings, const QString& fieldPath, const QString& text);
+
+// Splits "wheelBase.steeringAngle=900" into the path and the text at the first "=". Throws
+// FieldFaultError when there is no "=" or the path is empty.
+std::pair<QString, QString> splitFieldAssignment(const QString& assignment);
 
 // A fault in a file: the file as named by the caller, and the field fault in it.
 class ProfileFileError : public KarvoError {

@@ -97,6 +97,8 @@ private slots:
     void badBackups();
     void fieldFromText_data();
     void fieldFromText();
+    void fieldPathFromText_data();
+    void fieldPathFromText();
     void readLimitsAndMissingFile();
     void writeReplacesWholeOrNothing();
 };
@@ -400,6 +402,58 @@ void TestProfileFile::fieldFromText() {
     object.insert(field, recordToJson(record).value(field));
     viaFile = wheelBaseFromJson(object, "wheelBase");
     QVERIFY(viaFile == record);
+}
+
+void TestProfileFile::fieldPathFromText_data() {
+    QTest::addColumn<bool>("hardware");  // the records addressed: hardware or one profile
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("wheel base") << false << "wheelBase.steeringAngle=1000" << QString();
+    QTest::newRow("user effect") << false << "userEffect.enableSpring=true" << QString();
+    QTest::newRow("motor") << true << "motor.Kp=12.5" << QString();
+    QTest::newRow("joystick") << true << "joystick.xMin=-70000" << QString();
+    QTest::newRow("no value")
+        << false << "wheelBase.steeringAngle"
+        << "\"wheelBase.steeringAngle\" is not of the form field=value, as in "
+           "wheelBase.steeringAngle=900";
+    QTest::newRow("empty value")
+        << false << "userEffect.eGain="
+        << "userEffect.eGain: expected a whole number, found the text \"\"";
+    QTest::newRow("hardware in profile")
+        << false << "motor.Kp=1"
+        << "motor.Kp: unknown field (a field path starts with wheelBase or userEffect)";
+    QTest::newRow("no field")
+        << false << "wheelBase=1"
+        << "wheelBase: unknown field (a field path starts with wheelBase or userEffect)";
+    QTest::newRow("joystick range")
+        << true << "joystick.xMax=2147483648"
+        << "joystick.xMax: 2147483648 is out of range (-2147483648 to 2147483647)";
+}
+
+// A command line's "record.field=value" reaches the record it names, with the reader's checks.
+void TestProfileFile::fieldPathFromText() {
+    QFETCH(bool, hardware);
+    QFETCH(QString, assignment);
+    QFETCH(QString, message);
+    ProfileSettings profile = sampleSettings(0);
+    HardwareSettings hardwareSettings = sampleBackup().hardware;
+    const ProfileSettings profileBefore = profile;
+    const HardwareSettings hardwareBefore = hardwareSettings;
+    QString fault;
+    try {
+        const auto [path, text] = splitFieldAssignment(assignment);
+        if (hardware)
+            setFieldFromText(hardwareSettings, path, text);
+        else
+            setFieldFromText(profile, path, text);
+    } catch (const FieldFaultError& error) {
+        fault = error.fault().text();
+    }
+    QCOMPARE(fault, message);
+    const bool changed =
+        hardware ? !(hardwareSettings == hardwareBefore) : !(profile == profileBefore);
+    QCOMPARE(changed, message.isEmpty());
+    QVERIFY(hardware ? profile == profileBefore : hardwareSettings == hardwareBefore);
 }
 
 void TestProfileFile::readLimitsAndMissingFile() {
