@@ -4,7 +4,6 @@
 #include "CommandPacket.h"
 #include "DeviceLink.h"
 #include "EditorConversions.h"
-#include "KarvoError.h"
 #include "ReportHandler.h"
 
 namespace karvo::files {
@@ -374,8 +373,16 @@ void DeviceTransfer::complete() {
     backup_.program = programText();
     try {
         writeBackupFile(path_, backup_);
-    } catch (const KarvoError& error) {
-        finish(Outcome::FileFailed, error.message());
+    } catch (const ProfileFileError& error) {
+        // A field fault means the base holds a value that no backup file may carry (a slot never
+        // written, say); loading and saving that profile in the window brings it into range.
+        const QString field = error.fault().path;
+        finish(Outcome::FileFailed,
+               field.isEmpty()
+                   ? error.message() + QStringLiteral("; no backup file was written.")
+                   : QStringLiteral("The wheel base holds a value a backup cannot keep: %1; no "
+                                    "backup file was written.")
+                         .arg(error.fault().text()));
         return;
     }
     finish(

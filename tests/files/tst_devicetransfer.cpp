@@ -93,6 +93,7 @@ private slots:
     void stoppedBackupLeavesNoFile();
     void restoreReportsHowFarItGot();
     void unansweredRequestTimesOut();
+    void valueOutOfRangeOnTheBase();
 };
 
 void TestDeviceTransfer::backupChangeRestoreBackup() {
@@ -279,6 +280,29 @@ void TestDeviceTransfer::unansweredRequestTimesOut() {
                             "within 200 ms; no backup file was written."));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!transfer.isRunning());
+}
+
+// A base holding a value no file may carry gets no backup file, and the message names the field.
+void TestDeviceTransfer::valueOutOfRangeOnTheBase() {
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    TMotorConfig motor = app.firmware->motorConfig();
+    motor.pwmFreq = 12;
+    app.firmware->setMotorConfig(motor);
+    sendToBase(*app.firmware, savePacket(kHardwareSlot));
+    QTest::qWait(50);
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    const QString path = app.dir.filePath("backup.json");
+    QVERIFY(transfer.startBackup(path));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::FileFailed);
+    QCOMPARE(run.message, QStringLiteral("The wheel base holds a value a backup cannot keep: "
+                                         "hardware.motor.pwmFreq: 12 is out of range (0 to 8); no "
+                                         "backup file was written."));
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(TestDeviceTransfer)
