@@ -9,6 +9,7 @@
 #include "TMainForm.h"
 #include "TamselConfig.h"
 #include "TerminationSignals.h"
+#include "UserLocations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
     }
 
     TMainForm::Options options;
-    options.settingsPath = TamselConfig::pathForExecutable(QCoreApplication::applicationFilePath());
+    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath());
     if (parser.isSet(simulate)) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = parser.value(trace);
