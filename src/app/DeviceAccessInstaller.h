@@ -34,6 +34,7 @@ public:
     bool isRunning() const { return process_ != nullptr; }
 
     QString rulePath() const { return rulePath_; }
+    void setRulePath(const QString& rulePath) { rulePath_ = rulePath; }
     // The commands that do the same by hand, one a line.
     QString manualCommands() const;
 
