@@ -43,6 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KarvoWheelConfig"));
     QApplication::setOrganizationName(QStringLiteral("Karvo"));
+    // The desktop entry's name, which Wayland compositors match the window to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("karvo-wheel-config"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(kApplicationTitle);
