@@ -20,10 +20,8 @@ set(KARVO_DOC_DIR share/doc/karvo-wheel-config)
 set(KARVO_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(KARVO_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
-# The launcher finds the program and the pictures relative to itself, so the tree may live
-# under any prefix (and be moved).
-file(RELATIVE_PATH KARVO_LAUNCHER_TO_PROGRAM /prefix/bin /prefix/${KARVO_PROGRAM_DIR})
-file(RELATIVE_PATH KARVO_LAUNCHER_TO_THEMES /prefix/bin /prefix/${KARVO_THEMES_DIR})
+# The launcher (in bin) finds the program and the pictures relative to itself, so the tree may
+# live under any prefix (and be moved).
 configure_file(${KARVO_PACKAGING_DIR}/karvo-wheel-config.in ${KARVO_PACKAGING_OUT}/karvo-wheel-config @ONLY)
 configure_file(${KARVO_PACKAGING_DIR}/karvo-wheel-config.metainfo.xml.in
   ${KARVO_PACKAGING_OUT}/${KARVO_APPSTREAM_ID}.metainfo.xml @ONLY)

@@ -20,7 +20,7 @@ time_to_connected() {
   shift 2
   local start now pid
   start=$(date +%s%N)
-  (cd "$folder" && exec env HOME="$work/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+  (cd "$folder" && exec "${as_user[@]}" env HOME="$work/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
       KARVO_FAIL_ON_MESSAGE_BOX=1 "$@" --simulate >/dev/null 2>&1) &
   pid=$!
   until grep -qs 'Device found and connected\.' "$log"; do
@@ -34,12 +34,18 @@ time_to_connected() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-mkdir -m 700 "$work/runtime"
+# As root, both run as nobody: root could write the settings into the installed program's folder.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chmod 777 "$work"
+fi
+mkdir -m 777 "$work/runtime"
 : > "$work/installed" && : > "$work/build-tree"
 for ((i = 0; i < runs; i++)); do
-  rm -rf "$work/home" "$work/tree" && mkdir -p "$work/home" "$work/tree"
+  rm -rf "$work/home" "$work/tree" && mkdir -m 777 -p "$work/home" "$work/tree"
   time_to_connected "$work/home" "$work/home/.local/state/karvo-wheel-config/application.log" "$launcher" >> "$work/installed"
-  rm -rf "$work/home" && mkdir -p "$work/home" && ln -s "$themes" "$work/tree/themes"
+  rm -rf "$work/home" && mkdir -m 777 -p "$work/home" && ln -s "$themes" "$work/tree/themes"
   # A copy of its own, so that its settings file beside it starts fresh each time.
   cp "$program" "$work/tree/KarvoWheelConfig"
   time_to_connected "$work/tree" "$work/tree/application.log" "$work/tree/KarvoWheelConfig" >> "$work/build-tree"
