@@ -55,6 +55,12 @@ run "$launcher" --help > /dev/null || fail "--help"
 [ "$(cat "$state/themes/bg_dark.png")" = mine ] || fail "the user's own picture replaced"
 [ "$(readlink "$state/themes/bg_light.png")" = "$(readlink -f "$themes")/bg_light.png" ] || fail "missing picture not linked"
 
+# Started through a link or by a relative path, it finds the program all the same.
+ln -s "$launcher" "$work/karvo-link"
+run "$work/karvo-link" --help | grep -q -- '--hidden' || fail "started through a link"
+(cd "$prefix/bin" && env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ./karvo-wheel-config --help) |
+  grep -q -- '--hidden' || fail "started by a relative path"
+
 # A state folder that cannot be made: the launcher says why and runs the program where it is.
 run env XDG_STATE_HOME=/dev/null/state "$launcher" --help > "$work/out" 2> "$work/stderr" || fail "--help without a state folder"
 grep -q 'cannot use /dev/null/state/karvo-wheel-config as the working folder, staying in' "$work/stderr" ||
