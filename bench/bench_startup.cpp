@@ -8,6 +8,7 @@
 //   bench_startup --process PATH [--runs N]
 //       The whole program: start `PATH --simulate` in a new working directory and time until
 //       "Device found and connected." appears in its application.log; then end it with SIGTERM.
+//       PATH may be the installed launcher, which moves to $XDG_STATE_HOME/karvo-wheel-config.
 //
 // Prints one line per run and a summary (first, median, min, max in ms).
 
@@ -131,11 +132,16 @@ bool runProcess(const QString& program, Run* run) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The simulated base keeps its flash under the data directory: a fresh one per run.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    // An installed copy keeps its settings and, through its launcher, its working folder (with
+    // application.log) in the user's folders: fresh ones per run too.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
 
-    const QString logPath = dir.filePath(QStringLiteral("application.log"));
+    const QStringList logPaths = {dir.filePath(QStringLiteral("application.log")),
+                                  dir.filePath(QStringLiteral("state/karvo-wheel-config/application.log"))};
     QElapsedTimer clock;
     clock.start();
     process.start(program, {QStringLiteral("--simulate")});
@@ -145,11 +151,12 @@ bool runProcess(const QString& program, Run* run) {
     }
     bool found = false;
     while (!found && clock.elapsed() < kGiveUpMs && process.state() == QProcess::Running) {
-        QFile log(logPath);
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("Device found and connected."))
-            found = true;
-        else
-            QThread::usleep(500);
+        for (const QString& logPath : logPaths) {
+            QFile log(logPath);
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("Device found and connected."))
+                found = true;
+        }
+        if (!found) QThread::usleep(500);
     }
     run->connectedMs = clock.nsecsElapsed() / 1e6;
     process.terminate();

@@ -116,6 +116,14 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
         T1->addAction(theme);
     }
     S1->addMenu(T1);
+    StartWithDesktop = action(QStringLiteral("Start with the Desktop"), "StartWithDesktop", window);
+    StartWithDesktop->setCheckable(true);
+    S1->addAction(StartWithDesktop);
+    // Enabled while the wheel base is found but cannot be opened for reading and writing.
+    InstallDeviceAccess =
+        action(QStringLiteral("Install Device Access Rule\u2026"), "InstallDeviceAccess", window);
+    InstallDeviceAccess->setEnabled(false);
+    S1->addAction(InstallDeviceAccess);
     mniN2 = S1->addSeparator();
     mniN2->setObjectName(QStringLiteral("mniN2"));
     P1 = action(QStringLiteral("&Preferences"), "P1", window);

@@ -57,6 +57,8 @@ public:
     QMenu* T1 = nullptr;  // "Themes"
     QAction* D1 = nullptr;
     QAction* L1 = nullptr;
+    QAction* StartWithDesktop = nullptr;     // "Start with the Desktop", checkable
+    QAction* InstallDeviceAccess = nullptr;  // "Install Device Access Rule…"
     QAction* mniN2 = nullptr;
     QAction* P1 = nullptr;
     QMenu* H1 = nullptr;  // "&Help"

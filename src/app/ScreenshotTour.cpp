@@ -6,8 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
+
+#include "KarvoError.h"
+#include "TMainForm.h"
+#include "TrayIcon.h"
 
 namespace karvo {
 
@@ -19,16 +24,31 @@ struct Shot {
     const char* name;
 };
 constexpr Shot kShots[] = {
-    {0, 0, "base-dark"}, {0, 1, "hardware-dark"}, {0, 2, "debug-dark"},
+    {0, 0, "base-dark"},  {0, 1, "hardware-dark"},  {0, 2, "debug-dark"},
     {1, 0, "base-light"}, {1, 1, "hardware-light"}, {1, 2, "debug-light"},
 };
 constexpr int kSettleMs = 700;
 
+// The Setup menu and the tray icon's menu, each opened on its own and saved, then the end.
+void takeMenuShots(TMainForm* window, QString directory) {
+    const QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
+                                                     {window->tray->menu(), "tray-menu"}};
+    for (const auto& [menu, name] : menus) {
+        menu->popup(window->mapToGlobal(QPoint(40, 40)));
+        QCoreApplication::processEvents();
+        menu->grab().save(
+            QDir(directory).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        menu->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
 void takeShot(TMainForm* window, QString directory, int index) {
     if (index >= static_cast<int>(std::size(kShots))) {
-        // The File menu's profile items and a backup in progress, in the light theme last shown.
+        // The File menu's profile items and a backup in progress, in the light theme last shown;
+        // then the Setup menu and the tray icon's menu.
         takeProfileFileShots(*window, directory, QStringLiteral("light"),
-                             [] { QCoreApplication::exit(0); });
+                             [window, directory] { takeMenuShots(window, directory); });
         return;
     }
     const Shot& shot = kShots[index];

@@ -1,7 +1,9 @@
 #include "TMainForm.h"
 
+#include "Autostart.h"
 #include "BasePage.h"
 #include "DebugPage.h"
+#include "DeviceAccessInstaller.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -10,6 +12,7 @@
 #include "SkinManager.h"
 #include "TamselConfig.h"
 #include "ThreadTimer.h"
+#include "TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -73,6 +75,16 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
     fileActions = new ProfileFileActions(*this);
+    deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
+    autostartProgram_ = options.autostartProgram;
+    autostartDirectory_ = options.autostartDirectory;
+
+    // The program's own icon for the window, its message boxes and the tray.
+    setWindowIcon(applicationIcon());
+    QStringList profileNames;
+    for (int index = 0; index < ui.basePage->cProfiles->count(); ++index)
+        profileNames << ui.basePage->cProfiles->itemText(index);
+    tray = new TrayIcon(windowIcon(), kApplicationTitle, profileNames, this);
 
     connectHandlers();
 
@@ -113,6 +125,7 @@ void TMainForm::connectHandlers() {
     connect(ui.H2, &QAction::triggered, this, [this] { guarded([this] { H2Click(); }); });
     connect(ui.D1, &QAction::triggered, this, [this] { guarded([this] { D1Click(); }); });
     connect(ui.L1, &QAction::triggered, this, [this] { guarded([this] { L1Click(); }); });
+    connectDesktopHandlers();
 
     connect(ui.pageControl, &QTabWidget::currentChanged, this, [this](int) {
         QWidget* page = ui.pageControl->currentWidget();
@@ -204,29 +217,18 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Minimizing hides the window to the tray; a click on the icon brings it back. Link,
-        // watchdog and power handling go on meanwhile.
-        QTimer::singleShot(0, this, [this] { hideToTray(); });
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && tray->canHideToTray()) {
+        // Minimizing hides the window to the tray; the icon brings it back. Link, watchdog and
+        // power handling go on meanwhile. Without a tray the window stays minimized as usual.
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized()) hideToTray();
+        });
     }
 }
 
 void TMainForm::hideToTray() {
-    if (!tray_) {
-        tray_ = new QSystemTrayIcon(windowIcon().isNull() ? QIcon::fromTheme(QStringLiteral("input-gaming"))
-                                                          : windowIcon(),
-                                    this);
-        tray_->setToolTip(kApplicationTitle);
-        connect(tray_, &QSystemTrayIcon::activated, this, [this] {
-            tray_->hide();
-            showNormal();
-            raise();
-            activateWindow();
-        });
-    }
+    tray->show();
     hide();
-    tray_->show();
 }
 
 // ---- themes ----------------------------------------------------------------------------------

@@ -17,16 +17,16 @@
 #include <functional>
 #include <memory>
 
-class QSystemTrayIcon;
-
 namespace karvo {
 
+class DeviceAccessInstaller;
 class HidBackend;
 class ProfileFileActions;
 class HidController;
 class SkinManager;
 class TamselConfig;
 class ThreadTimer;
+class TrayIcon;
 
 // The main window and the program's controller: it owns the link to the wheel base, the pending
 // requests, the profile tracker and every handler, all running on the GUI thread. The logic
@@ -44,6 +44,12 @@ public:
         std::unique_ptr<HidBackend> backend;
         QString settingsPath;       // the settings file
         bool manualTimers = false;  // tests drive the thread timers by hand
+        // What "Start with the Desktop" starts: the program or its launcher, and the folder to
+        // start it in (empty: the session's).
+        QString autostartProgram;
+        QString autostartDirectory;
+        // The udev rule that "Install Device Access Rule…" installs; empty when none ships.
+        QString deviceAccessRule;
     };
 
     // A test hook: message boxes go here instead of being shown.
@@ -64,6 +70,10 @@ public:
     void H2Click();
     void D1Click();
     void L1Click();
+    void StartWithDesktopClick();
+    void InstallDeviceAccessClick();
+    // Starts in the tray where the desktop has one, else minimized (--hidden).
+    void startHidden();
 
     // Pages and scaling.
     void sTabSheet2Show();
@@ -107,6 +117,8 @@ public:
     std::unique_ptr<Profiles> profiles;
     std::unique_ptr<PowerEvents> power;
     ProfileFileActions* fileActions = nullptr;  // File menu: profile files, backup and restore
+    TrayIcon* tray = nullptr;
+    std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     bool isTerminating() const { return terminating_; }
 
     // LogView
@@ -151,14 +163,17 @@ protected:
 
 private:
     void connectHandlers();
+    void connectDesktopHandlers();
     void restoreTheme();
     void nudge(int delta);
     void showMessage(QMessageBox::Icon icon, const QString& text);
     void hideToTray();
+    void showFromTray();
 
     bool shownOnce_ = false;
     bool terminating_ = false;
-    QSystemTrayIcon* tray_ = nullptr;
+    QString autostartProgram_;
+    QString autostartDirectory_;
 };
 
 }  // namespace karvo

@@ -1,6 +1,7 @@
 // Karvo Wheel Configuration: finds the wheel base, edits its configuration and profiles, shows
 // what it streams. With --simulate it talks to a built-in simulated wheel base instead.
 
+#include "DeviceAccessInstaller.h"
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
 #include "LogindMonitor.h"
@@ -9,6 +10,8 @@
 #include "TMainForm.h"
 #include "TamselConfig.h"
 #include "TerminationSignals.h"
+#include "TrayIcon.h"
+#include "UserLocations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,13 +19,32 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace karvo;
+
+namespace {
+
+// A test aid for checks of an installed copy: with KARVO_FAIL_ON_MESSAGE_BOX=1 in the
+// environment, a message box is written to stderr instead of being shown, and the program ends
+// at once with exit code 3.
+void installMessageBoxCheck() {
+    if (qEnvironmentVariable("KARVO_FAIL_ON_MESSAGE_BOX") != QLatin1String("1")) return;
+    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
+        std::fprintf(stderr, "Message box: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(3);
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KarvoWheelConfig"));
     QApplication::setOrganizationName(QStringLiteral("Karvo"));
+    // The desktop entry's name, which Wayland compositors match the window to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("karvo-wheel-config"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(kApplicationTitle);
@@ -38,7 +60,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                          QStringLiteral("Save pictures of every page in both themes to <dir> and quit."),
                                          QStringLiteral("dir"));
-    parser.addOptions({simulate, trace, stream, screenshots});
+    const QCommandLineOption hidden(QStringLiteral("hidden"),
+                                    QStringLiteral("Start in the system tray (minimized where there is none)."));
+    parser.addOptions({simulate, trace, stream, screenshots, hidden});
     parser.process(app);
 
     if (parser.isSet(trace) && !parser.isSet(simulate)) {
@@ -47,7 +71,14 @@ int main(int argc, char* argv[]) {
     }
 
     TMainForm::Options options;
-    options.settingsPath = TamselConfig::pathForExecutable(QCoreApplication::applicationFilePath());
+    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath());
+    QApplication::setWindowIcon(applicationIcon());
+    options.deviceAccessRule = DeviceAccessInstaller::findRule(QCoreApplication::applicationFilePath());
+    // Started through the launcher (an installed copy), the desktop starts the launcher again;
+    // a copy started directly is started again in the folder it runs in now.
+    options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
+    if (options.autostartProgram.isEmpty()) options.autostartDirectory = QDir::currentPath();
+    installMessageBoxCheck();
     if (parser.isSet(simulate)) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = parser.value(trace);
@@ -71,7 +102,10 @@ int main(int argc, char* argv[]) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &logind,
                          [&logind](QSessionManager&) { logind.sessionEndRequested(); });
 
-        window.show();
+        if (parser.isSet(hidden))
+            window.startHidden();
+        else
+            window.show();
         if (parser.isSet(screenshots)) startScreenshotTour(window, parser.value(screenshots));
         // A session end that arrived while the window was being shown has ended its loop already.
         if (!window.isTerminating()) exitCode = app.exec();

@@ -1,19 +1,18 @@
 #include "TamselConfig.h"
 
-#include "KarvoError.h"
-#include "WriteAll.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "KarvoError.h"
+#include "WriteAll.h"
 
 namespace karvo {
 
@@ -43,6 +42,25 @@ int createTempFile(const QString& target, QByteArray& tempName) {
         }
     }
     return -1;
+}
+
+// Makes the folder and any missing parents, each private to the user as per-user configuration
+// folders should be; an existing folder is left as it is. False with errno set on failure.
+bool makeFolder(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    if (errno != ENOENT)
+        return false;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makeFolder(parent))
+        return false;
+    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace
@@ -119,6 +137,10 @@ void TamselConfig::save() {
     const QString target = info.isSymLink() ? info.symLinkTarget() : fullPath;
     const QByteArray nativeTarget = QFile::encodeName(target);
 
+    // The first write of a per-user settings file makes its folder.
+    if (!makeFolder(QFileInfo(target).absolutePath())) {
+        failCreate(fullPath, errno);
+    }
     QByteArray tempName;
     const int fd = createTempFile(target, tempName);
     if (fd < 0) {

@@ -9,7 +9,8 @@
 namespace karvo {
 
 // The settings component: an INI file held in memory, loaded at the first operation and rewritten
-// whole at every write. Reading never writes; a missing file is created by the first write.
+// whole at every write. Reading never writes; a missing file, and its folder, are created by the
+// first write.
 class TamselConfig {
 public:
     explicit TamselConfig(QString filePath);

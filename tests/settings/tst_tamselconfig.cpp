@@ -1,18 +1,17 @@
-#include "KarvoError.h"
-#include "TamselConfig.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "KarvoError.h"
+#include "TamselConfig.h"
 
 using namespace karvo;
 
@@ -73,6 +72,7 @@ private slots:
     void garbageFiles_data();
     void garbageFiles();
     void linkAndModeKept();
+    void firstWriteMakesTheFolders();
 
 private:
     QString settingsPath() const { return dir_->filePath("KarvoWheelConfig.ini"); }
@@ -229,7 +229,7 @@ void TestTamselConfig::writeFailureKeepsTheValue_data() {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("folder missing") << "missing" << ENOENT;
+    QTest::newRow("folder cannot be made") << "blocked" << ENOTDIR;
     QTest::newRow("folder read-only") << "read-only" << EACCES;
 }
 
@@ -237,8 +237,12 @@ void TestTamselConfig::writeFailureKeepsTheValue() {
     QFETCH(QString, cause);
     QFETCH(int, error);
 
-    const QString folder = dir_->filePath("app");
+    // "blocked": a plain file stands where a parent folder should be made.
+    const QString blocker = dir_->filePath("blocked");
+    const QString folder = cause == "blocked" ? blocker + "/app" : dir_->filePath("app");
     const QString path = folder + "/KarvoWheelConfig.ini";
+    if (cause == "blocked")
+        writeFile(blocker, "");
     if (cause == "read-only") {
         QVERIFY(QDir().mkpath(folder));
         writeFile(path, "[Themes]\r\nActive=1\r\n\r\n");
@@ -260,8 +264,11 @@ void TestTamselConfig::writeFailureKeepsTheValue() {
     QCOMPARE(readFile(path), before);
 
     // The next write that succeeds carries the earlier value along.
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (cause == "blocked")
+        QVERIFY(QFile::remove(blocker));
+    else
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     config.WriteBool("Debug", "LogToFile", true);
     const QByteArray kept = cause == "read-only" ? QByteArray("[Themes]\r\nActive=1\r\n\r\n") : "";
     QCOMPARE(readFile(path), kept +
@@ -286,8 +293,9 @@ void TestTamselConfig::unreadableFileIsNeverReplaced() {
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            QSKIP("Running with privileges that ignore file permissions; the folder row covers "
-                  "a file that exists but cannot be read");
+            QSKIP(
+                "Running with privileges that ignore file permissions; the folder row covers "
+                "a file that exists but cannot be read");
         }
     } else {
         QVERIFY(QDir().mkpath(path));
@@ -376,6 +384,24 @@ void TestTamselConfig::linkAndModeKept() {
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, 0640u);
+}
+
+// A per-user settings file lives in a folder that a fresh account does not have yet: reading
+// leaves it missing, the first write makes it (and its parents) private to the user.
+void TestTamselConfig::firstWriteMakesTheFolders() {
+    const QString top = dir_->filePath("config");
+    const QString path = top + "/karvo-wheel-config/KarvoWheelConfig.ini";
+    TamselConfig config(path);
+    QCOMPARE(config.ReadInteger("Themes", "Active", 0), 0);
+    QVERIFY(!QFileInfo::exists(top));
+
+    config.WriteInteger("Themes", "Active", 1);
+    QCOMPARE(readFile(path), QByteArray("[Themes]\r\nActive=1\r\n\r\n"));
+    for (const QString& folder : {top, top + "/karvo-wheel-config"}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0700u);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTamselConfig)

@@ -1,0 +1,93 @@
+// The window's place on the desktop: the tray icon and its menu, starting hidden, starting with
+// the desktop session, and installing the device access rule.
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include "Autostart.h"
+#include "BasePage.h"
+#include "DeviceAccessInstaller.h"
+#include "HidDevice.h"
+#include "TMainForm.h"
+#include "TrayIcon.h"
+
+namespace karvo {
+
+void TMainForm::connectDesktopHandlers() {
+    connect(tray, &TrayIcon::showRequested, this, [this] { showFromTray(); });
+    connect(tray, &TrayIcon::profileChosen, this, [this](int index) {
+        // As a choice in the list followed by a press of "Load".
+        ui.basePage->cProfiles->setCurrentIndex(index);
+        ui.basePage->btnLoadProfile->click();
+    });
+    connect(tray, &TrayIcon::exitRequested, ui.E1, &QAction::trigger);
+
+    // The entry may come or go outside the program: look again whenever the menu opens.
+    ui.StartWithDesktop->setChecked(Autostart::isEnabled());
+    connect(ui.S1, &QMenu::aboutToShow, this,
+            [this] { ui.StartWithDesktop->setChecked(Autostart::isEnabled()); });
+    connect(ui.StartWithDesktop, &QAction::triggered, this,
+            [this] { guarded([this] { StartWithDesktopClick(); }); });
+
+    connect(ui.InstallDeviceAccess, &QAction::triggered, this,
+            [this] { guarded([this] { InstallDeviceAccessClick(); }); });
+    connect(link.get(), &DeviceLink::readyChanged, this, [this](bool ready) {
+        if (ready && link->CurrentDevice)
+            ui.InstallDeviceAccess->setEnabled(!link->CurrentDevice->readWriteAccess());
+    });
+    deviceAccess->setConfirm([this](const QString& question) {
+        return QMessageBox::question(this, kApplicationTitle, question) == QMessageBox::Yes;
+    });
+    connect(deviceAccess.get(), &DeviceAccessInstaller::installed, this, [this] {
+        guarded([this] {
+            SetSysLog(QStringLiteral("Device access rule installed."));
+            if (!link->Enumerating)
+                link->runPass();
+        });
+    });
+    // Shown as it is: the commands at its end are to be copied, without a full stop added.
+    connect(deviceAccess.get(), &DeviceAccessInstaller::failed, this,
+            [this](const QString& message) { showMessage(QMessageBox::Critical, message); });
+}
+
+void TMainForm::showFromTray() {
+    tray->hide();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::startHidden() {
+    if (tray->canHideToTray()) {
+        // The window is shown (and its theme restored) when the tray icon asks for it.
+        tray->show();
+        return;
+    }
+    showMinimized();
+}
+
+void TMainForm::StartWithDesktopClick() {
+    const bool wanted = ui.StartWithDesktop->isChecked();
+    try {
+        if (wanted) {
+            const QString program = autostartProgram_.isEmpty()
+                                        ? QCoreApplication::applicationFilePath()
+                                        : autostartProgram_;
+            Autostart::enable(program, autostartDirectory_);
+        } else {
+            Autostart::disable();
+        }
+    } catch (...) {
+        ui.StartWithDesktop->setChecked(Autostart::isEnabled());
+        throw;
+    }
+}
+
+void TMainForm::InstallDeviceAccessClick() {
+    deviceAccess->start();
+}
+
+}  // namespace karvo

@@ -1,0 +1,87 @@
+#include "TrayIcon.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace karvo {
+
+namespace {
+
+std::optional<bool>& trayAvailableOverride() {
+    static std::optional<bool> available;
+    return available;
+}
+
+}  // namespace
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/karvo-wheel-config-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList& profileNames,
+                   QObject* parent)
+    : QObject(parent), icon_(new QSystemTrayIcon(icon, this)), menu_(new QMenu()) {
+    icon_->setToolTip(toolTip);
+    show_ = menu_->addAction(QStringLiteral("Show"));
+    connect(show_, &QAction::triggered, this, &TrayIcon::showRequested);
+    menu_->addSeparator();
+    for (int index = 0; index < profileNames.size(); ++index) {
+        QAction* profile = menu_->addAction(profileNames[index]);
+        connect(profile, &QAction::triggered, this, [this, index] { emit profileChosen(index); });
+        profiles_ << profile;
+    }
+    menu_->addSeparator();
+    exit_ = menu_->addAction(QStringLiteral("Exit"));
+    connect(exit_, &QAction::triggered, this, &TrayIcon::exitRequested);
+    icon_->setContextMenu(menu_);
+
+    // A plain click (or a double click) on the icon brings the window back; the menu comes with
+    // the context click.
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    emit showRequested();
+            });
+}
+
+// The menu has no parent widget (the tray owns no window); it goes with the icon.
+TrayIcon::~TrayIcon() {
+    delete menu_;
+}
+
+bool TrayIcon::canHideToTray() const {
+    const bool available =
+        trayAvailableOverride().value_or(QSystemTrayIcon::isSystemTrayAvailable());
+    return available && !icon_->icon().isNull();
+}
+
+void TrayIcon::setTrayAvailableOverride(std::optional<bool> available) {
+    trayAvailableOverride() = available;
+}
+
+void TrayIcon::show() {
+    visible_ = true;
+    icon_->show();
+}
+
+void TrayIcon::hide() {
+    visible_ = false;
+    icon_->hide();
+}
+
+// Our own record: the platform's answer stays false where no tray is registered, as off screen.
+bool TrayIcon::isVisible() const {
+    return visible_;
+}
+
+void TrayIcon::showMessage(const QString& title, const QString& text,
+                           QSystemTrayIcon::MessageIcon icon, int milliseconds) {
+    if (visible_)
+        icon_->showMessage(title, text, icon, milliseconds);
+}
+
+}  // namespace karvo

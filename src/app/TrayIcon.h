@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+namespace karvo {
+
+// The program's own icon (a steering wheel), compiled into the program in every size it ships.
+QIcon applicationIcon();
+
+// The icon in the desktop's system tray while the window is hidden there. Its menu offers
+// "Show", the five profiles and "Exit"; what they do is the window's business, through the
+// signals. A click on the icon asks for the window as "Show" does.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList& profileNames,
+             QObject* parent = nullptr);
+    ~TrayIcon() override;
+
+    // Whether the window can be hidden here: the desktop has a system tray and the icon has a
+    // picture to show in it. Without both, hiding would leave no way back to the window.
+    bool canHideToTray() const;
+    // Tests stand in for the desktop's tray: true or false overrides the real answer, nullopt
+    // asks the desktop again.
+    static void setTrayAvailableOverride(std::optional<bool> available);
+
+    void show();
+    void hide();
+    bool isVisible() const;
+    // A notification bubble from the icon; shown only while the icon is in the tray.
+    void showMessage(const QString& title, const QString& text,
+                     QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information,
+                     int milliseconds = 10000);
+
+    QMenu* menu() const { return menu_; }
+    QAction* showAction() const { return show_; }
+    QAction* exitAction() const { return exit_; }
+    QList<QAction*> profileActions() const { return profiles_; }
+
+signals:
+    void showRequested();
+    void profileChosen(int index);
+    void exitRequested();
+
+private:
+    QSystemTrayIcon* icon_;
+    QMenu* menu_;
+    QAction* show_;
+    QAction* exit_;
+    QList<QAction*> profiles_;
+    bool visible_ = false;
+};
+
+}  // namespace karvo

@@ -1,0 +1,371 @@
+// The window on the desktop: the tray icon and its menu, minimizing and starting hidden, the
+// autostart entry and the installation of the device access rule through pkexec.
+
+#include <QMenu>
+
+#include "AppFixture.h"
+#include "Autostart.h"
+#include "DeviceAccessInstaller.h"
+#include "TrayIcon.h"
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+QStringList menuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QString kRule = QStringLiteral(KARVO_SOURCE_DIR "/packaging/70-karvo-wheel.rules");
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TrayIcon::setTrayAvailableOverride(std::nullopt); }
+
+    void ownIconEverywhere();
+    void trayMenu();
+    void minimize_data();
+    void minimize();
+    void startHidden_data();
+    void startHidden();
+    void startWithTheDesktop();
+    void startWithTheDesktopFailure();
+    void execArguments_data();
+    void execArguments();
+    void ruleFound_data();
+    void ruleFound();
+    void deviceAccessItemFollowsTheBase();
+    void installDeviceAccess_data();
+    void installDeviceAccess();
+};
+
+void TestDesktop::ownIconEverywhere() {
+    AppFixture f;
+    // Every size the program ships, from the resources, never a theme's icon.
+    const QIcon icon = f.w().windowIcon();
+    QVERIFY(!icon.isNull());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+    QVERIFY(!applicationIcon().pixmap(22, 22).toImage().isNull());
+}
+
+void TestDesktop::trayMenu() {
+    AppFixture f;
+    QVERIFY(f.waitConnectedAndSettled());
+    TrayIcon& tray = *f.w().tray;
+    QCOMPARE(menuTexts(tray.menu()),
+             (QStringList{"Show", "-", "Profile 1", "Profile 2", "Profile 3", "Profile 4",
+                          "Profile 5", "-", "Exit"}));
+
+    // A profile from the tray: chosen in the list and loaded as the "Load" button does, so it
+    // becomes the active profile in the settings.
+    tray.profileActions().at(2)->trigger();
+    QCOMPARE(f.w().ui.basePage->cProfiles->currentIndex(), 2);
+    QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
+    QTRY_COMPARE(f.w().profiles->ProfileLoading.value(QStringLiteral("Loading")),
+                 QStringLiteral("0"));
+    QVERIFY(f.boxes.isEmpty());
+
+    // "Show" brings the window back from the tray and takes the icon away.
+    TrayIcon::setTrayAvailableOverride(true);
+    f.debugOnScreen();
+    f.w().showMinimized();
+    QTRY_VERIFY(tray.isVisible());
+    tray.showAction()->trigger();
+    QVERIFY(f.w().isVisible());
+    QVERIFY(!f.w().isMinimized());
+    QVERIFY(!tray.isVisible());
+
+    // "Exit" is File → Exit: the loop ends without storing the active profile.
+    f.w().ui.basePage->cProfiles->setCurrentIndex(4);
+    tray.exitAction()->trigger();
+    QVERIFY(f.w().isTerminating());
+    QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
+}
+
+void TestDesktop::minimize_data() {
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::newRow("tray") << true;
+    QTest::newRow("no tray") << false;
+}
+
+void TestDesktop::minimize() {
+    QFETCH(bool, trayAvailable);
+    TrayIcon::setTrayAvailableOverride(trayAvailable);
+    AppFixture f;
+    f.debugOnScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.w().showMinimized();
+    if (trayAvailable) {
+        QTRY_VERIFY(!f.w().isVisible());
+        QVERIFY(f.w().tray->isVisible());
+    } else {
+        // Nothing would bring a hidden window back: it stays minimized, on the task bar.
+        QTest::qWait(50);
+        QVERIFY(f.w().isVisible());
+        QVERIFY(f.w().isMinimized());
+        QVERIFY(!f.w().tray->isVisible());
+    }
+}
+
+void TestDesktop::startHidden_data() {
+    minimize_data();
+}
+
+void TestDesktop::startHidden() {
+    QFETCH(bool, trayAvailable);
+    TrayIcon::setTrayAvailableOverride(trayAvailable);
+    AppFixture f;
+    f.w().startHidden();
+    // The wheel base is found and the start-up profile applied all the same.
+    QVERIFY(f.waitConnectedAndSettled());
+    QCOMPARE(f.w().tray->isVisible(), trayAvailable);
+    QCOMPARE(f.w().isVisible(), !trayAvailable);
+    if (!trayAvailable)
+        QVERIFY(f.w().isMinimized());
+}
+
+void TestDesktop::startWithTheDesktop() {
+    QTemporaryDir config;
+    ScopedEnv xdg("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    AppFixture f;
+    QAction* item = f.w().ui.StartWithDesktop;
+    const QString entry = config.filePath(QStringLiteral("autostart/karvo-wheel-config.desktop"));
+    QCOMPARE(Autostart::filePath(), entry);
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+
+    item->trigger();
+    QVERIFY(item->isChecked());
+    const QByteArray text = readAll(entry);
+    // The test program stands for the program, started hidden; the fixture names no folder.
+    QVERIFY2(text.contains("\nExec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) +
+                           " --hidden\n"),
+             text.constData());
+    QVERIFY(!text.contains("\nPath="));
+    // A copy started directly is started again in the folder it runs in.
+    QVERIFY(Autostart::desktopEntry(QStringLiteral("/opt/k/KarvoWheelConfig"),
+                                    QStringLiteral("/home/u/my wheel"))
+                .endsWith(QStringLiteral("\nPath=/home/u/my wheel\n")));
+    QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
+
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(!QFile::exists(entry));
+
+    // An entry made or removed outside the program shows when the Setup menu opens.
+    QVERIFY(QFile(entry).open(QIODevice::WriteOnly));
+    emit f.w().ui.S1->aboutToShow();
+    QVERIFY(item->isChecked());
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void TestDesktop::startWithTheDesktopFailure() {
+    QTemporaryDir config;
+    ScopedEnv xdg("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // A file where the autostart folder should be.
+    QVERIFY(QFile(config.filePath(QStringLiteral("autostart"))).open(QIODevice::WriteOnly));
+    AppFixture f;
+    f.w().ui.StartWithDesktop->trigger();
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY2(f.boxes[0].startsWith("Cannot create folder \"" +
+                                   config.filePath(QStringLiteral("autostart"))),
+             qPrintable(f.boxes[0]));
+    QVERIFY(!f.w().ui.StartWithDesktop->isChecked());
+}
+
+void TestDesktop::execArguments_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/usr/bin/karvo-wheel-config"
+                           << "/usr/bin/karvo-wheel-config";
+    QTest::newRow("space") << "/opt/My Apps/KarvoWheelConfig"
+                           << "\"/opt/My Apps/KarvoWheelConfig\"";
+    QTest::newRow("percent") << "/opt/100%/k"
+                             << "/opt/100%%/k";
+    QTest::newRow("quote and dollar") << "/a\"b$c"
+                                      << "\"/a\\\\\"b\\\\$c\"";
+    QTest::newRow("backslash") << "/a\\b"
+                               << "\"/a\\\\\\\\b\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+}
+
+void TestDesktop::execArguments() {
+    QFETCH(QString, argument);
+    QFETCH(QString, exec);
+    QCOMPARE(Autostart::execArgument(argument), exec);
+}
+
+void TestDesktop::ruleFound_data() {
+    QTest::addColumn<QString>("ruleAt");  // relative to the temporary folder; empty: none
+    QTest::addColumn<bool>("found");
+    QTest::newRow("build tree") << "bin/70-karvo-wheel.rules" << true;
+    QTest::newRow("installed") << "udev/rules.d/70-karvo-wheel.rules" << true;
+    QTest::newRow("none") << "" << false;
+}
+
+void TestDesktop::ruleFound() {
+    QFETCH(QString, ruleAt);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    if (!ruleAt.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(ruleAt).path()));
+        QVERIFY(QFile::copy(kRule, dir.filePath(ruleAt)));
+    }
+    QCOMPARE(DeviceAccessInstaller::findRule(dir.filePath(QStringLiteral("bin/KarvoWheelConfig"))),
+             found ? dir.filePath(ruleAt) : QString());
+}
+
+void TestDesktop::deviceAccessItemFollowsTheBase() {
+    AppFixture f;
+    QAction* item = f.w().ui.InstallDeviceAccess;
+    QVERIFY(f.waitConnectedAndSettled());
+    QVERIFY(!item->isEnabled());
+
+    // The base comes back without read/write access: the item is offered, the hint stays.
+    f.sim->setAccessDenied(f.wheelPath, true);
+    f.w().link->runPass();
+    QCOMPARE(f.panel(4), QStringLiteral("Connected"));
+    QVERIFY(item->isEnabled());
+    QCOMPARE(f.logLines().filter("Install the udev rule").size(), 1);
+
+    f.sim->setAccessDenied(f.wheelPath, false);
+    f.w().link->runPass();
+    QVERIFY(!item->isEnabled());
+}
+
+void TestDesktop::installDeviceAccess_data() {
+    QTest::addColumn<QString>("pkexec");  // "installed", "declined", "failed", "missing"
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("box");  // the start of the error box; empty: none
+
+    QTest::newRow("installed") << "installed" << true << kRule << "";
+    QTest::newRow("user says no") << "installed" << false << kRule << "";
+    QTest::newRow("password dialog dismissed")
+        << "declined" << true << kRule
+        << "The device access rule was not installed: authorisation was declined.";
+    QTest::newRow("copy failed")
+        << "failed" << true << kRule
+        << "The device access rule was not installed: the installation failed: "
+           "install: cannot create regular file";
+    QTest::newRow("no pkexec")
+        << "missing" << true << kRule
+        << "The device access rule was not installed: pkexec is not available.";
+    QTest::newRow("no rule")
+        << "installed" << true << ""
+        << "The device access rule was not installed: the rule 70-karvo-wheel.rules was not "
+           "found beside the program.";
+}
+
+void TestDesktop::installDeviceAccess() {
+    QFETCH(QString, pkexec);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, rule);
+    QFETCH(QString, box);
+
+    // A stand-in pkexec on PATH records its arguments and answers as pkexec would.
+    QTemporaryDir bin;
+    const QString calls = bin.filePath(QStringLiteral("calls"));
+    if (pkexec != "missing") {
+        const int code = pkexec == "installed" ? 0 : pkexec == "declined" ? 126 : 1;
+        QFile script(bin.filePath(QStringLiteral("pkexec")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2exit %3\n")
+                .arg(calls,
+                     code == 1 ? QStringLiteral("echo 'install: cannot create regular file' >&2\n")
+                               : QString(),
+                     QString::number(code))
+                .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    }
+    ScopedEnv path("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+
+    AppFixture f;
+    f.sim->setAccessDenied(f.wheelPath, true);
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
+    QAction* item = f.w().ui.InstallDeviceAccess;
+    QVERIFY(item->isEnabled());
+    QStringList questions;
+    f.w().deviceAccess->setRulePath(rule);
+    f.w().deviceAccess->setConfirm([&](const QString& question) {
+        questions << question;
+        return confirmed;
+    });
+    // The stand-in changes nothing: let the next open succeed as the installed rule would.
+    if (pkexec == "installed")
+        f.sim->setAccessDenied(f.wheelPath, false);
+    f.boxes.clear();
+
+    item->trigger();
+    QTRY_VERIFY(!f.w().deviceAccess->isRunning());
+    QCOMPARE(questions.size(), rule.isEmpty() ? 0 : 1);
+    if (box.isEmpty()) {
+        QCOMPARE(f.boxes, QStringList());
+    } else {
+        QCOMPARE(f.boxes.size(), 1);
+        QVERIFY2(f.boxes[0].startsWith(box), qPrintable(f.boxes[0]));
+        // The two commands to run by hand end the text.
+        QVERIFY(f.boxes[0].endsWith(
+            "To install it by hand, run:\nsudo cp " +
+            (rule.isEmpty() ? QStringLiteral("packaging/70-karvo-wheel.rules") : rule) +
+            " /etc/udev/rules.d/\nsudo udevadm control --reload && sudo udevadm trigger"));
+    }
+
+    const bool ran = confirmed && !rule.isEmpty() && pkexec != "missing";
+    QCOMPARE(QFile::exists(calls), ran);
+    if (ran) {
+        const QList<QByteArray> args = readAll(calls).split('\n');
+        QCOMPARE(args.value(0), QByteArray("/bin/sh"));
+        QCOMPARE(args.value(1), QByteArray("-c"));
+        QVERIFY(readAll(calls).contains(
+            "install -m 0644 \"$1\" /etc/udev/rules.d/70-karvo-wheel.rules"));
+        QVERIFY(readAll(calls).trimmed().endsWith("\nsh\n" + QFile::encodeName(rule)));
+    }
+    const bool installed = pkexec == "installed" && ran;
+    QCOMPARE(f.logLines().contains(
+                 QRegularExpression(R"(^\[..:..:..\] Device access rule installed\.$)")),
+             installed);
+    // The enumeration pass after the installation opens the base with read and write access.
+    QCOMPARE(item->isEnabled(), !installed);
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
