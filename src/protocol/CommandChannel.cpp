@@ -24,7 +24,8 @@ void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
         log_.SetSysLog(device->productName() + QStringLiteral(" is not accessible"));
         log_.SetAppStatus(QStringLiteral("Device not accessible"));
     }
-    // One whole zero-filled output report; its length is asked of the device for every packet.
+    // One whole zero-filled output report. Its length was read from the device's report
+    // descriptor once, when the devices were scanned; every packet uses that stored length.
     const std::vector<quint8> report = transmitBuffer(cmdBytes, len, device->outputReportLength());
     QString error;
     if (device->write(report.data(), static_cast<int>(report.size()), &error)) {
