@@ -2,6 +2,7 @@
 
 #include "Records.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace karvo {
@@ -32,7 +33,7 @@ private:
     CommandChannel& channel_;
     RecordDisplay& display_;
     SystemLog& log_;
-    bool dumpFailureShown_ = false;
+    QString lastDumpFailure_;  // the text of the last failed dump, empty after a success
 };
 
 }  // namespace karvo
