@@ -23,12 +23,17 @@ constexpr Shot kShots[] = {
 };
 constexpr int kSettleMs = 700;
 
+// Every shot is taken twice: at the design size, then at the window's minimum size, where the
+// file name gets "-small".
 void takeShot(TMainForm* window, QString directory, int index) {
-    if (index >= static_cast<int>(std::size(kShots))) {
+    constexpr int count = static_cast<int>(std::size(kShots));
+    if (index >= 2 * count) {
         QCoreApplication::exit(0);
         return;
     }
-    const Shot& shot = kShots[index];
+    const Shot& shot = kShots[index % count];
+    if (index == count)
+        window->resize(window->minimumSize());
     // The tour changes the look without storing a theme in the settings.
     try {
         window->applyTheme(shot.theme, false);
@@ -36,9 +41,10 @@ void takeShot(TMainForm* window, QString directory, int index) {
         // Without the pictures the panel keeps its built-in one.
     }
     window->ui.pageControl->setCurrentIndex(shot.page);
-    QTimer::singleShot(kSettleMs, window, [window, directory, index] {
-        window->grab().save(QDir(directory).filePath(QString::fromLatin1(kShots[index].name) +
-                                                     QStringLiteral(".png")));
+    QTimer::singleShot(kSettleMs, window, [window, directory, index, count] {
+        const QString name = QString::fromLatin1(kShots[index % count].name) +
+                             (index >= count ? QStringLiteral("-small") : QString());
+        window->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
         takeShot(window, directory, index + 1);
     });
 }

@@ -2,6 +2,7 @@
 // follow every resize and screen change.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -165,6 +166,18 @@ private slots:
             QCOMPARE(w.window.size(), QSize(800, 550));
         }
         QTRY_VERIFY(fixedWidthsHold(w.ui));  // still 150 and 300, cut off where narrower
+
+        // Every drop-down list shows its longest entry whole.
+        for (const QComboBox* list : w.window.findChildren<QComboBox*>()) {
+            int longest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+            QVERIFY2(list->width() >= longest + 24,
+                     qPrintable(QStringLiteral("%1: %2 < %3 + 24")
+                                    .arg(list->objectName())
+                                    .arg(list->width())
+                                    .arg(longest)));
+        }
 
         // The log beside "Statistics" keeps at least 40 characters a line.
         w.ui.pageControl->setCurrentWidget(w.ui.debugPage);
