@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
-
+#include <QtMath>
 #include <utility>
 
 #include "CheckGroupBox.h"
@@ -25,6 +27,7 @@ namespace {
 // where the page is narrower.
 constexpr int kNumberWidth = 62;
 constexpr int kListTextWidth = 122;
+constexpr int kBiquadHeight = 44;
 
 QGridLayout* valueGrid(QWidget* owner) {
     auto* grid = new QGridLayout(owner);
@@ -48,9 +51,73 @@ DebugPage::DebugPage(QWidget* parent) : QWidget(parent) {
     page->addWidget(buildStatistics());
     page->addWidget(buildLog(), 1);
     applyFixedWidths();
+    arrangeStatistics(false);
 }
 
 DebugPage::~DebugPage() = default;
+
+int DebugPage::logMinimumWidth() const {
+    const QString line = QStringLiteral("[14:01:35] [LoadMotor]Data successfully sent (9) bytes");
+    const QMargins margins = GroupLog->layout()->contentsMargins();
+    return sysLog->fontMetrics().horizontalAdvance(line.left(40)) +
+           sysLog->verticalScrollBar()->sizeHint().width() +
+           2 * qCeil(sysLog->document()->documentMargin()) + 2 * sysLog->frameWidth() +
+           margins.left() + margins.right() + 4;
+}
+
+void DebugPage::arrangeStatistics(bool narrow) {
+    narrow_ = narrow;
+    // The narrow arrangement is taller: its rows sit closer and the empty "Biquad" group keeps
+    // only its title, so that it fits the smallest window.
+    for (QGroupBox* groupBox :
+         {sGroupBox4, PWMStat, GroupWheel, GroupCalculatedParams, GroupEffectStats}) {
+        if (auto* grid = qobject_cast<QGridLayout*>(groupBox->layout()))
+            grid->setVerticalSpacing(narrow ? 1 : 5);
+    }
+    GroupBiquad->setMinimumHeight(narrow ? 0 : kBiquadHeight);
+    for (QWidget* groupBox : {sGroupBox4, PWMStat, GroupWheel, GroupCalculatedParams})
+        topGroups_->removeWidget(groupBox);
+    for (int column = 0; column < 4; ++column)
+        topGroups_->setColumnStretch(column, 0);
+    if (narrow) {
+        topGroups_->addWidget(sGroupBox4, 0, 0, 2, 1);
+        topGroups_->addWidget(GroupWheel, 0, 1, 2, 1);
+        topGroups_->addWidget(GroupCalculatedParams, 0, 2);
+        topGroups_->addWidget(PWMStat, 1, 2);
+    } else {
+        topGroups_->addWidget(sGroupBox4, 0, 0, 2, 1);
+        topGroups_->addWidget(PWMStat, 0, 1, 2, 1);
+        topGroups_->addWidget(GroupWheel, 0, 2, 2, 1);
+        topGroups_->addWidget(GroupCalculatedParams, 0, 3, 2, 1);
+    }
+    const int rows = narrow ? 6 : 3;
+    for (int i = 0; i < effectCells_.size(); ++i) {
+        effectsGrid_->removeWidget(effectCells_[i].first);
+        effectsGrid_->removeWidget(effectCells_[i].second);
+    }
+    for (int column = 0; column < 8; column += 2)
+        effectsGrid_->setColumnStretch(column + 1, 0);
+    for (int i = 0; i < effectCells_.size(); ++i) {
+        const int row = i % rows;
+        const int column = (i / rows) * 2;
+        effectsGrid_->addWidget(effectCells_[i].first, row, column);
+        effectsGrid_->addWidget(effectCells_[i].second, row, column + 1);
+        effectsGrid_->setColumnStretch(column + 1, 1);
+    }
+}
+
+void DebugPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    GroupLog->setMinimumWidth(logMinimumWidth());
+    if (!narrow_)
+        wideStatisticsWidth_ = GroupStats->minimumSizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int wideWidth = margins.left() + wideStatisticsWidth_ + layout()->spacing() +
+                          GroupLog->minimumWidth() + margins.right();
+    const bool narrow = event->size().width() < wideWidth;
+    if (narrow != narrow_)
+        arrangeStatistics(narrow);
+}
 
 QLabel* DebugPage::addValue(QGridLayout* grid, int row, int column, const QString& caption,
                             const char* name, int visibleWidth) {
@@ -72,8 +139,8 @@ QWidget* DebugPage::buildStatistics() {
     auto* stats = new QVBoxLayout(GroupStats);
     stats->setSpacing(8);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
+    topGroups_ = new QGridLayout;
+    topGroups_->setSpacing(8);
 
     sGroupBox4 = named(new QGroupBox(tr("Encoder"), GroupStats), "sGroupBox4");
     QGridLayout* grid = valueGrid(sGroupBox4);
@@ -85,7 +152,6 @@ QWidget* DebugPage::buildStatistics() {
     dPPR = addValue(grid, 5, 0, tr("PPR"), "dPPR", kNumberWidth);
     dCPR = addValue(grid, 6, 0, tr("CPR"), "dCPR", kNumberWidth);
     grid->setRowStretch(7, 1);
-    row->addWidget(sGroupBox4);
 
     PWMStat = named(new QGroupBox(tr("PWM"), GroupStats), "PWMStat");
     grid = valueGrid(PWMStat);
@@ -93,7 +159,6 @@ QWidget* DebugPage::buildStatistics() {
     dPWMFreq = addValue(grid, 1, 0, tr("Freq"), "dPWMFreq", kListTextWidth);
     dPWMPeriod = addValue(grid, 2, 0, tr("Period"), "dPWMPeriod", kNumberWidth);
     grid->setRowStretch(3, 1);
-    row->addWidget(PWMStat);
 
     GroupWheel = named(new QGroupBox(tr("Wheel"), GroupStats), "GroupWheel");
     grid = valueGrid(GroupWheel);
@@ -104,7 +169,6 @@ QWidget* DebugPage::buildStatistics() {
     wRY = addValue(grid, 4, 0, tr("RY"), "wRY", kNumberWidth);
     wRZ = addValue(grid, 5, 0, tr("RZ"), "wRZ", kNumberWidth);
     grid->setRowStretch(6, 1);
-    row->addWidget(GroupWheel);
 
     GroupCalculatedParams =
         named(new QGroupBox(tr("Calculated Parameters"), GroupStats), "GroupCalculatedParams");
@@ -114,11 +178,9 @@ QWidget* DebugPage::buildStatistics() {
     dStopForce = addValue(grid, 2, 0, tr("Stop Force"), "dStopForce", kNumberWidth);
     dUserForce = addValue(grid, 3, 0, tr("User Force"), "dUserForce", kNumberWidth);
     grid->setRowStretch(4, 1);
-    row->addWidget(GroupCalculatedParams);
-    stats->addLayout(row);
+    stats->addLayout(topGroups_);
 
     GroupBiquad = named(new QGroupBox(tr("Biquad"), GroupStats), "GroupBiquad");
-    GroupBiquad->setMinimumHeight(44);
     stats->addWidget(GroupBiquad, 1);
 
     GroupEffectStats = named(new QGroupBox(tr("Effects"), GroupStats), "GroupEffectStats");
@@ -139,6 +201,12 @@ QWidget* DebugPage::buildStatistics() {
     dFFBSawUpForce = addValue(grid, 0, 6, tr("Saw Up Force"), "dFFBSawUpForce", kNumberWidth);
     dFFBSawDownForce = addValue(grid, 1, 6, tr("Saw Down Force"), "dFFBSawDownForce", kNumberWidth);
     dFFBRampForce = addValue(grid, 2, 6, tr("Ramp Force"), "dFFBRampForce", kNumberWidth);
+    effectsGrid_ = grid;
+    for (int column = 0; column < 8; column += 2) {
+        for (int row = 0; row < 3; ++row)
+            effectCells_.append(qMakePair(grid->itemAtPosition(row, column)->widget(),
+                                          grid->itemAtPosition(row, column + 1)->widget()));
+    }
     stats->addWidget(GroupEffectStats);
 
     enableLogTofile = named(new CheckGroupBox(tr("Log to File"), GroupStats), "enableLogTofile");

@@ -92,8 +92,12 @@ public:
     QGroupBox* GroupLog;
     QPlainTextEdit* sysLog;
 
+    // The width the log needs for 40 characters of a typical line, scroll bar included.
+    int logMinimumWidth() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct PwmTexts {
@@ -119,7 +123,17 @@ private:
     QLabel* addValue(QGridLayout* grid, int row, int column, const QString& caption,
                      const char* name, int visibleWidth);
 
+    // Where the page is too narrow for the statistics in their design arrangement beside a log
+    // of 40 characters, the four top groups go into three columns (PWM under "Calculated
+    // Parameters") and the effect forces into two columns of six.
+    void arrangeStatistics(bool narrow);
+
     QList<QLabel*> statLabels_;
+    QGridLayout* topGroups_ = nullptr;
+    QGridLayout* effectsGrid_ = nullptr;
+    QList<QPair<QWidget*, QWidget*>> effectCells_;  // caption and value, in reading order
+    bool narrow_ = false;
+    int wideStatisticsWidth_ = 0;
 
     // The records not yet in the labels (kept while the page is off screen), the latest of each
     // kind.

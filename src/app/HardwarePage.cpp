@@ -109,10 +109,20 @@ QWidget* HardwarePage::buildPwm() {
                   QStringLiteral("4.2 kHz"), QStringLiteral("3.36 kHz"), QStringLiteral("2.1 kHz"),
                   QStringLiteral("1.0 kHz"), QStringLiteral("500 Hz"), QStringLiteral("250 Hz")},
                  0, "pwmFreq", GroupPWM);
-    addField(grid, 0, 0, tr("Mode"), pwmMode);
-    addField(grid, 1, 0, tr("Frequency"), pwmFreq);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    // Each caption sits above its list and the lists ask for their longest entry: beside each
+    // other they would not fit the half of the smallest window, and "PWM +/- (H-Bridge)" would
+    // be cut off.
+    int row = 0;
+    for (QComboBox* list : {pwmMode, pwmFreq}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto* label = new QLabel(list == pwmMode ? tr("Mode") : tr("Frequency"), GroupPWM);
+        label->setBuddy(list);
+        grid->addWidget(label, row++, 0);
+        grid->addWidget(list, row++, 0);
+    }
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(row, 1);
     return GroupPWM;
 }
 

@@ -3,16 +3,13 @@
 #include "KarvoError.h"
 #include "ProfileFileTour.h"
 #include "TMainForm.h"
+#include "TrayIcon.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
-
-#include "KarvoError.h"
-#include "TMainForm.h"
-#include "TrayIcon.h"
 
 namespace karvo {
 
@@ -43,15 +40,21 @@ void takeMenuShots(TMainForm* window, QString directory) {
     QCoreApplication::exit(0);
 }
 
+// Every shot is taken twice: at the design size, then at the window's minimum size, where the
+// file name gets "-small". Then, back at the design size, the File menu's profile items and a
+// backup in progress, the Setup menu and the tray icon's menu.
 void takeShot(TMainForm* window, QString directory, int index) {
-    if (index >= static_cast<int>(std::size(kShots))) {
-        // The File menu's profile items and a backup in progress, in the light theme last shown;
-        // then the Setup menu and the tray icon's menu.
+    constexpr int count = static_cast<int>(std::size(kShots));
+    if (index >= 2 * count) {
+        window->resize(MainWindowUi::kDesignClientWidth,
+                       MainWindowUi::kDesignClientHeight + window->ui.MainMenu->sizeHint().height());
         takeProfileFileShots(*window, directory, QStringLiteral("light"),
                              [window, directory] { takeMenuShots(window, directory); });
         return;
     }
-    const Shot& shot = kShots[index];
+    const Shot& shot = kShots[index % count];
+    if (index == count)
+        window->resize(window->minimumSize());
     // The tour changes the look without storing a theme in the settings.
     try {
         window->applyTheme(shot.theme, false);
@@ -59,9 +62,10 @@ void takeShot(TMainForm* window, QString directory, int index) {
         // Without the pictures the panel keeps its built-in one.
     }
     window->ui.pageControl->setCurrentIndex(shot.page);
-    QTimer::singleShot(kSettleMs, window, [window, directory, index] {
-        window->grab().save(QDir(directory).filePath(QString::fromLatin1(kShots[index].name) +
-                                                     QStringLiteral(".png")));
+    QTimer::singleShot(kSettleMs, window, [window, directory, index, count] {
+        const QString name = QString::fromLatin1(kShots[index % count].name) +
+                             (index >= count ? QStringLiteral("-small") : QString());
+        window->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
         takeShot(window, directory, index + 1);
     });
 }

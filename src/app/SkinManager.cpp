@@ -31,7 +31,7 @@ Colours darkColours() {
             QColor(0x4a, 0x4e, 0x55), QColor(0x7c, 0xb7, 0xff), QColor(0x3d, 0x8e, 0xe8),
             QColor(0xff, 0xff, 0xff), QColor(0x4a, 0x4e, 0x55), QColor(0xc9, 0xcd, 0xd4),
             QColor(0x33, 0x36, 0x3a), QColor(0x25, 0x27, 0x2a), QColor(0x22, 0x24, 0x27),
-            QColor(0x3a, 0x3d, 0x42), QColor(0xf0, 0xf0, 0xf0), QColor(0x6b, 0x6f, 0x76)};
+            QColor(0x3a, 0x3d, 0x42), QColor(0xf0, 0xf0, 0xf0), QColor(0x80, 0x85, 0x8d)};
 }
 
 Colours lightColours() {
@@ -40,7 +40,7 @@ Colours lightColours() {
             QColor(0xc4, 0xc9, 0xd1), QColor(0x1f, 0x5f, 0xb8), QColor(0x2f, 0x74, 0xd0),
             QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xcd, 0xd5), QColor(0xff, 0xff, 0xff),
             QColor(0xe2, 0xe5, 0xea), QColor(0xfb, 0xfb, 0xfc), QColor(0xe6, 0xe8, 0xec),
-            QColor(0xff, 0xff, 0xe1), QColor(0x1f, 0x23, 0x28), QColor(0xa6, 0xab, 0xb3)};
+            QColor(0xff, 0xff, 0xe1), QColor(0x1f, 0x23, 0x28), QColor(0x8b, 0x91, 0x9a)};
 }
 
 // Plain greys without an accent colour: the look before a theme is chosen.
@@ -93,7 +93,8 @@ QPalette paletteFrom(const Colours& c) {
 QString sheetFrom(const Colours& c) {
     // Placeholders: %1 frame, %2 group title, %3 accent, %4 accent text, %5 groove, %6 handle,
     // %7 tab, %8 window, %9 menu, %10 status bar, %11 text, %12 button, %13 disabled, %14 base,
-    // %15 tool tip, %16 tool tip text.
+    // %15 tool tip, %16 tool tip text, %17 the frame of an unchecked box (the dim text colour,
+    // which stands out from the window where the general frame colour is too faint for it).
     static const QString sheet = QStringLiteral(R"(
 QGroupBox {
     border: 1px solid %1;
@@ -110,7 +111,16 @@ QGroupBox::title {
     font-weight: bold;
 }
 QGroupBox#GroupApply { margin-top: 0px; padding: 2px 4px; }
-QGroupBox::indicator { width: 13px; height: 13px; }
+QGroupBox::indicator, QCheckBox::indicator { width: 13px; height: 13px; }
+QGroupBox::indicator:unchecked, QCheckBox::indicator:unchecked {
+    border: 1px solid %17;
+    border-radius: 2px;
+    background: %14;
+}
+QGroupBox::indicator:unchecked:hover, QCheckBox::indicator:unchecked:hover { border-color: %3; }
+QGroupBox::indicator:unchecked:disabled, QCheckBox::indicator:unchecked:disabled {
+    border-color: %13;
+}
 QTabWidget::pane {
     border: 1px solid %1;
     border-radius: 4px;
@@ -184,7 +194,8 @@ QToolTip, QLabel#positionTip { background: %15; color: %16; border: 1px solid %1
         .arg(c.frame.name(), c.groupTitle.name(), c.accent.name(), c.accentText.name(),
              c.groove.name(), c.handle.name(), c.tab.name(), c.window.name(), c.menu.name())
         .arg(c.status.name(), c.text.name(), c.button.name(), c.disabled.name(), c.base.name(),
-             c.tip.name(), c.tipText.name());
+             c.tip.name(), c.tipText.name())
+        .arg(c.dimText.name());
 }
 
 QFont windowFont() {

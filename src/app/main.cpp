@@ -6,6 +6,7 @@
 #include "LinuxHidBackend.h"
 #include "LogindMonitor.h"
 #include "ScreenshotTour.h"
+#include "SessionManagerRequests.h"
 #include "SimulatedWheelBase.h"
 #include "TMainForm.h"
 #include "TamselConfig.h"
@@ -82,25 +83,29 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(simulate)) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = parser.value(trace);
-        simulated.streamRate = parseStreamRate(parser.value(stream)).value_or(WheelBaseFirmware::StreamRate::Gentle);
+        simulated.streamRate =
+            parseStreamRate(parser.value(stream)).value_or(WheelBaseFirmware::StreamRate::Gentle);
         options.backend = makeSimulatedBackend(simulated);
-    }
-    else
+    } else {
         options.backend = std::make_unique<LinuxHidBackend>();
+    }
 
     int exitCode = 0;
     {
         TMainForm window(std::move(options));
 
         // The end of the session: SIGTERM/SIGHUP at log-out and shutdown, logind's shutdown, and
-        // the X11 session manager's request. Sleep and resume come from logind.
+        // the X11 session manager's quit; its commit-data request (also sent for checkpoints) is
+        // only logged. Sleep and resume come from logind.
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
                          [&window](int) { window.power->WMENDSESSION(); });
         LogindMonitor logind(*window.power, [&window](const QString& msg) { window.SetSysLog(msg); });
         logind.start();
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &logind,
-                         [&logind](QSessionManager&) { logind.sessionEndRequested(); });
+        SessionManagerRequests sessionManager(*window.power, window);
+        QObject::connect(
+            &app, &QGuiApplication::commitDataRequest, &sessionManager,
+            [&sessionManager](QSessionManager&) { sessionManager.commitDataRequested(); });
 
         if (parser.isSet(hidden))
             window.startHidden();

@@ -36,9 +36,8 @@ public:
     bool holdsInhibitor() const { return inhibitorFd_ >= 0; }
 
 public slots:
-    // The desktop session is about to end (logind's shutdown announcement, or the session
-    // manager's commit-data request that the window forwards here): the end-of-session query
-    // is answered, then the session end is handled, which terminates the program.
+    // The machine is shutting down (logind's announcement): the end-of-session query is
+    // answered, then the session end is handled, which terminates the program.
     void sessionEndRequested();
 
 private slots:

@@ -24,7 +24,8 @@ void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
         log_.SetSysLog(device->productName() + QStringLiteral(" is not accessible"));
         log_.SetAppStatus(QStringLiteral("Device not accessible"));
     }
-    // One whole zero-filled output report; its length is asked of the device for every packet.
+    // One whole zero-filled output report. Its length was read from the device's report
+    // descriptor once, when the devices were scanned; every packet uses that stored length.
     const std::vector<quint8> report = transmitBuffer(cmdBytes, len, device->outputReportLength());
     QString error;
     if (device->write(report.data(), static_cast<int>(report.size()), &error)) {
@@ -58,24 +59,28 @@ bool CommandChannel::waitForReady() {
     return false;
 }
 
-void CommandChannel::sendRequest(const TCommandPacket& packet, const QString& identifier) {
-    if (!link_.CurrentDevice) return;
-    if (!waitForReady()) return;
+RequestOutcome CommandChannel::sendRequest(const TCommandPacket& packet,
+                                           const QString& identifier) {
+    if (!link_.CurrentDevice)
+        return RequestOutcome::NoDevice;
+    if (!waitForReady())
+        return RequestOutcome::NotReady;
     sendPacket(packet, identifier);
     RequestQ.setValue(QString::number(packet.requestId), QStringLiteral("1"));
+    return RequestOutcome::Sent;
 }
 
-void CommandChannel::Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID,
-                          const QString& identifier) {
-    sendRequest(readRequestPacket(profile, reqTyp, reqObj, reqID), identifier);
+RequestOutcome CommandChannel::Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID,
+                                    const QString& identifier) {
+    return sendRequest(readRequestPacket(profile, reqTyp, reqObj, reqID), identifier);
 }
 
-void CommandChannel::Load(quint8 profile) {
-    sendRequest(loadPacket(profile), QStringLiteral("Load-") + QString::number(profile));
+RequestOutcome CommandChannel::Load(quint8 profile) {
+    return sendRequest(loadPacket(profile), QStringLiteral("Load-") + QString::number(profile));
 }
 
-void CommandChannel::Save(quint8 profile) {
-    sendRequest(savePacket(profile), QStringLiteral("Save-") + QString::number(profile));
+RequestOutcome CommandChannel::Save(quint8 profile) {
+    return sendRequest(savePacket(profile), QStringLiteral("Save-") + QString::number(profile));
 }
 
 void CommandChannel::SendAck(quint8 requestId) {

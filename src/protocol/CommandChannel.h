@@ -13,6 +13,13 @@ namespace karvo {
 class DeviceLink;
 class SystemLog;
 
+// What became of a read, load or save request.
+enum class RequestOutcome {
+    Sent,      // written (or at least attempted) and marked pending
+    NoDevice,  // no current device: nothing to send, nothing shown
+    NotReady,  // the device did not become ready within the wait: not sent, "Device not ready"
+};
+
 // Builds and transmits every command packet. Each builder first tests the current device and
 // returns silently without one; only Send (reached through SendAck) reports a missing device.
 // Read, load and save requests wait for Ready while the window goes on handling events, give up
@@ -28,9 +35,10 @@ public:
     NameValueList RequestQ;
 
     void Send(const quint8* cmdBytes, const QString& rqType, quint8 len);
-    void Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID, const QString& identifier);
-    void Load(quint8 profile);
-    void Save(quint8 profile);
+    RequestOutcome Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID,
+                        const QString& identifier);
+    RequestOutcome Load(quint8 profile);
+    RequestOutcome Save(quint8 profile);
     void SendAck(quint8 requestId);
 
     void RequestFirmware();
@@ -59,7 +67,7 @@ public:
 private:
     void sendPacket(const TCommandPacket& packet, const QString& identifier);
     // Sends a packet that waits for Ready and marks its request ID pending afterwards.
-    void sendRequest(const TCommandPacket& packet, const QString& identifier);
+    RequestOutcome sendRequest(const TCommandPacket& packet, const QString& identifier);
     bool waitForReady();
 
     DeviceLink& link_;

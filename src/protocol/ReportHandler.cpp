@@ -105,11 +105,14 @@ void ReportHandler::dumpIfEnabled(const Record& record) {
     try {
         // Every object ends with CR LF, so the debug log holds one JSON object per line.
         AppendLogText(display_.logFileName(), DumpRecordJson(record) + QStringLiteral("\r\n"));
-        dumpFailureShown_ = false;
-    } catch (const KarvoError&) {
-        // A stream of failing dumps shows its error once, and again only after a dump succeeded.
-        if (dumpFailureShown_) return;
-        dumpFailureShown_ = true;
+        lastDumpFailure_.clear();
+    } catch (const KarvoError& error) {
+        // A stream of dumps failing the same way shows its error once; a different error (the
+        // user typed another bad name) is shown at once, and so is any error after a success.
+        const QString text = errorText(error);
+        if (text == lastDumpFailure_)
+            return;
+        lastDumpFailure_ = text;
         throw;
     }
 }

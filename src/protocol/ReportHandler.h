@@ -2,6 +2,7 @@
 
 #include "Records.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -41,8 +42,8 @@ private:
     CommandChannel& channel_;
     RecordDisplay& display_;
     SystemLog& log_;
-    bool dumpFailureShown_ = false;
     Capture capture_;
+    QString lastDumpFailure_;  // the text of the last failed dump, empty after a success
 };
 
 }  // namespace karvo

@@ -23,14 +23,22 @@ Profiles::Profiles(CommandChannel& channel, TamselConfig& settings, SystemLog& l
     : channel_(channel), settings_(settings), log_(log), host_(host) {}
 
 void Profiles::btnLoadProfileClick() {
-    // Each packet reads the selected slot when its turn comes.
-    channel_.Load(channel_.selectedSlot());
-    channel_.Recv(channel_.selectedSlot(), RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
-                  QStringLiteral("LoadWheelBase"));
-    channel_.Recv(channel_.selectedSlot(), RecordType::UserEffectConfig, 3, RequestId::UserEffect,
-                  QStringLiteral("LoadUserEffect"));
-    channel_.Recv(channel_.selectedSlot(), RecordType::Telemetry, 4, RequestId::Telemetry,
-                  QStringLiteral("LoadTelemetry"));
+    // Each packet reads the selected slot when its turn comes. A request the base was not ready
+    // for ends the load there ("Device not ready" is on the status line): following it would
+    // later re-apply editors that never received the profile. Without a device nothing is sent
+    // and the load goes on to remember the profile.
+    const auto notSent = [](RequestOutcome outcome) { return outcome == RequestOutcome::NotReady; };
+    if (notSent(channel_.Load(channel_.selectedSlot())))
+        return;
+    if (notSent(channel_.Recv(channel_.selectedSlot(), RecordType::WheelBaseConfig, 0,
+                              RequestId::WheelBase, QStringLiteral("LoadWheelBase"))))
+        return;
+    if (notSent(channel_.Recv(channel_.selectedSlot(), RecordType::UserEffectConfig, 3,
+                              RequestId::UserEffect, QStringLiteral("LoadUserEffect"))))
+        return;
+    if (notSent(channel_.Recv(channel_.selectedSlot(), RecordType::Telemetry, 4,
+                              RequestId::Telemetry, QStringLiteral("LoadTelemetry"))))
+        return;
     StoreActiveProfile();
     ProfileLoading.setValue(kWheelBase, kOn);
     ProfileLoading.setValue(kUserEffect, kOn);

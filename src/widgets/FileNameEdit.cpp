@@ -12,7 +12,7 @@
 
 namespace karvo {
 
-FileNameEdit::FileNameEdit(QWidget* parent) : QWidget(parent), openDialog_(&systemOpenDialog) {
+FileNameEdit::FileNameEdit(QWidget* parent) : QWidget(parent), browseDialog_(&systemBrowseDialog) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -48,18 +48,20 @@ void FileNameEdit::setText(const QString& text) {
     edit_->setText(text);  // QLineEdit cuts it to kMaxLength
 }
 
-void FileNameEdit::setOpenDialog(OpenDialog dialog) {
-    openDialog_ = dialog ? std::move(dialog) : OpenDialog(&systemOpenDialog);
+void FileNameEdit::setBrowseDialog(BrowseDialog dialog) {
+    browseDialog_ = dialog ? std::move(dialog) : BrowseDialog(&systemBrowseDialog);
 }
 
-QString FileNameEdit::systemOpenDialog(QWidget* parent, const QString& current) {
-    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    // Qt's dialog has no read-only box to hide, and no option is passed that would add one.
-    return QFileDialog::getOpenFileName(parent, QString(), folder);
+QString FileNameEdit::systemBrowseDialog(QWidget* parent, const QString& current) {
+    // Starts in the current file's folder with its name filled in. Qt's dialog has no read-only
+    // box to hide, and no option is passed that would add one.
+    const QString start = current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath();
+    return QFileDialog::getSaveFileName(parent, QString(), start, QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void FileNameEdit::browse() {
-    const QString chosen = openDialog_(this, text());
+    const QString chosen = browseDialog_(this, text());
     if (chosen.isEmpty())
         return;
     setText(chosen);

@@ -10,8 +10,10 @@ class QToolButton;
 namespace karvo {
 
 // An edit box for a file name (at most 255 characters) with a browse button that opens the
-// system's "open file" dialog. A file dropped onto the control replaces the text with its local
-// path. The dialog is a replaceable function so that tests can answer it.
+// system's file dialog in its "save" form: the file is appended to, so a new name is as good as
+// an existing file, and choosing an existing one asks nothing about replacing it. A file dropped
+// onto the control replaces the text with its local path. The dialog is a replaceable function
+// so that tests can answer it.
 class FileNameEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
@@ -21,7 +23,7 @@ public:
 
     // Asked for a file name: the parent for the dialog and the current text. An empty result
     // means the user cancelled.
-    using OpenDialog = std::function<QString(QWidget* parent, const QString& current)>;
+    using BrowseDialog = std::function<QString(QWidget* parent, const QString& current)>;
 
     explicit FileNameEdit(QWidget* parent = nullptr);
     ~FileNameEdit() override;
@@ -32,11 +34,11 @@ public:
     QLineEdit* lineEdit() const { return edit_; }
     QToolButton* browseButton() const { return browse_; }
 
-    void setOpenDialog(OpenDialog dialog);
+    void setBrowseDialog(BrowseDialog dialog);
 
-    // The dialog used unless one is set: QFileDialog::getOpenFileName starting at the current
-    // file's folder.
-    static QString systemOpenDialog(QWidget* parent, const QString& current);
+    // The dialog used unless one is set: QFileDialog::getSaveFileName on the current file,
+    // without the question about replacing an existing file.
+    static QString systemBrowseDialog(QWidget* parent, const QString& current);
 
 signals:
     void textChanged(const QString& text);
@@ -56,7 +58,7 @@ private:
 
     QLineEdit* edit_ = nullptr;
     QToolButton* browse_ = nullptr;
-    OpenDialog openDialog_;
+    BrowseDialog browseDialog_;
 };
 
 }  // namespace karvo

@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace karvo {
 
@@ -17,10 +19,39 @@ QFont arial(int pixelSize, bool bold) {
     return font;
 }
 
+// Relative luminance of a colour, 0 for black to 1 for white, as contrast ratios are measured.
+double luminance(const QColor& colour) {
+    const auto linear = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+const QColor kLightText(0xee, 0xee, 0xee);
+const QColor kDarkText(0x1a, 0x1a, 0x1a);
+
+// Plain text in the colour that stands out more from a background, with a soft shadow of the
+// other kind for the parts of a picture that differ from its average.
+QColor plainColourOn(const QColor& background) {
+    return contrast(kLightText, background) >= contrast(kDarkText, background) ? kLightText
+                                                                               : kDarkText;
+}
+
+QColor shadowFor(const QColor& text) {
+    return text == kLightText ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 170);
+}
+
 }  // namespace
 
 ScrollingTextPanel::ScrollingTextPanel(QWidget* parent) : QWidget(parent) {
-    plain_ = {arial(13, false), QColor(0xee, 0xee, 0xee), QColor()};
+    plain_ = {arial(13, false), kLightText, shadowFor(kLightText)};
     // Black title text needs a light shadow to stand out from the dark background.
     styles_.insert(QStringLiteral("title"),
                    {arial(16, true), QColor(Qt::black), QColor(255, 255, 255, 170)});
@@ -65,6 +96,12 @@ ScrollingTextPanel::FontStyle ScrollingTextPanel::fontStyle(const QString& tag) 
 
 void ScrollingTextPanel::setBackgroundPicture(const QImage& picture) {
     picture_ = picture;
+    const QColor average =
+        picture.isNull() ? kBackground
+                         : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .pixelColor(0, 0);
+    plain_.color = plainColourOn(average);
+    plain_.shadow = shadowFor(plain_.color);
     rescalePicture();
     update();
 }

@@ -1,11 +1,14 @@
 // The window's life cycle, menu commands, error report, nudge buttons and themes.
 
 #include "AppFixture.h"
+#include "PowerEvents.h"
+#include "SessionManagerRequests.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace karvo;
 using namespace karvo::test;
@@ -135,6 +138,40 @@ private slots:
         QVERIFY(!f.w().ui.L1->isChecked());
         QVERIFY(f.boxes.isEmpty());
         QCOMPARE(f.settingsFile(), QByteArray("[Themes]\r\nActive=2\r\n\r\n"));
+    }
+
+    // The session manager's requests wired to the real window as the program wires them: a
+    // checkpoint is only logged, its quit ends the program without the close handler, and the
+    // toolkit's quit after the user closed the window is no session end.
+    void sessionManagerCheckpointThenQuit() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        SessionManagerRequests requests(*f.w().power, f.w());
+        f.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+        requests.commitDataRequested();
+        QCoreApplication::processEvents();
+        QVERIFY(!f.w().isTerminating());
+        QVERIFY(f.w().isVisible());
+        QCOMPARE(f.logLines().filter("]  Windows is requesting shutdown mode").size(), 1);
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        QVERIFY(f.w().isTerminating());
+        QCOMPARE(f.logLines().filter("]  Windows shutdown mode executed").size(), 1);
+        QVERIFY(!QFile::exists(f.settingsPath));  // the close handler did not store the profile
+    }
+
+    void closingTheWindowIsNoSessionEnd() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        SessionManagerRequests requests(*f.w().power, f.w());
+        f.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+        // The toolkit quits by itself after the last window closed only from a running loop.
+        QTimer::singleShot(0, &f.w(), [&f] { f.w().close(); });
+        QTimer::singleShot(10000, &f.w(), [] { QCoreApplication::exit(1); });  // safety net
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!f.w().isTerminating());
+        QVERIFY(f.logLines().filter("shutdown mode").isEmpty());
+        QVERIFY(f.settingsFile().contains("ActiveProfile=0"));  // the close handler ran
     }
 
     void statusPanelZeroFollowsTheWindowWidth() {

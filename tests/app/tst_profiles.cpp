@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -112,6 +114,40 @@ private slots:
         deliver(f.w(), QByteArray::fromHex("00E001020007"));
         QCOMPARE(commandsReceived(*f.firmware).filter("wheelbase-").size(), 1);
         QCOMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("0"));
+    }
+
+    void aLoadStopsAtTheFirstRequestTheBaseWasNotReadyFor_data() {
+        QTest::addColumn<QString>("readyLostAfter");  // status identifier; empty: before the load
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("load not sent") << "" << QStringList{};
+        QTest::newRow("first read not sent") << "Load-8" << QStringList{"Load-8"};
+        QTest::newRow("last read not sent")
+            << "LoadUserEffect" << QStringList{"Load-8", "read227-8", "read228-8"};
+    }
+    void aLoadStopsAtTheFirstRequestTheBaseWasNotReadyFor() {
+        QFETCH(QString, readyLostAfter);
+        QFETCH(QStringList, sent);
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        f.firmware->clearReceived();
+        f.w().channel->setReadyTimeout(50);
+        const QByteArray settingsBefore = f.settingsFile();
+        const QStringList trackerBefore = f.w().profiles->ProfileLoading.lines();
+        QVERIFY(!trackerBefore.isEmpty());
+        f.w().setSelectedProfileIndex(2);
+        if (readyLostAfter.isEmpty())
+            f.w().link->Ready = false;
+        const QString sentText = "[" + readyLostAfter + "]Data successfully sent";
+        QPlainTextEdit* log = f.w().ui.debugPage->sysLog;
+        QObject::connect(log, &QPlainTextEdit::textChanged, log, [&] {
+            if (!readyLostAfter.isEmpty() && log->document()->lastBlock().text().contains(sentText))
+                f.w().link->Ready = false;  // the base goes busy right after that packet
+        });
+        f.w().ui.basePage->btnLoadProfile->click();
+        QCOMPARE(commandsReceived(*f.firmware), sent);
+        QVERIFY2(f.panel(0).endsWith("] Device not ready"), qPrintable(f.panel(0)));
+        QCOMPARE(f.w().profiles->ProfileLoading.lines(), trackerBefore);
+        QCOMPARE(f.settingsFile(), settingsBefore);
     }
 
     void saveAppliesThenSavesThenRemembers() {

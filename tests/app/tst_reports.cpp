@@ -234,6 +234,37 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
     }
 
+    void eachNewDumpFailureIsShownOnce() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        f.w().ui.debugPage->enableLogTofile->setChecked(true);
+        const auto failuresShown = [&](const QString& error) {
+            return f.logLines().filter(QStringLiteral("] ") + error).size();
+        };
+        const auto dumpTo = [&](const QString& fileName) {
+            f.w().ui.debugPage->LogfileSelector->setText(fileName);
+            f.w().channel->RequestQ.setValue("227", "1");
+            deliver(f.w(), 65, response(3, 227, bytesOf(TWheelBaseConfig{})));
+        };
+        const QString badName = QStringLiteral("Invalid characters in path");
+        const QString noFolder = QStringLiteral("The specified path was not found");
+        dumpTo(QString());
+        dumpTo(QString());  // the same failure again: not repeated
+        QCOMPARE(failuresShown(badName), 1);
+        QVERIFY2(!f.panel(0).contains(badName), qPrintable(f.panel(0)));
+        dumpTo(QStringLiteral("no/such/folder/debug.log"));  // a different failure: shown
+        QVERIFY2(f.panel(0).contains("] " + noFolder), qPrintable(f.panel(0)));
+        dumpTo(QStringLiteral("no/such/folder/debug.log"));
+        QCOMPARE(failuresShown(noFolder), 1);
+        dumpTo(QString());  // back to the first failure: new again after another text
+        QCOMPARE(failuresShown(badName), 2);
+        dumpTo(QStringLiteral("debug.log"));  // a success resets: the same failure shows again
+        dumpTo(QStringLiteral("debug.log"));
+        QCOMPARE(f.fileInCwd("debug.log").count("\r\n"), 2);
+        dumpTo(QString());
+        QCOMPARE(failuresShown(badName), 3);
+    }
+
     void endToEndFirmwareRequestSeenFromBothEnds() {
         QTemporaryDir traceDir;
         const QString tracePath = traceDir.filePath("wire.log");

@@ -2,7 +2,9 @@
 // follow every resize and screen change.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "EventWatcher.h"
@@ -164,6 +166,40 @@ private slots:
             QCOMPARE(w.window.size(), QSize(800, 550));
         }
         QTRY_VERIFY(fixedWidthsHold(w.ui));  // still 150 and 300, cut off where narrower
+
+        // Every drop-down list shows its longest entry whole.
+        for (const QComboBox* list : w.window.findChildren<QComboBox*>()) {
+            int longest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+            QVERIFY2(list->width() >= longest + 24,
+                     qPrintable(QStringLiteral("%1: %2 < %3 + 24")
+                                    .arg(list->objectName())
+                                    .arg(list->width())
+                                    .arg(longest)));
+        }
+
+        // The log beside "Statistics" keeps at least 40 characters a line.
+        w.ui.pageControl->setCurrentWidget(w.ui.debugPage);
+        QPlainTextEdit* log = w.ui.debugPage->sysLog;
+        const QString line =
+            QStringLiteral("[14:01:35] [LoadMotor]Data successfully sent (9) bytes");
+        const int fortyCharacters = log->fontMetrics().horizontalAdvance(line.left(40));
+        QTRY_VERIFY2(
+            log->viewport()->width() >= fortyCharacters,
+            qPrintable(
+                QStringLiteral("%1 < %2").arg(log->viewport()->width()).arg(fortyCharacters)));
+        // Every statistics caption is shown whole, and every value slot has room for a number.
+        for (const QLabel* value : w.ui.debugPage->statisticsLabels()) {
+            const QWidget* slot = value->parentWidget();
+            QVERIFY2(slot->width() >= 60, qPrintable(value->objectName()));
+            const auto* caption =
+                w.ui.debugPage->findChild<QLabel*>(value->objectName() + QStringLiteral("Caption"));
+            QVERIFY(caption);
+            QVERIFY2(caption->width() >= caption->sizeHint().width() &&
+                         caption->height() >= caption->fontMetrics().height(),
+                     qPrintable(caption->objectName()));
+        }
     }
 
     void fixedWidthsAfterAResize() {

@@ -1,12 +1,16 @@
 // The two skins and the start-up look, and the loading of the theme pictures.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include "KarvoError.h"
 #include "SkinManager.h"
@@ -46,6 +50,49 @@ private slots:
         // Under the style sheet: the Fusion style.
         qApp->setStyleSheet(QString());
         QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    }
+
+    // The frame of an unchecked box stands out from the window around it (contrast at least
+    // 3 to 1, as for any control's outline), in both skins and in the start-up look.
+    void uncheckedBoxesShowTheirFrame_data() {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("Dark") << "Dark";
+        QTest::newRow("Light") << "Light";
+        QTest::newRow("start-up look") << "";
+    }
+    void uncheckedBoxesShowTheirFrame() {
+        QFETCH(QString, skin);
+        SkinManager skins;
+        skin.isEmpty() ? skins.applyStartupLook() : skins.setSkin(skin);
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        QWidget host;
+        host.resize(220, 40);
+        QCheckBox box(QStringLiteral("Absolute Encoder"), &host);
+        box.move(10, 10);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage image = host.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator =
+            box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box)
+                .translated(box.pos());
+        QVERIFY(!indicator.isEmpty());
+        const double around = luminance(image.pixelColor(2, 2)) + 0.05;
+        double best = 1;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const double here = luminance(image.pixelColor(x, y)) + 0.05;
+                best = std::max(best, std::max(here, around) / std::min(here, around));
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
     }
 
     void switchingChangesTheLook() {

@@ -1,9 +1,15 @@
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -87,7 +93,7 @@ private slots:
         edit.setText(QStringLiteral("debug.log"));
         QString askedWith;
         QWidget* askedParent = nullptr;
-        edit.setOpenDialog([&](QWidget* parent, const QString& current) {
+        edit.setBrowseDialog([&](QWidget* parent, const QString& current) {
             askedParent = parent;
             askedWith = current;
             return answer;
@@ -97,6 +103,69 @@ private slots:
         QCOMPARE(askedWith, QStringLiteral("debug.log"));
         QCOMPARE(askedParent, &edit);
         QCOMPARE(edit.text(), text);
+    }
+
+    // The system dialog itself (Qt's own dialog on the offscreen platform): the log file is
+    // appended to, so a name that does not exist yet is accepted, and an existing file is taken
+    // without a question about replacing it.
+    void systemDialogTakesNewAndExistingNames_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file") << true;
+    }
+    void systemDialogTakesNewAndExistingNames() {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wheel.log"));
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept\n");
+        }
+        FileNameEdit edit;
+        edit.setText(dir.filePath(QStringLiteral("debug.log")));
+        edit.show();
+
+        // Answers the modal windows as they come up. The file dialog fills in its start name
+        // once it has read the folder, so the name is given until the dialog shows it, then the
+        // dialog is accepted. A question box is noted and declined; a dialog that is still open
+        // after a question, a few accepts or five seconds is cancelled.
+        QStringList questions;
+        int accepts = 0;
+        int ticks = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &edit, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (!questions.isEmpty() || accepts == 3 || ++ticks > 250)
+                    dialog->reject();
+                else if (dialog->selectedFiles().value(0) != path)
+                    dialog->selectFile(path);
+                else {
+                    // Out of this tick: a question box the accept may open runs its own loop,
+                    // and this timer must go on ticking to answer it.
+                    ++accepts;
+                    QTimer::singleShot(0, dialog, [dialog] {
+                        static_cast<QDialog*>(dialog)->accept();  // as the dialog's button does
+                    });
+                }
+            }
+        });
+        answer.start(20);
+        QTest::mouseClick(edit.browseButton(), Qt::LeftButton);
+        answer.stop();
+
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join(u'|')));
+        QCOMPARE(edit.text(), path);
+        QCOMPARE(QFile::exists(path), exists);  // choosing a name neither creates nor empties it
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("kept\n"));
+        }
     }
 };
 

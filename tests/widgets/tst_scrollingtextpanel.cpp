@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <cmath>
+
 #include "ScrollingTextPanel.h"
 
 using karvo::ScrollingTextPanel;
@@ -84,6 +86,32 @@ private slots:
         QVERIFY(subtitle.color.blue() > subtitle.color.red());
         QVERIFY(subtitle.shadow.isValid());
         QCOMPARE(panel.fontStyle(QString()).font.pixelSize(), 13);
+    }
+
+    // The plain line (the year) is drawn in whichever of a light and a dark colour stands out
+    // from the picture: contrast at least 4.5 to 1 against the picture's average colour.
+    void plainTextStandsOutFromThePicture_data() {
+        QTest::addColumn<QColor>("picture");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("light blue-grey") << QColor(0xe0, 0xe8, 0xf0);
+        QTest::newRow("dark blue-grey") << QColor(0x20, 0x24, 0x30);
+        QTest::newRow("black") << QColor(Qt::black);
+    }
+    void plainTextStandsOutFromThePicture() {
+        QFETCH(QColor, picture);
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        ScrollingTextPanel panel;
+        panel.setBackgroundPicture(solid(picture));
+        const QColor text = panel.fontStyle(QString()).color;
+        const double a = luminance(text) + 0.05;
+        const double b = luminance(picture) + 0.05;
+        QVERIFY2(std::max(a, b) / std::min(a, b) >= 4.5, qPrintable(text.name()));
     }
 
     void pictureIsDrawnBehindTheText() {
