@@ -155,10 +155,11 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
             out << "karvo-wheel " << KARVO_VERSION << Qt::endl;
             return ExitCode::Done;
         }
-        QTextStream& stream = options.help ? out : err;
-        stream << karvoWheelUsage();
-        stream.flush();
-        return options.help ? ExitCode::Done : ExitCode::Usage;
+        if (!options.help)
+            return usageError(QStringLiteral("no command given; see karvo-wheel --help"));
+        out << karvoWheelUsage();
+        out.flush();
+        return ExitCode::Done;
     }
     QString name = rest.takeFirst();
     if (name == QLatin1String("help")) {
