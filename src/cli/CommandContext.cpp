@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 #include "ExitCode.h"
 #include "LinuxHidBackend.h"
@@ -30,6 +31,11 @@ int CommandContext::fail(int code, const QString& message) const {
 
 int CommandContext::usageError(const QString& message) const {
     return fail(ExitCode::Usage, message);
+}
+
+void CommandContext::printJson(const QJsonObject& object) const {
+    out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+    out.flush();
 }
 
 std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* exitCode) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -27,6 +28,8 @@ struct CommandContext {
     // Writes "karvo-wheel: <message>" to the error stream and returns code.
     int fail(int code, const QString& message) const;
     int usageError(const QString& message) const;
+    // Prints one JSON document on the output stream.
+    void printJson(const QJsonObject& object) const;
 
     // Opens the wheel base (the simulated one with --simulate); nullptr after the error has been
     // written, with the exit code in *exitCode. Streaming asks the simulated base to send its

@@ -2,6 +2,7 @@
 
 #include "CommandContext.h"
 #include "DeviceCommands.h"
+#include "FileCommands.h"
 #include "MonitorCommand.h"
 
 namespace karvo {
@@ -24,6 +25,36 @@ const std::vector<CommandSpec>& commandTable() {
              "                 profile's current settings are written and stored in the wheel\n"
              "                 base; N becomes the active profile."),
          runProfileCommand},
+        {QStringLiteral("show"), QStringLiteral("show [--profile N | hardware]"),
+         QStringLiteral("the records of a profile slot or the hardware records"),
+         QStringLiteral(
+             "Reads the records of profile N's slot (the active profile without --profile), or\n"
+             "with 'hardware' the motor and joystick records, and prints them as\n"
+             "RECORD.FIELD=VALUE lines in the field names and wire values of the profile file\n"
+             "format; with --json, the format's record objects."),
+         runShowCommand},
+        {QStringLiteral("set"),
+         QStringLiteral("set [--profile N | hardware] RECORD.FIELD=VALUE... [--save]"),
+         QStringLiteral("change fields of a profile slot or of the hardware"),
+         QStringLiteral(
+             "Changes fields of profile N's slot (records wheelBase and userEffect) or, with\n"
+             "'hardware', of the hardware records (motor and joystick), for example\n"
+             "  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false\n"
+             "Values are wire values, checked as an import checks a file, all before anything\n"
+             "is sent. The slot is read, changed and written back as the window's \"Apply\"\n"
+             "writes it; --save then stores it in the wheel base."),
+         runSetCommand},
+        {QStringLiteral("export"), QStringLiteral("export N FILE"),
+         QStringLiteral("write profile N to a profile file"),
+         QStringLiteral("Reads profile N's slot and writes it to FILE in the profile file format."),
+         runExportCommand},
+        {QStringLiteral("import"), QStringLiteral("import FILE N [--save]"),
+         QStringLiteral("write a profile file to profile N"),
+         QStringLiteral(
+             "Checks the profile file FILE whole, then writes its records to profile N's slot;\n"
+             "--save then stores them in the wheel base. A file with a fault changes nothing\n"
+             "and ends with exit code 2."),
+         runImportCommand},
         {QStringLiteral("calibrate"), QStringLiteral("calibrate [--profile N]"),
          QStringLiteral("start the calibration of the wheel"),
          QStringLiteral(

@@ -8,74 +8,15 @@
 #include "ExitCode.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
+#include "SlotReads.h"
 #include "WheelSession.h"
 
 namespace karvo {
 
 namespace {
 
-// How the wheel base answers a load or a save: record type 0x90, then the request ID, the
-// command, the slot and a status byte that is 0 when the command was carried out.
-constexpr quint8 kProfileAnswerType = 0x90;
-constexpr int kProfileAnswerStatus = 4;
-
-void printJson(const CommandContext& context, const QJsonObject& object) {
-    context.out << QJsonDocument(object).toJson(QJsonDocument::Indented);
-    context.out.flush();
-}
-
 QString profileName(int index) {
     return QStringLiteral("Profile %1").arg(index + 1);
-}
-
-// The answer to a load or save, if it says the command was refused.
-bool refused(const WheelSession& session) {
-    const std::optional<QByteArray>& answer = session.profileAnswer;
-    return answer && answer->size() > kProfileAnswerStatus &&
-           static_cast<quint8>(answer->at(0)) == kProfileAnswerType &&
-           answer->at(kProfileAnswerStatus) != 0;
-}
-
-// The names of the requests among `ids` that have not been answered.
-QString unanswered(const WheelSession& session, std::initializer_list<quint8> ids) {
-    QStringList names;
-    for (const quint8 id : ids) {
-        if (session.answered(id))
-            continue;
-        switch (id) {
-            case RequestId::Firmware:
-                names << QStringLiteral("firmware version");
-                break;
-            case RequestId::WheelBase:
-                names << QStringLiteral("wheel base configuration");
-                break;
-            case RequestId::UserEffect:
-                names << QStringLiteral("user effects");
-                break;
-            case RequestId::Telemetry:
-                names << QStringLiteral("telemetry configuration");
-                break;
-            case RequestId::Profile:
-                names << QStringLiteral("profile command");
-                break;
-            default:
-                names << QString::number(id);
-                break;
-        }
-    }
-    return names.join(QStringLiteral(", "));
-}
-
-int timedOut(const CommandContext& context, const WheelSession& session, const QString& what,
-             std::initializer_list<quint8> ids) {
-    if (!session.failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session.failure());
-    return context.fail(ExitCode::DeviceFailed,
-                        QStringLiteral("the wheel base did not answer %1 within %2 ms (no answer "
-                                       "to: %3)")
-                            .arg(what)
-                            .arg(context.timeoutMs)
-                            .arg(unanswered(session, ids)));
 }
 
 // Writes the active profile before anything is sent, so that a settings file that cannot be
@@ -115,10 +56,10 @@ int profileLoad(const CommandContext& context, int index) {
                    QLatin1String("0");
     };
     if (!session->waitUntil(done, context.timeoutMs))
-        return timedOut(context, *session, QStringLiteral("the load of ") + profileName(index),
-                        {RequestId::Profile, RequestId::WheelBase, RequestId::UserEffect,
-                         RequestId::Telemetry});
-    if (refused(*session))
+        return reportTimeout(context, *session, QStringLiteral("the load of ") + profileName(index),
+                             {RequestId::Profile, RequestId::WheelBase, RequestId::UserEffect,
+                              RequestId::Telemetry});
+    if (profileCommandRefused(*session))
         return context.fail(ExitCode::DeviceFailed,
                             QStringLiteral("the wheel base refused to load %1 (slot %2)")
                                 .arg(profileName(index))
@@ -126,10 +67,10 @@ int profileLoad(const CommandContext& context, int index) {
     if (!session->failure().isEmpty())
         return context.fail(ExitCode::DeviceFailed, session->failure());
     if (context.json) {
-        printJson(context, {{"profile", index + 1},
-                            {"slot", slot},
-                            {"loaded", true},
-                            {"settingsFile", context.environment.settingsPath}});
+        context.printJson({{"profile", index + 1},
+                           {"slot", slot},
+                           {"loaded", true},
+                           {"settingsFile", context.environment.settingsPath}});
     } else {
         context.out << profileName(index) << " loaded (slot " << slot
                     << ") and applied; it is the active profile now." << Qt::endl;
@@ -146,17 +87,8 @@ int profileSave(const CommandContext& context, int index) {
     const quint8 slot = profileSlot(index);
     // The window's "Save" applies what its editors hold; the companion's editors hold what the
     // slot holds now, so it reads the slot first.
-    CommandChannel& channel = session->channel();
-    channel.Recv(slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
-                 QStringLiteral("LoadWheelBase"));
-    channel.Recv(slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
-                 QStringLiteral("LoadUserEffect"));
-    const auto read = [&session] {
-        return session->answered(RequestId::WheelBase) && session->answered(RequestId::UserEffect);
-    };
-    if (!session->waitUntil(read, context.timeoutMs))
-        return timedOut(context, *session, QStringLiteral("the read of ") + profileName(index),
-                        {RequestId::WheelBase, RequestId::UserEffect});
+    if (!readProfileSlot(context, *session, index, &code))
+        return code;
     if (!storeActiveProfile(context, *session))
         return ExitCode::DeviceFailed;
     try {
@@ -166,9 +98,9 @@ int profileSave(const CommandContext& context, int index) {
     }
     if (!session->waitUntil([&session] { return session->answered(RequestId::Profile); },
                             context.timeoutMs))
-        return timedOut(context, *session, QStringLiteral("the save of ") + profileName(index),
-                        {RequestId::Profile});
-    if (refused(*session))
+        return reportTimeout(context, *session, QStringLiteral("the save of ") + profileName(index),
+                             {RequestId::Profile});
+    if (profileCommandRefused(*session))
         return context.fail(ExitCode::DeviceFailed,
                             QStringLiteral("the wheel base refused to save %1 (slot %2)")
                                 .arg(profileName(index))
@@ -176,7 +108,7 @@ int profileSave(const CommandContext& context, int index) {
     if (!session->failure().isEmpty())
         return context.fail(ExitCode::DeviceFailed, session->failure());
     if (context.json) {
-        printJson(context, {{"profile", index + 1}, {"slot", slot}, {"saved", true}});
+        context.printJson({{"profile", index + 1}, {"slot", slot}, {"saved", true}});
     } else {
         context.out << profileName(index) << " saved (slot " << slot << ")." << Qt::endl;
     }
@@ -209,7 +141,7 @@ int wheelAction(const CommandContext& context, bool calibrate) {
     const quint8 slot = profileSlot(*index);
     const QString command = calibrate ? QStringLiteral("calibrate") : QStringLiteral("center");
     if (context.json) {
-        printJson(context, {{"command", command}, {"profile", *index + 1}, {"slot", slot}});
+        context.printJson({{"command", command}, {"profile", *index + 1}, {"slot", slot}});
     } else {
         context.out << (calibrate ? "Calibration" : "Centring") << " started ("
                     << profileName(*index) << ", slot " << slot << ")." << Qt::endl;
@@ -226,17 +158,14 @@ int runStatusCommand(const CommandContext& context) {
     std::unique_ptr<WheelSession> session = context.openSession(false, &code);
     if (!session)
         return code;
-    session->channel().RequestFirmware();
-    if (!session->waitUntil([&session] { return session->answered(RequestId::Firmware); },
-                            context.timeoutMs))
-        return timedOut(context, *session, QStringLiteral("the firmware request"),
-                        {RequestId::Firmware});
+    if (!readFirmware(context, *session, &code))
+        return code;
     const HidDevice* device = session->device();
     if (context.json) {
-        printJson(context, {{"link", session->linkText()},
-                            {"device", device->path()},
-                            {"productName", device->productName()},
-                            {"firmwareVersion", session->firmwareVersion}});
+        context.printJson({{"link", session->linkText()},
+                           {"device", device->path()},
+                           {"productName", device->productName()},
+                           {"firmwareVersion", session->firmwareVersion}});
     } else {
         context.out << "Link:     " << session->linkText() << '\n'
                     << "Device:   " << device->path() << '\n'
