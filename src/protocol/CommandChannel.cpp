@@ -111,13 +111,23 @@ void CommandChannel::btnCenterizeClick() {
 void CommandChannel::SendWheelBaseConfig(const std::function<TWheelBaseConfig()>& build) {
     if (!link_.CurrentDevice) return;
     const TWheelBaseConfig record = build();
-    sendPacket(wheelBaseWritePacket(selectedSlot(), record), QStringLiteral("Wheelbase"));
+    writeWheelBaseConfig(selectedSlot(), record);
 }
 
 void CommandChannel::SendUserEffectConfig(const std::function<TUserEffectConfig()>& build) {
     if (!link_.CurrentDevice) return;
     const TUserEffectConfig record = build();
-    sendPacket(userEffectWritePacket(selectedSlot(), record), QStringLiteral("User effect"));
+    writeUserEffectConfig(selectedSlot(), record);
+}
+
+void CommandChannel::writeWheelBaseConfig(quint8 slot, const TWheelBaseConfig& record) {
+    if (!link_.CurrentDevice) return;
+    sendPacket(wheelBaseWritePacket(slot, record), QStringLiteral("Wheelbase"));
+}
+
+void CommandChannel::writeUserEffectConfig(quint8 slot, const TUserEffectConfig& record) {
+    if (!link_.CurrentDevice) return;
+    sendPacket(userEffectWritePacket(slot, record), QStringLiteral("User effect"));
 }
 
 void CommandChannel::SendJoystickConfig(const std::function<TJoystickConfig()>& build) {

@@ -46,6 +46,11 @@ public:
     void SendJoystickConfig(const std::function<TJoystickConfig()>& build);
     void SendMotorConfig(const std::function<TMotorConfig()>& build);
 
+    // The same writes for an explicit slot, with a record already built: backup and restore
+    // address every profile slot whatever the list shows.
+    void writeWheelBaseConfig(quint8 slot, const TWheelBaseConfig& record);
+    void writeUserEffectConfig(quint8 slot, const TUserEffectConfig& record);
+
     void setAcknowledgedHandler(Acknowledged handler) { acknowledged_ = std::move(handler); }
     void setReadyTimeout(int milliseconds) { readyTimeoutMs_ = milliseconds; }
 

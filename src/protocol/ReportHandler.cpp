@@ -34,7 +34,9 @@ void ReportHandler::HIDCtlDeviceData(HidDevice*, quint8 reportId, const quint8* 
 
     QString failure;
     try {
-        dispatch(recordType, payload);
+        const bool taken = requestId != RequestId::Unsolicited && capture_ &&
+                           capture_(recordType, requestId, payload);
+        if (!taken) dispatch(recordType, payload);
     } catch (const std::exception& error) {
         failure = errorText(error);
     }

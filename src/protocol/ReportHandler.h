@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace karvo {
 
 class CommandChannel;
@@ -24,6 +26,13 @@ public:
 
     void HIDCtlDeviceData(HidDevice* device, quint8 reportId, const quint8* data, quint16 size);
 
+    // A hook that sees every processed answer to a request (not the unsolicited reports) before
+    // the display. When it returns true the answer is taken: it is neither shown nor dumped, but
+    // still acknowledged. Backup and restore read the device through it, so the editors keep
+    // what they show. An empty hook takes nothing.
+    using Capture = std::function<bool(quint8 recordType, quint8 requestId, ByteView payload)>;
+    void setCapture(Capture capture) { capture_ = std::move(capture); }
+
 private:
     void dispatch(quint8 recordType, ByteView payload);
     template <typename Record>
@@ -33,6 +42,7 @@ private:
     RecordDisplay& display_;
     SystemLog& log_;
     bool dumpFailureShown_ = false;
+    Capture capture_;
 };
 
 }  // namespace karvo

@@ -1,0 +1,352 @@
+#include "DeviceTransfer.h"
+
+#include "CommandChannel.h"
+#include "CommandPacket.h"
+#include "DeviceLink.h"
+#include "EditorConversions.h"
+#include "KarvoError.h"
+#include "ReportHandler.h"
+
+namespace karvo::files {
+
+namespace {
+
+// The base answers a load or a save with this record type: the command, the slot and a status
+// byte, 0 when done. Another answer type to 254 counts as done, as the window treats it.
+constexpr quint8 kProfileAnswerType = 144;
+constexpr int kProfileAnswerStatus = 2;
+
+const QString kPending = QStringLiteral("1");
+const QString kDone = QStringLiteral("0");
+
+QString slotList(const QList<quint8>& slotNumbers) {
+    QStringList texts;
+    for (quint8 slot : slotNumbers)
+        texts << QString::number(slot);
+    return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+DeviceTransfer::DeviceTransfer(CommandChannel& channel, ReportHandler& reports, DeviceLink& link,
+                               QObject* parent)
+    : QObject(parent), channel_(channel), reports_(reports), link_(link) {
+    answerTimer_.setSingleShot(true);
+    connect(&answerTimer_, &QTimer::timeout, this, [this] {
+        if (running_ && waiting_)
+            stop(Outcome::TimedOut, QString());
+    });
+    connect(&link_, &DeviceLink::readyChanged, this, [this](bool ready) {
+        if (running_ && !ready)
+            stop(Outcome::ConnectionLost, QString());
+    });
+}
+
+DeviceTransfer::~DeviceTransfer() {
+    if (running_)
+        reports_.setCapture({});
+}
+
+void DeviceTransfer::addRead(const QString& label, quint8 slot, quint8 type, quint8 index,
+                             quint8 requestId, const QString& identifier,
+                             std::function<void(quint8, ByteView)> take) {
+    steps_.push_back(Step{label,
+                          [this, slot, type, index, requestId, identifier] {
+                              channel_.Recv(slot, type, index, requestId, identifier);
+                          },
+                          requestId, std::move(take)});
+}
+
+void DeviceTransfer::addProfileCommand(const QString& label, bool save, quint8 slot) {
+    steps_.push_back(
+        Step{label, [this, save, slot] { save ? channel_.Save(slot) : channel_.Load(slot); },
+             RequestId::Profile,
+             [this, save, slot](quint8 type, ByteView payload) {
+                 if (type == kProfileAnswerType && payload.size() > kProfileAnswerStatus &&
+                     payload[kProfileAnswerStatus] != 0) {
+                     refusal_ = QStringLiteral(
+                                    "the wheel base answered the %1 of slot %2 "
+                                    "with status %3")
+                                    .arg(save ? QStringLiteral("save") : QStringLiteral("load"))
+                                    .arg(slot)
+                                    .arg(payload[kProfileAnswerStatus]);
+                 }
+             }});
+}
+
+bool DeviceTransfer::startBackup(const QString& path) {
+    if (running_)
+        return false;
+    steps_.clear();
+    backup_ = BackupDocument{};
+    path_ = path;
+    returnSlot_ = channel_.selectedSlot();
+
+    addRead(QStringLiteral("Reading the firmware version"), kHardwareSlot,
+            RecordType::FirmwareVersion, 255, RequestId::Firmware, QStringLiteral("Firmware"),
+            [this](quint8, ByteView payload) {
+                backup_.firmware = firmwareVersionText(decodeFirmwareVersion(payload));
+            });
+    for (int i = 0; i < kProfileSlotCount; ++i) {
+        const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
+        ProfileSettings& target = backup_.profiles[static_cast<std::size_t>(i)];
+        const QString label = QStringLiteral("Reading profile %1 (slot %2)").arg(i + 1).arg(slot);
+        addProfileCommand(label, false, slot);
+        addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
+                QStringLiteral("LoadWheelBase"), [&target](quint8, ByteView payload) {
+                    target.wheelBase = decodeWheelBaseConfig(payload);
+                });
+        addRead(label, slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
+                QStringLiteral("LoadUserEffect"), [&target](quint8, ByteView payload) {
+                    target.userEffect = decodeUserEffectConfig(payload);
+                });
+    }
+    const QString hardware = QStringLiteral("Reading the hardware settings (slot 11)");
+    addProfileCommand(hardware, false, kHardwareSlot);
+    addRead(hardware, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
+            QStringLiteral("LoadJoy"), [this](quint8, ByteView payload) {
+                backup_.hardware.joystick = decodeJoystickConfig(payload);
+            });
+    addRead(hardware, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
+            QStringLiteral("LoadMotor"), [this](quint8, ByteView payload) {
+                backup_.hardware.motor = decodeMotorConfig(payload);
+            });
+    addProfileCommand(QStringLiteral("Loading the selected profile again"), false, returnSlot_);
+    begin(Kind::Backup);
+    return true;
+}
+
+bool DeviceTransfer::startRestore(const BackupDocument& backup) {
+    if (running_)
+        return false;
+    steps_.clear();
+    backup_ = backup;
+    loaded_ = ProfileSettings{};
+    restoredSlots_.clear();
+    hardwareRestored_ = false;
+    returnSlot_ = channel_.selectedSlot();
+
+    for (int i = 0; i < kProfileSlotCount; ++i) {
+        const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
+        const ProfileSettings& source = backup_.profiles[static_cast<std::size_t>(i)];
+        const QString label = QStringLiteral("Writing profile %1 (slot %2)").arg(i + 1).arg(slot);
+        steps_.push_back(Step{label,
+                              [this, slot, &source] {
+                                  channel_.writeWheelBaseConfig(slot, source.wheelBase);
+                                  channel_.writeUserEffectConfig(slot, source.userEffect);
+                              },
+                              0,
+                              {}});
+        addProfileCommand(label, true, slot);
+        auto& saved = steps_.back().take;
+        saved = [this, slot, previous = saved](quint8 type, ByteView payload) {
+            previous(type, payload);
+            if (refusal_.isEmpty())
+                restoredSlots_.append(slot);
+        };
+    }
+    const QString hardware = QStringLiteral("Writing the hardware settings (slot 11)");
+    steps_.push_back(Step{hardware,
+                          [this] {
+                              const HardwareSettings& source = backup_.hardware;
+                              channel_.SendJoystickConfig([&source] { return source.joystick; });
+                              channel_.SendMotorConfig([&source] { return source.motor; });
+                          },
+                          0,
+                          {}});
+    addProfileCommand(hardware, true, kHardwareSlot);
+    auto& savedHardware = steps_.back().take;
+    savedHardware = [this, previous = savedHardware](quint8 type, ByteView payload) {
+        previous(type, payload);
+        hardwareRestored_ = refusal_.isEmpty();
+    };
+    const QString reload = QStringLiteral("Loading the selected profile again");
+    addProfileCommand(reload, false, returnSlot_);
+    addRead(reload, returnSlot_, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
+            QStringLiteral("LoadWheelBase"), [this](quint8, ByteView payload) {
+                loaded_.wheelBase = decodeWheelBaseConfig(payload);
+            });
+    addRead(reload, returnSlot_, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
+            QStringLiteral("LoadUserEffect"), [this](quint8, ByteView payload) {
+                loaded_.userEffect = decodeUserEffectConfig(payload);
+            });
+    begin(Kind::Restore);
+    return true;
+}
+
+void DeviceTransfer::begin(Kind kind) {
+    kind_ = kind;
+    running_ = true;
+    waiting_ = false;
+    cancelRequested_ = false;
+    refusal_.clear();
+    next_ = 0;
+    ++run_;
+    reports_.setCapture([this](quint8 type, quint8 requestId, ByteView payload) {
+        return capture(type, requestId, payload);
+    });
+    // The first packet goes out from the event loop, so that the caller sees no signal from
+    // within the start call.
+    QTimer::singleShot(0, this, [this, run = run_] {
+        if (run == run_ && running_)
+            runNext();
+    });
+}
+
+void DeviceTransfer::runNext() {
+    const quint64 run = run_;
+    while (running_ && run == run_) {
+        if (cancelRequested_) {
+            stop(Outcome::Cancelled, QString());
+            return;
+        }
+        if (next_ >= stepCount()) {
+            complete();
+            return;
+        }
+        if (!link_.isUp()) {
+            stop(Outcome::ConnectionLost, QString());
+            return;
+        }
+        Step& step = steps_[static_cast<std::size_t>(next_)];
+        emit progress(next_, stepCount(), step.label);
+        if (run != run_ || !running_ || cancelRequested_)
+            continue;
+        // A request that waits for the link to become ready handles events meanwhile: a cancel
+        // or a lost link may end this run inside send().
+        step.send();
+        if (run != run_ || !running_)
+            return;
+        if (step.answerId == 0) {
+            ++next_;
+            continue;
+        }
+        if (channel_.RequestQ.value(QString::number(step.answerId)) != kPending) {
+            // The channel sent nothing: no device, or it never became ready.
+            stop(Outcome::ConnectionLost, QString());
+            return;
+        }
+        waiting_ = true;
+        answerTimer_.start(answerTimeoutMs_);
+        return;
+    }
+}
+
+bool DeviceTransfer::capture(quint8 recordType, quint8 requestId, ByteView payload) {
+    if (!running_ || !waiting_)
+        return false;
+    Step& step = steps_[static_cast<std::size_t>(next_)];
+    if (requestId != step.answerId)
+        return false;
+    waiting_ = false;
+    answerTimer_.stop();
+    if (step.take)
+        step.take(recordType, payload);
+    // The next packet follows the acknowledgement of this answer, which the report handler
+    // sends when this hook returns.
+    QTimer::singleShot(0, this, [this, run = run_] {
+        if (run == run_ && running_)
+            answered();
+    });
+    return true;
+}
+
+void DeviceTransfer::answered() {
+    if (!refusal_.isEmpty()) {
+        stop(Outcome::DeviceRefused, refusal_);
+        return;
+    }
+    ++next_;
+    runNext();
+}
+
+void DeviceTransfer::cancel() {
+    if (!running_)
+        return;
+    cancelRequested_ = true;
+    if (waiting_)
+        stop(Outcome::Cancelled, QString());
+}
+
+void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
+    if (!running_)
+        return;
+    const QString step =
+        next_ < stepCount() ? steps_[static_cast<std::size_t>(next_)].label : QString();
+    if (waiting_) {
+        // A late answer is dropped as unrequested instead of reaching the editors.
+        channel_.RequestQ.setValue(
+            QString::number(steps_[static_cast<std::size_t>(next_)].answerId), kDone);
+    }
+    answerTimer_.stop();
+    waiting_ = false;
+    running_ = false;
+    ++run_;
+    reports_.setCapture({});
+    // A backup loads other slots and a restore writes them: the base goes back to running the
+    // selected profile as stored, when it is still there to hear it.
+    if (link_.isUp() && outcome != Outcome::ConnectionLost)
+        channel_.Load(returnSlot_);
+    QString message = stoppedMessage(outcome, reason);
+    if (!step.isEmpty() && outcome != Outcome::Cancelled)
+        message = step + QStringLiteral(": ") + message;
+    emit finished(outcome, message);
+}
+
+QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) const {
+    QString why;
+    switch (outcome) {
+        case Outcome::Cancelled:
+            why = kind_ == Kind::Backup ? QStringLiteral("Backup cancelled")
+                                        : QStringLiteral("Restore cancelled");
+            break;
+        case Outcome::TimedOut:
+            why =
+                QStringLiteral("the wheel base did not answer within %1 ms").arg(answerTimeoutMs_);
+            break;
+        case Outcome::ConnectionLost:
+            why = QStringLiteral("the wheel base is not connected");
+            break;
+        default:
+            why = reason;
+            break;
+    }
+    if (kind_ == Kind::Backup)
+        return why + QStringLiteral("; no backup file was written.");
+    QString done =
+        restoredSlots_.isEmpty()
+            ? QStringLiteral("no profile slot was restored")
+            : QStringLiteral("restored and saved: slot %1").arg(slotList(restoredSlots_));
+    if (restoredSlots_.size() == kProfileSlotCount) {
+        done = hardwareRestored_
+                   ? QStringLiteral("all profiles and the hardware settings were restored")
+                   : QStringLiteral(
+                         "all five profiles were restored, the hardware "
+                         "settings were not");
+    }
+    return why + QStringLiteral("; ") + done + QLatin1Char('.');
+}
+
+void DeviceTransfer::complete() {
+    running_ = false;
+    ++run_;
+    reports_.setCapture({});
+    if (kind_ == Kind::Restore) {
+        emit finished(Outcome::Completed,
+                      QStringLiteral("Restored the five profiles and the hardware settings."));
+        return;
+    }
+    backup_.created = QDateTime::currentDateTimeUtc();
+    backup_.program = programText();
+    try {
+        writeBackupFile(path_, backup_);
+    } catch (const KarvoError& error) {
+        emit finished(Outcome::FileFailed, error.message());
+        return;
+    }
+    emit finished(
+        Outcome::Completed,
+        QStringLiteral("Backed up the five profiles and the hardware settings to %1.").arg(path_));
+}
+
+}  // namespace karvo::files

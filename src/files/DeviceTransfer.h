@@ -1,0 +1,128 @@
+#pragma once
+
+// Whole-device backup and restore over the command channel. Both run as a sequence of the
+// catalogue's packets, one request at a time, each answer awaited with a time-out; the answers
+// are taken through the report handler's capture hook, so whatever shows the records (the
+// window's editors) keeps what it showed. Everything runs on the GUI thread and returns to the
+// event loop between steps.
+//
+// Backup, with S the slot of the selected profile:
+//   Firmware (224); for each slot N of 6 to 10: Load-N (254), LoadWheelBase (N, 227),
+//   LoadUserEffect (N, 228); Load-11 (254), LoadJoy (11, 225), LoadMotor (11, 226); Load-S (254).
+//   Loading a slot before reading it makes the base answer with what the slot has stored rather
+//   than with records applied but not saved; the last load puts the selected profile back in
+//   use. The file is written (temporary file, then rename) only when every answer is in.
+// Restore:
+//   for each slot N of 6 to 10: Wheelbase write (N), User effect write (N), Save-N (254);
+//   Joystick and Motor writes (as the Hardware page's Apply sends them), Save-11 (254);
+//   Load-S (254), LoadWheelBase (S, 227), LoadUserEffect (S, 228). Writes have no answer; each
+//   save is answered and its status checked. loadedProfile() then holds the selected profile
+//   as the base now runs it.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "ProfileFile.h"
+
+namespace karvo {
+
+class CommandChannel;
+class DeviceLink;
+class ReportHandler;
+
+namespace files {
+
+class DeviceTransfer : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Completed,
+        Cancelled,
+        TimedOut,        // an answer did not come in time
+        ConnectionLost,  // the link went down, or there was no device to start with
+        DeviceRefused,   // a save answered with a failure status
+        FileFailed,      // the backup file could not be written
+    };
+    Q_ENUM(Outcome)
+
+    static constexpr int kDefaultAnswerTimeoutMs = 3000;
+
+    DeviceTransfer(CommandChannel& channel, ReportHandler& reports, DeviceLink& link,
+                   QObject* parent = nullptr);
+    ~DeviceTransfer() override;
+
+    void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
+
+    // Start a sequence; false (and nothing sent) while another one runs. The result comes with
+    // finished(), never from within these calls.
+    bool startBackup(const QString& path);
+    bool startRestore(const BackupDocument& backup);
+    // Stops after the packet in flight; finished() follows with Cancelled.
+    void cancel();
+
+    bool isRunning() const { return running_; }
+    int stepCount() const { return static_cast<int>(steps_.size()); }
+    int stepsDone() const { return next_; }
+
+    // After a completed backup: what was written. After a completed restore: the selected
+    // profile as read back from the base.
+    const BackupDocument& backup() const { return backup_; }
+    const ProfileSettings& loadedProfile() const { return loaded_; }
+    // The profile slots whose records were written and saved by the last restore.
+    const QList<quint8>& restoredSlots() const { return restoredSlots_; }
+    bool hardwareRestored() const { return hardwareRestored_; }
+
+signals:
+    // Before each step: how many are done, how many there are, and what comes next.
+    void progress(int done, int total, const QString& step);
+    // Once per started sequence: how it ended, and a message for the user.
+    void finished(karvo::files::DeviceTransfer::Outcome outcome, const QString& message);
+
+private:
+    struct Step {
+        QString label;
+        std::function<void()> send;
+        quint8 answerId = 0;  // 0: nothing to wait for
+        std::function<void(quint8 recordType, ByteView payload)> take;
+    };
+    enum class Kind { Backup, Restore };
+
+    void begin(Kind kind);
+    void runNext();
+    bool capture(quint8 recordType, quint8 requestId, ByteView payload);
+    void answered();
+    void stop(Outcome outcome, const QString& reason);
+    void complete();
+    QString stoppedMessage(Outcome outcome, const QString& reason) const;
+
+    void addRead(const QString& label, quint8 slot, quint8 type, quint8 index, quint8 requestId,
+                 const QString& identifier, std::function<void(quint8, ByteView)> take);
+    void addProfileCommand(const QString& label, bool save, quint8 slot);
+
+    CommandChannel& channel_;
+    ReportHandler& reports_;
+    DeviceLink& link_;
+    int answerTimeoutMs_ = kDefaultAnswerTimeoutMs;
+    QTimer answerTimer_;
+
+    Kind kind_ = Kind::Backup;
+    bool running_ = false;
+    bool waiting_ = false;
+    bool cancelRequested_ = false;
+    quint64 run_ = 0;  // tells callbacks of an earlier run apart
+    std::vector<Step> steps_;
+    int next_ = 0;
+    QString refusal_;
+    QString path_;
+    quint8 returnSlot_ = 0;
+    BackupDocument backup_;
+    ProfileSettings loaded_;
+    QList<quint8> restoredSlots_;
+    bool hardwareRestored_ = false;
+};
+
+}  // namespace files
+}  // namespace karvo

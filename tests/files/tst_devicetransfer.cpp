@@ -1,0 +1,257 @@
+#include <QSignalSpy>
+
+#include "AppFixture.h"
+#include "CommandPacket.h"
+#include "DeviceTransfer.h"
+#include "ProfileFile.h"
+
+using namespace karvo;
+using namespace karvo::files;
+using karvo::test::AppFixture;
+
+namespace {
+
+// Distinct records for every slot, so that a record read from the wrong slot shows.
+ProfileSettings slotSettings(quint8 slot, int variant) {
+    ProfileSettings s{defaultWheelBaseConfig(), defaultUserEffectConfig()};
+    s.wheelBase.steeringAngle = static_cast<quint16>(200 + 100 * (slot - 6) + variant);
+    s.wheelBase.qFactor = 0.5f + static_cast<float>(slot) / 100.0f;
+    s.userEffect.springGain = static_cast<quint16>(1000 * (slot - 5) + variant);
+    s.userEffect.enableFriction = variant % 2 == 0;
+    return s;
+}
+
+HardwareSettings hardwareSettings(int variant) {
+    HardwareSettings h{defaultMotorConfig(), defaultJoystickConfig()};
+    h.motor.Kp = 12.5f + static_cast<float>(variant);
+    h.motor.PPR = 4096u + static_cast<quint32>(variant);
+    h.joystick.xMin = -5000 - variant;
+    return h;
+}
+
+// A packet sent straight to the base, as if by another program: answers are not requested by
+// the window and so dropped by it.
+void sendToBase(WheelBaseFirmware& firmware, const TCommandPacket& packet) {
+    const std::vector<quint8> report =
+        transmitBuffer(packet, WheelBaseFirmware::kOutputReportLength);
+    firmware.receiveOutputReport(ByteView(report.data(), report.size()));
+}
+
+// Stores the given records in the base's flash, through its own save command.
+void storeOnBase(WheelBaseFirmware& firmware, int variant) {
+    for (quint8 slot = 6; slot <= 10; ++slot) {
+        const ProfileSettings s = slotSettings(slot, variant);
+        firmware.setWheelBaseConfig(slot, s.wheelBase);
+        firmware.setUserEffectConfig(slot, s.userEffect);
+        sendToBase(firmware, savePacket(slot));
+    }
+    const HardwareSettings h = hardwareSettings(variant);
+    firmware.setMotorConfig(h.motor);
+    firmware.setJoystickConfig(h.joystick);
+    sendToBase(firmware, savePacket(kHardwareSlot));
+}
+
+// The non-acknowledgement packets the base received since the last clear, as
+// "command/slot/request" texts.
+QStringList commandsOnWire(const WheelBaseFirmware& firmware) {
+    QStringList commands;
+    for (const QByteArray& report : firmware.receivedReports()) {
+        TCommandPacket packet;
+        const ByteView bytes(reinterpret_cast<const quint8*>(report.constData()),
+                             static_cast<std::size_t>(report.size()));
+        if (!parseCommandPacket(bytes, &packet) || packet.command == Command::Acknowledge)
+            continue;
+        commands << QStringLiteral("%1/%2/%3")
+                        .arg(packet.command)
+                        .arg(packet.slot)
+                        .arg(packet.requestId);
+    }
+    return commands;
+}
+
+struct Run {
+    DeviceTransfer::Outcome outcome;
+    QString message;
+};
+
+bool waitFinished(QSignalSpy& spy, Run* run) {
+    if (!spy.wait(15000) && spy.isEmpty())
+        return false;
+    run->outcome = spy.first().at(0).value<DeviceTransfer::Outcome>();
+    run->message = spy.first().at(1).toString();
+    return true;
+}
+
+}  // namespace
+
+class TestDeviceTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backupChangeRestoreBackup();
+    void stoppedBackupLeavesNoFile_data();
+    void stoppedBackupLeavesNoFile();
+    void restoreReportsHowFarItGot();
+};
+
+void TestDeviceTransfer::backupChangeRestoreBackup() {
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    WheelBaseFirmware& base = *app.firmware;
+    storeOnBase(base, 0);
+    // Applied to the running profile but not saved: the backup reads what slot 8 has stored.
+    base.setWheelBaseConfig(8, slotSettings(8, 55).wheelBase);
+    app.w().ui.basePage->cProfiles->setCurrentIndex(1);  // "Profile 2", slot 7
+    app.w().ui.basePage->sMaxAngle->setValue(777);       // an unsaved edit in the window
+    QTest::qWait(50);
+    base.clearReceived();
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    QSignalSpy progress(&transfer, &DeviceTransfer::progress);
+    const QString first = app.dir.filePath("first.json");
+    QVERIFY(transfer.startBackup(first));
+    QVERIFY(!transfer.startBackup(first));  // one at a time
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::Completed);
+    QCOMPARE(run.message,
+             "Backed up the five profiles and the hardware settings to " + first + ".");
+    QCOMPARE(progress.size(), transfer.stepCount());
+
+    // The packets, in order: firmware, each slot loaded and read, the hardware slot loaded and
+    // read, the selected profile loaded again.
+    QStringList expected{"0/11/224"};
+    for (int slot = 6; slot <= 10; ++slot)
+        expected << QStringLiteral("2/%1/254").arg(slot) << QStringLiteral("0/%1/227").arg(slot)
+                 << QStringLiteral("0/%1/228").arg(slot);
+    expected << "2/11/254"
+             << "0/11/225"
+             << "0/11/226"
+             << "2/7/254";
+    QCOMPARE(commandsOnWire(base), expected);
+
+    const BackupDocument backup = readBackupFile(first);
+    QCOMPARE(backup.firmware, "1.2.0.7");
+    for (quint8 slot = 6; slot <= 10; ++slot)
+        QVERIFY2(backup.profiles[slot - 6] == slotSettings(slot, 0),
+                 qPrintable(QString::number(slot)));
+    QVERIFY(backup.hardware == hardwareSettings(0));
+    // The editors kept the unsaved edit; the base runs the selected profile as stored.
+    QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
+    QCOMPARE(base.wheelBaseConfig(0), slotSettings(7, 0).wheelBase);
+
+    // Change everything on the base, then restore.
+    storeOnBase(base, 3);
+    QTest::qWait(50);
+    base.clearReceived();
+    finished.clear();
+    QVERIFY(transfer.startRestore(backup));
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::Completed);
+    expected.clear();
+    for (int slot = 6; slot <= 10; ++slot)
+        expected << QStringLiteral("1/%1/0").arg(slot) << QStringLiteral("1/%1/0").arg(slot)
+                 << QStringLiteral("3/%1/254").arg(slot);
+    // The hardware records go out as the Hardware page's Apply sends them (the selected slot).
+    expected << "1/7/0"
+             << "1/7/0"
+             << "3/11/254"
+             << "2/7/254"
+             << "0/7/227"
+             << "0/7/228";
+    QCOMPARE(commandsOnWire(base), expected);
+    QCOMPARE(transfer.restoredSlots(), (QList<quint8>{6, 7, 8, 9, 10}));
+    QVERIFY(transfer.hardwareRestored());
+    QVERIFY(transfer.loadedProfile() == slotSettings(7, 0));
+    const FlashImage flash = base.flash();
+    for (quint8 slot = 6; slot <= 10; ++slot) {
+        QCOMPARE(flash.profiles[slot - 6].wheelBase, slotSettings(slot, 0).wheelBase);
+        QCOMPARE(flash.profiles[slot - 6].userEffect, slotSettings(slot, 0).userEffect);
+    }
+    QCOMPARE(flash.hardware.motor, hardwareSettings(0).motor);
+    QCOMPARE(flash.hardware.joystick, hardwareSettings(0).joystick);
+
+    // A second backup reads the same records back.
+    finished.clear();
+    const QString second = app.dir.filePath("second.json");
+    QVERIFY(transfer.startBackup(second));
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::Completed);
+    const BackupDocument again = readBackupFile(second);
+    QVERIFY(again.profiles == backup.profiles);
+    QVERIFY(again.hardware == backup.hardware);
+    QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
+    QVERIFY(app.boxes.isEmpty());
+}
+
+void TestDeviceTransfer::stoppedBackupLeavesNoFile_data() {
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<int>("atStep");
+    QTest::newRow("cancel") << false << 5;
+    QTest::newRow("unplugged") << true << 8;
+}
+
+// Stopped in the middle, a backup writes nothing, not even a temporary file, and the answers
+// that were still on their way never reach the editors.
+void TestDeviceTransfer::stoppedBackupLeavesNoFile() {
+    QFETCH(bool, unplug);
+    QFETCH(int, atStep);
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    app.w().ui.basePage->sMaxAngle->setValue(777);
+    const QStringList filesBefore = QDir(app.dir.path()).entryList(QDir::Files);
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    connect(&transfer, &DeviceTransfer::progress, &transfer, [&](int done, int, const QString&) {
+        if (done != atStep)
+            return;
+        if (unplug)
+            app.sim->unplug(app.wheelPath);
+        else
+            transfer.cancel();
+    });
+    const QString path = app.dir.filePath("backup.json");
+    QVERIFY(transfer.startBackup(path));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome,
+             unplug ? DeviceTransfer::Outcome::ConnectionLost : DeviceTransfer::Outcome::Cancelled);
+    QCOMPARE(run.message, unplug
+                              ? QStringLiteral("Reading profile 3 (slot 8): the wheel base is not "
+                                               "connected; no backup file was written.")
+                              : QStringLiteral("Backup cancelled; no backup file was written."));
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
+    QCOMPARE(finished.size(), 1);
+}
+
+// A base that refuses a save stops the restore there, and the message says which slots were
+// written and saved.
+void TestDeviceTransfer::restoreReportsHowFarItGot() {
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    // A state file in a folder that does not exist: every save answers "not kept".
+    app.firmware->setStateFile(app.dir.filePath("missing/flash.bin"));
+    BackupDocument backup;
+    for (quint8 slot = 6; slot <= 10; ++slot)
+        backup.profiles[slot - 6] = slotSettings(slot, 1);
+    backup.hardware = hardwareSettings(1);
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    QVERIFY(transfer.startRestore(backup));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::DeviceRefused);
+    QCOMPARE(run.message,
+             QStringLiteral("Writing profile 1 (slot 6): the wheel base answered the save "
+                            "of slot 6 with status 2; no profile slot was restored."));
+    QVERIFY(transfer.restoredSlots().isEmpty());
+}
+
+QTEST_MAIN(TestDeviceTransfer)
+#include "tst_devicetransfer.moc"
