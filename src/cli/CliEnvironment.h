@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace karvo {
 
@@ -15,6 +16,9 @@ struct CliEnvironment {
     std::function<std::unique_ptr<HidBackend>()> hardwareBackend;
     // The window's settings file, which holds the active profile.
     QString settingsPath;
+    // Asks the user a question and returns the line typed; unset (or no value) when no one can
+    // answer, as when standard input is not a terminal.
+    std::function<std::optional<QString>(const QString& question)> askLine;
     // Whether standard output is a terminal (the monitor then redraws its table in place).
     bool outputIsTerminal = false;
 };

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "BackupCommands.h"
 #include "CommandContext.h"
 #include "DeviceCommands.h"
 #include "FileCommands.h"
@@ -55,6 +56,20 @@ const std::vector<CommandSpec>& commandTable() {
              "--save then stores them in the wheel base. A file with a fault changes nothing\n"
              "and ends with exit code 2."),
          runImportCommand},
+        {QStringLiteral("backup"), QStringLiteral("backup FILE"),
+         QStringLiteral("the five profiles and the hardware settings into a backup file"),
+         QStringLiteral(
+             "Loads and reads each profile slot and the hardware slot, then loads the active\n"
+             "profile again, and writes everything to FILE. The file is written only when\n"
+             "every answer has come."),
+         runBackupCommand},
+        {QStringLiteral("restore"), QStringLiteral("restore FILE [--yes]"),
+         QStringLiteral("a backup file back into the wheel base"),
+         QStringLiteral(
+             "Checks the backup file FILE whole, then writes and saves each profile slot and the\n"
+             "hardware settings, and loads the active profile again. Asks first unless --yes is\n"
+             "given; without a terminal to ask on, --yes is needed."),
+         runRestoreCommand},
         {QStringLiteral("calibrate"), QStringLiteral("calibrate [--profile N]"),
          QStringLiteral("start the calibration of the wheel"),
          QStringLiteral(

@@ -107,6 +107,11 @@ bool WheelSession::waitUntil(const std::function<bool()>& done, int timeoutMs) {
     return done();
 }
 
+void WheelSession::wake() {
+    if (waitLoop_ && waitDone_ && waitDone_())
+        waitLoop_->quit();
+}
+
 bool WheelSession::answered(quint8 requestId) const {
     return channel_.RequestQ.value(QString::number(requestId)) == QLatin1String("0");
 }

@@ -63,7 +63,13 @@ public:
 
     void setStatisticsSink(StatisticsSink sink) { statistics_ = std::move(sink); }
 
+    // Ends a running waitUntil() whose condition holds now, for conditions that change outside
+    // the report handler (a timer, a signal).
+    void wake();
+
     CommandChannel& channel() { return channel_; }
+    ReportHandler& reports() { return reports_; }
+    DeviceLink& link() { return link_; }
     Profiles& profiles() { return profiles_; }
     TamselConfig& settings() { return settings_; }
 

@@ -20,6 +20,18 @@ int main(int argc, char* argv[]) {
     environment.settingsPath =
         karvo::companionSettingsPath(QCoreApplication::applicationFilePath());
     environment.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    if (::isatty(STDIN_FILENO) == 1) {
+        environment.askLine = [](const QString& question) -> std::optional<QString> {
+            QTextStream ask(stderr);
+            ask << question;
+            ask.flush();
+            QTextStream answer(stdin);
+            QString line;
+            if (!answer.readLineInto(&line))
+                return std::nullopt;
+            return line;
+        };
+    }
 
     QTextStream out(stdout);
     QTextStream err(stderr);
