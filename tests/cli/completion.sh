@@ -32,6 +32,14 @@ expect() {
 }
 
 expect "karvo-wheel pro" "profile"
+expect "karvo-wheel s" "status show set"
+expect "karvo-wheel set " "hardware wheelBase. userEffect."
+expect "karvo-wheel set hardware m" "motor."
+expect "karvo-wheel set --s" "--save --simulate"
+expect "karvo-wheel export " "1 2 3 4 5"
+expect "karvo-wheel import p.json " "1 2 3 4 5"
+expect "karvo-wheel restore --" "--yes"
+expect "karvo-wheel backup " "file-names"
 expect "karvo-wheel --json c" "calibrate center"
 expect "karvo-wheel --timeout 500 st" "status"
 expect "karvo-wheel profile " "load save"
