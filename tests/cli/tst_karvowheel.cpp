@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
+#include <limits>
 
 #include "BaseEditorRoundTrip.h"
 #include "CliFixture.h"
@@ -135,6 +136,7 @@ private slots:
     void profileLoadSendsTheLoadButtonsPacketsThenReapplies_data();
     void profileLoadSendsTheLoadButtonsPacketsThenReapplies();
     void profileSaveWritesTheSlotBackAndStoresIt();
+    void profileLoadWhoseReapplyFailsWritesNothing();
     void profileSaveRefusedByTheBaseFails();
     void wheelActionsAddressTheNamedOrActiveProfile_data();
     void wheelActionsAddressTheNamedOrActiveProfile();
@@ -243,6 +245,24 @@ void TestKarvoWheel::profileSaveWritesTheSlotBackAndStoresIt() {
     QCOMPARE(flash->profiles[1].wheelBase, wheelBase);
     QCOMPARE(flash->profiles[1].userEffect, userEffect);
     QVERIFY(fixture->settingsText().contains(QStringLiteral("ActiveProfile=1\r\n")));
+}
+
+void TestKarvoWheel::profileLoadWhoseReapplyFailsWritesNothing() {
+    // A Q factor the editors cannot show as a number: the window's "Apply" fails, and so does
+    // the companion's re-apply, before anything is written.
+    ProfileRecords stored = defaultProfileRecords();
+    stored.wheelBase.qFactor = std::numeric_limits<float>::quiet_NaN();
+    seedFlash(0, stored);
+    const Run run = fixture->runTraced(
+        {QStringLiteral("profile"), QStringLiteral("load"), QStringLiteral("1")});
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("karvo-wheel: cannot apply the profile: ")) &&
+                 run.err.count(u'\n') == 1,
+             qPrintable(run.err));
+    for (const QString& sent : fixture->traced('>'))
+        QVERIFY2(
+            !sent.startsWith(QStringLiteral("14 38")) && !sent.startsWith(QStringLiteral("14 25")),
+            qPrintable(sent));
 }
 
 void TestKarvoWheel::profileSaveRefusedByTheBaseFails() {
