@@ -9,6 +9,10 @@
 namespace karvo {
 
 const std::vector<CommandSpec>& commandTable() {
+    // A command that needs no device takes one line, for example
+    //   {"games", "games list | add ...", "per-game profiles", {}, [](const CommandContext& c) {
+    //        return runGamesCommand(c.arguments, c.json, c.out, c.err); }},
+    // (an empty help text hands --help to the command).
     static const std::vector<CommandSpec> table = {
         {QStringLiteral("status"), QStringLiteral("status"),
          QStringLiteral("link, device node, product name, firmware version"),

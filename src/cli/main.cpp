@@ -12,6 +12,9 @@
 #include "KarvoWheelCli.h"
 
 int main(int argc, char* argv[]) {
+    // Diagnostics of the libraries (a wire trace that cannot be written, ...) read like the
+    // program's own error lines.
+    qSetMessagePattern(QStringLiteral("karvo-wheel: %{message}"));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("karvo-wheel"));
     QCoreApplication::setOrganizationName(QStringLiteral("Karvo"));

@@ -1,6 +1,7 @@
 // karvo-wheel run in-process against the simulated wheel base: every command at the wire (the
 // trace) and in its output, the exit codes, and a base that never answers.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 #include "BaseEditorRoundTrip.h"
 #include "CliFixture.h"
 #include "CommandPacket.h"
+#include "CompanionLocations.h"
 #include "FirmwareStateFile.h"
 #include "SimulatedHidBackend.h"
 #include "SimulatedWheelBase.h"
@@ -133,6 +135,9 @@ private slots:
 
     void fixtureRunsStatusAgainstTheSimulatedBase();
     void statusAsksForTheFirmwareVersion();
+    void verboseShowsTheLogLinesOnStderr();
+    void companionFindsTheWindowBesideIt_data();
+    void companionFindsTheWindowBesideIt();
     void profileLoadSendsTheLoadButtonsPacketsThenReapplies_data();
     void profileLoadSendsTheLoadButtonsPacketsThenReapplies();
     void profileSaveWritesTheSlotBackAndStoresIt();
@@ -172,6 +177,52 @@ void TestKarvoWheel::statusAsksForTheFirmwareVersion() {
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0], reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
     QCOMPARE(sent[1], reportHex(ackPacket(6, 224)));  // the active profile's slot
+}
+
+void TestKarvoWheel::verboseShowsTheLogLinesOnStderr() {
+    const QString folderBefore = QDir::currentPath();
+    QDir::setCurrent(fixture->folder.path());
+    const Run run = fixture->run(
+        {QStringLiteral("--simulate"), QStringLiteral("status"), QStringLiteral("--verbose")});
+    QDir::setCurrent(folderBefore);
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("] Device found and connected.\n")) &&
+                 run.err.contains(QStringLiteral("] FW Version: 1.2.0.7\n")),
+             qPrintable(run.err));
+    // The companion keeps no log file: a script may run in any folder, a game's included.
+    QVERIFY(!QFileInfo::exists(fixture->folder.filePath(QStringLiteral("application.log"))));
+}
+
+void TestKarvoWheel::companionFindsTheWindowBesideIt_data() {
+    QTest::addColumn<QString>("window");  // relative to the companion's folder, empty for none
+    QTest::addColumn<bool>("beside");     // whether the settings file is the window's own
+    QTest::newRow("installed") << "../lib/karvo-wheel-config/KarvoWheelConfig" << true;
+    QTest::newRow("build tree") << "../app/KarvoWheelConfig" << true;
+    QTest::newRow("neither") << "" << false;
+}
+
+void TestKarvoWheel::companionFindsTheWindowBesideIt() {
+    QFETCH(QString, window);
+    QFETCH(bool, beside);
+    const QString bin = fixture->folder.filePath(QStringLiteral("prefix/bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString companion = bin + QStringLiteral("/karvo-wheel");
+    QString expectedWindow;
+    if (!window.isEmpty()) {
+        expectedWindow = QDir::cleanPath(bin + u'/' + window);
+        QVERIFY(QDir().mkpath(QFileInfo(expectedWindow).absolutePath()));
+        QFile file(expectedWindow);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    QCOMPARE(windowExecutableBeside(companion), expectedWindow);
+    const QString settings = companionSettingsPath(companion);
+    if (beside)
+        QCOMPARE(settings, expectedWindow + QStringLiteral(".ini"));
+    else
+        QCOMPARE(settings, fixture->folder.filePath(
+                               QStringLiteral("config/karvo-wheel-config/KarvoWheelConfig.ini")));
 }
 
 void TestKarvoWheel::profileLoadSendsTheLoadButtonsPacketsThenReapplies_data() {
