@@ -196,9 +196,14 @@ void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice() {
 
 void TestFileCommands::exportThenImportCarriesAProfileToAnotherSlot() {
     const QString file = fixture->folder.filePath(QStringLiteral("profile 1.json"));
-    const Run exported = fixture->run(
-        {QStringLiteral("--simulate"), QStringLiteral("export"), QStringLiteral("1"), file});
+    const Run exported = fixture->runTraced({QStringLiteral("export"), QStringLiteral("1"), file});
     QCOMPARE(exported.code, 0);
+    QCOMPARE(exported.out, QStringLiteral("Profile 1 written to %1.\n").arg(file));
+    const QStringList reads = fixture->traced('>');
+    QCOMPARE(reads.size(), 6);  // firmware, wheel base and user effect reads, three acks
+    QCOMPARE(reads[0], reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
+    QCOMPARE(reads[2], reportHex(readRequestPacket(6, RecordType::WheelBaseConfig, 0, 227)));
+    QCOMPARE(reads[3], reportHex(readRequestPacket(6, RecordType::UserEffectConfig, 3, 228)));
     const files::ProfileDocument document = files::readProfileFile(file);
     const ProfileRecords first = distinctFlash().profiles[0];
     QCOMPARE(document.settings.wheelBase, first.wheelBase);
@@ -241,9 +246,15 @@ void TestFileCommands::importOfABadFileSendsNothing() {
 
 void TestFileCommands::backupThenRestoreBringsEverySlotBack() {
     const QString file = fixture->folder.filePath(QStringLiteral("backup.json"));
-    const Run backup = fixture->run(
-        {QStringLiteral("--simulate"), QStringLiteral("--json"), QStringLiteral("backup"), file});
+    const Run backup =
+        fixture->runTraced({QStringLiteral("--json"), QStringLiteral("backup"), file});
     QCOMPARE(backup.code, 0);
+    // Each slot is loaded before it is read; the active profile is loaded again at the end.
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent.first(), reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
+    QVERIFY(sent.indexOf(reportHex(loadPacket(8))) <
+            sent.indexOf(reportHex(readRequestPacket(8, RecordType::WheelBaseConfig, 0, 227))));
+    QCOMPARE(sent.at(sent.size() - 2), reportHex(loadPacket(6)));
     QCOMPARE(parseObject(backup.out).value("firmwareVersion").toString(),
              QStringLiteral("1.2.0.7"));
     const files::BackupDocument document = files::readBackupFile(file);

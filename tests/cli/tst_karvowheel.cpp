@@ -16,6 +16,7 @@
 #include "CommandPacket.h"
 #include "CompanionLocations.h"
 #include "FirmwareStateFile.h"
+#include "ProfileFile.h"
 #include "SimulatedHidBackend.h"
 #include "SimulatedWheelBase.h"
 #include "WireTrace.h"
@@ -500,12 +501,29 @@ void TestKarvoWheel::silentBaseEndsEveryWaitingCommandWithinItsTimeout_data() {
     QTest::newRow("set") << QStringList{"set", "wheelBase.steeringAngle=540"};
     QTest::newRow("export") << QStringList{"export", "1", "never-written.json"};
     QTest::newRow("backup") << QStringList{"backup", "never-written.json"};
+    QTest::newRow("import --save") << QStringList{"import", "@profile", "2", "--save"};
+    QTest::newRow("restore") << QStringList{"restore", "@backup", "--yes"};
     QTest::newRow("monitor") << QStringList{"monitor"};
     QTest::newRow("monitor --seconds 30") << QStringList{"--json", "monitor", "--seconds", "30"};
 }
 
 void TestKarvoWheel::silentBaseEndsEveryWaitingCommandWithinItsTimeout() {
     QFETCH(QStringList, arguments);
+    // Files for the commands that read one, written by this program's own writers.
+    const QString profileFile = fixture->folder.filePath(QStringLiteral("profile.json"));
+    const QString backupFile = fixture->folder.filePath(QStringLiteral("backup.json"));
+    files::ProfileDocument profile;
+    profile.created = QDateTime::currentDateTimeUtc();
+    profile.settings = {defaultWheelBaseConfig(), defaultUserEffectConfig()};
+    files::writeProfileFile(profileFile, profile);
+    files::BackupDocument backup;
+    backup.created = profile.created;
+    backup.profiles.fill(profile.settings);
+    backup.hardware = {defaultMotorConfig(), defaultJoystickConfig()};
+    files::writeBackupFile(backupFile, backup);
+    arguments.replaceInStrings(QStringLiteral("@profile"), profileFile);
+    arguments.replaceInStrings(QStringLiteral("@backup"), backupFile);
+
     fixture->useBackend([] { return makeBackend(Device::Silent); });
     const Run run =
         fixture->run(QStringList{QStringLiteral("--timeout"), QStringLiteral("400")} + arguments);
