@@ -93,6 +93,15 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
     F2 = menu(QStringLiteral("&File"), "F2", MainMenu);
     E1 = action(QStringLiteral("E&xit"), "E1", window);
     E1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    // Profile files and device backups, above "Exit".
+    actExportProfile = action(QStringLiteral("Export Profile\u2026"), "actExportProfile", window);
+    actImportProfile = action(QStringLiteral("Import Profile\u2026"), "actImportProfile", window);
+    actBackUpDevice = action(QStringLiteral("Back Up Device\u2026"), "actBackUpDevice", window);
+    actRestoreDevice = action(QStringLiteral("Restore Device\u2026"), "actRestoreDevice", window);
+    F2->addActions({actExportProfile, actImportProfile});
+    F2->addSeparator();
+    F2->addActions({actBackUpDevice, actRestoreDevice});
+    F2->addSeparator();
     F2->addAction(E1);
 
     S1 = menu(QStringLiteral("&Setup"), "S1", MainMenu);

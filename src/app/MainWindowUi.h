@@ -48,6 +48,10 @@ public:
 
     QMenuBar* MainMenu = nullptr;
     QMenu* F2 = nullptr;  // "&File"
+    QAction* actExportProfile = nullptr;  // "Export Profile…"
+    QAction* actImportProfile = nullptr;  // "Import Profile…"
+    QAction* actBackUpDevice = nullptr;   // "Back Up Device…"
+    QAction* actRestoreDevice = nullptr;  // "Restore Device…"
     QAction* E1 = nullptr;
     QMenu* S1 = nullptr;  // "&Setup"
     QMenu* T1 = nullptr;  // "Themes"

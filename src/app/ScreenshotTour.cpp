@@ -1,6 +1,7 @@
 #include "ScreenshotTour.h"
 
 #include "KarvoError.h"
+#include "ProfileFileTour.h"
 #include "TMainForm.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,9 @@ constexpr int kSettleMs = 700;
 
 void takeShot(TMainForm* window, QString directory, int index) {
     if (index >= static_cast<int>(std::size(kShots))) {
-        QCoreApplication::exit(0);
+        // The File menu's profile items and a backup in progress, in the light theme last shown.
+        takeProfileFileShots(*window, directory, QStringLiteral("light"),
+                             [] { QCoreApplication::exit(0); });
         return;
     }
     const Shot& shot = kShots[index];

@@ -5,6 +5,7 @@
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
+#include "ProfileFileActions.h"
 #include "RepaintLimiter.h"
 #include "SkinManager.h"
 #include "TamselConfig.h"
@@ -71,6 +72,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     reports = std::make_unique<ReportHandler>(*channel, *this, *log);
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
+    fileActions = new ProfileFileActions(*this);
 
     connectHandlers();
 
@@ -85,6 +87,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
     // Teardown: readers and timers stop before anything they could reach is released; a report
     // handed over from now on is dropped.
+    delete fileActions;  // it refers to the channel and the report handler
+    fileActions = nullptr;
     reports->Closing = true;
     HIDCtl->stopAllReaders();
     DevMon->setEnabled(false);

@@ -22,6 +22,7 @@ class QSystemTrayIcon;
 namespace karvo {
 
 class HidBackend;
+class ProfileFileActions;
 class HidController;
 class SkinManager;
 class TamselConfig;
@@ -105,6 +106,7 @@ public:
     std::unique_ptr<ReportHandler> reports;
     std::unique_ptr<Profiles> profiles;
     std::unique_ptr<PowerEvents> power;
+    ProfileFileActions* fileActions = nullptr;  // File menu: profile files, backup and restore
     bool isTerminating() const { return terminating_; }
 
     // LogView

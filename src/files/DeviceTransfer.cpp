@@ -33,11 +33,15 @@ DeviceTransfer::DeviceTransfer(CommandChannel& channel, ReportHandler& reports, 
     : QObject(parent), channel_(channel), reports_(reports), link_(link) {
     answerTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, [this] {
-        if (running_ && waiting_)
+        if (running_ && returning_)
+            finish(endOutcome_, endMessage_);
+        else if (running_ && waiting_)
             stop(Outcome::TimedOut, QString());
     });
     connect(&link_, &DeviceLink::readyChanged, this, [this](bool ready) {
-        if (running_ && !ready)
+        if (running_ && returning_ && !ready)
+            finish(endOutcome_, endMessage_);
+        else if (running_ && !ready)
             stop(Outcome::ConnectionLost, QString());
     });
 }
@@ -178,6 +182,7 @@ void DeviceTransfer::begin(Kind kind) {
     kind_ = kind;
     running_ = true;
     waiting_ = false;
+    returning_ = false;
     cancelRequested_ = false;
     refusal_.clear();
     next_ = 0;
@@ -188,14 +193,14 @@ void DeviceTransfer::begin(Kind kind) {
     // The first packet goes out from the event loop, so that the caller sees no signal from
     // within the start call.
     QTimer::singleShot(0, this, [this, run = run_] {
-        if (run == run_ && running_)
+        if (stepping(run))
             runNext();
     });
 }
 
 void DeviceTransfer::runNext() {
     const quint64 run = run_;
-    while (running_ && run == run_) {
+    while (stepping(run)) {
         if (cancelRequested_) {
             stop(Outcome::Cancelled, QString());
             return;
@@ -210,12 +215,12 @@ void DeviceTransfer::runNext() {
         }
         Step& step = steps_[static_cast<std::size_t>(next_)];
         emit progress(next_, stepCount(), step.label);
-        if (run != run_ || !running_ || cancelRequested_)
+        if (!stepping(run) || cancelRequested_)
             continue;
         // A request that waits for the link to become ready handles events meanwhile: a cancel
         // or a lost link may end this run inside send().
         step.send();
-        if (run != run_ || !running_)
+        if (!stepping(run))
             return;
         if (step.answerId == 0) {
             ++next_;
@@ -235,6 +240,17 @@ void DeviceTransfer::runNext() {
 bool DeviceTransfer::capture(quint8 recordType, quint8 requestId, ByteView payload) {
     if (!running_ || !waiting_)
         return false;
+    if (returning_) {
+        if (requestId != RequestId::Profile)
+            return false;
+        waiting_ = false;
+        answerTimer_.stop();
+        QTimer::singleShot(0, this, [this, run = run_] {
+            if (run == run_ && running_)
+                finish(endOutcome_, endMessage_);
+        });
+        return true;
+    }
     Step& step = steps_[static_cast<std::size_t>(next_)];
     if (requestId != step.answerId)
         return false;
@@ -245,7 +261,7 @@ bool DeviceTransfer::capture(quint8 recordType, quint8 requestId, ByteView paylo
     // The next packet follows the acknowledgement of this answer, which the report handler
     // sends when this hook returns.
     QTimer::singleShot(0, this, [this, run = run_] {
-        if (run == run_ && running_)
+        if (stepping(run))
             answered();
     });
     return true;
@@ -261,7 +277,7 @@ void DeviceTransfer::answered() {
 }
 
 void DeviceTransfer::cancel() {
-    if (!running_)
+    if (!running_ || returning_)
         return;
     cancelRequested_ = true;
     if (waiting_)
@@ -269,7 +285,7 @@ void DeviceTransfer::cancel() {
 }
 
 void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
-    if (!running_)
+    if (!running_ || returning_)
         return;
     const QString step =
         next_ < stepCount() ? steps_[static_cast<std::size_t>(next_)].label : QString();
@@ -280,16 +296,37 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
     }
     answerTimer_.stop();
     waiting_ = false;
-    running_ = false;
-    ++run_;
-    reports_.setCapture({});
-    // A backup loads other slots and a restore writes them: the base goes back to running the
-    // selected profile as stored, when it is still there to hear it.
-    if (link_.isUp() && outcome != Outcome::ConnectionLost)
-        channel_.Load(returnSlot_);
     QString message = stoppedMessage(outcome, reason);
     if (!step.isEmpty() && outcome != Outcome::Cancelled)
         message = step + QStringLiteral(": ") + message;
+
+    // A backup loads other slots and a restore writes them: the base goes back to running the
+    // selected profile as stored, when it is still there to hear it. The result follows the
+    // answer to that load (or its time-out), so that it comes after every packet of the run.
+    if (link_.isUp() && outcome != Outcome::ConnectionLost) {
+        returning_ = true;
+        endOutcome_ = outcome;
+        endMessage_ = message;
+        const quint64 run = run_;
+        channel_.Load(returnSlot_);
+        if (run != run_ || !running_)
+            return;
+        if (channel_.RequestQ.value(QString::number(RequestId::Profile)) == kPending) {
+            waiting_ = true;
+            answerTimer_.start(answerTimeoutMs_);
+            return;
+        }
+    }
+    finish(outcome, message);
+}
+
+void DeviceTransfer::finish(Outcome outcome, const QString& message) {
+    answerTimer_.stop();
+    waiting_ = false;
+    running_ = false;
+    returning_ = false;
+    ++run_;
+    reports_.setCapture({});
     emit finished(outcome, message);
 }
 
@@ -328,12 +365,9 @@ QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) c
 }
 
 void DeviceTransfer::complete() {
-    running_ = false;
-    ++run_;
-    reports_.setCapture({});
     if (kind_ == Kind::Restore) {
-        emit finished(Outcome::Completed,
-                      QStringLiteral("Restored the five profiles and the hardware settings."));
+        finish(Outcome::Completed,
+               QStringLiteral("Restored the five profiles and the hardware settings."));
         return;
     }
     backup_.created = QDateTime::currentDateTimeUtc();
@@ -341,10 +375,10 @@ void DeviceTransfer::complete() {
     try {
         writeBackupFile(path_, backup_);
     } catch (const KarvoError& error) {
-        emit finished(Outcome::FileFailed, error.message());
+        finish(Outcome::FileFailed, error.message());
         return;
     }
-    emit finished(
+    finish(
         Outcome::Completed,
         QStringLiteral("Backed up the five profiles and the hardware settings to %1.").arg(path_));
 }

@@ -95,6 +95,9 @@ private:
     bool capture(quint8 recordType, quint8 requestId, ByteView payload);
     void answered();
     void stop(Outcome outcome, const QString& reason);
+    void finish(Outcome outcome, const QString& message);
+    // True while the run that `run` names goes on with its steps.
+    bool stepping(quint64 run) const { return running_ && !returning_ && run == run_; }
     void complete();
     QString stoppedMessage(Outcome outcome, const QString& reason) const;
 
@@ -112,6 +115,9 @@ private:
     bool running_ = false;
     bool waiting_ = false;
     bool cancelRequested_ = false;
+    bool returning_ = false;  // stopped early; waiting for the selected profile's load
+    Outcome endOutcome_ = Outcome::Completed;
+    QString endMessage_;
     quint64 run_ = 0;  // tells callbacks of an earlier run apart
     std::vector<Step> steps_;
     int next_ = 0;

@@ -92,6 +92,7 @@ private slots:
     void stoppedBackupLeavesNoFile_data();
     void stoppedBackupLeavesNoFile();
     void restoreReportsHowFarItGot();
+    void unansweredRequestTimesOut();
 };
 
 void TestDeviceTransfer::backupChangeRestoreBackup() {
@@ -227,6 +228,11 @@ void TestDeviceTransfer::stoppedBackupLeavesNoFile() {
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), filesBefore);
     QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
     QCOMPARE(finished.size(), 1);
+    if (!unplug) {
+        // The last packet put the selected profile back in use, as stored.
+        QCOMPARE(commandsOnWire(*app.firmware).last(), "2/6/254");
+        QCOMPARE(app.firmware->wheelBaseConfig(0), app.firmware->flash().profiles[0].wheelBase);
+    }
 }
 
 // A base that refuses a save stops the restore there, and the message says which slots were
@@ -251,6 +257,28 @@ void TestDeviceTransfer::restoreReportsHowFarItGot() {
              QStringLiteral("Writing profile 1 (slot 6): the wheel base answered the save "
                             "of slot 6 with status 2; no profile slot was restored."));
     QVERIFY(transfer.restoredSlots().isEmpty());
+}
+
+// Answers that never reach the sequence end it after the time-out, without a file.
+void TestDeviceTransfer::unansweredRequestTimesOut() {
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    // A report handler of its own that the device's reports never reach: the base answers, but
+    // to the window's handler only.
+    ReportHandler deaf(*app.w().channel, app.w(), *app.w().log);
+    DeviceTransfer transfer(*app.w().channel, deaf, *app.w().link);
+    transfer.setAnswerTimeout(200);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    const QString path = app.dir.filePath("backup.json");
+    QVERIFY(transfer.startBackup(path));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::TimedOut);
+    QCOMPARE(run.message,
+             QStringLiteral("Reading the firmware version: the wheel base did not answer "
+                            "within 200 ms; no backup file was written."));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!transfer.isRunning());
 }
 
 QTEST_MAIN(TestDeviceTransfer)

@@ -1,0 +1,91 @@
+#include "ProfileFileTour.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "ProfileFileActions.h"
+#include "TMainForm.h"
+
+namespace karvo {
+
+namespace {
+
+constexpr int kMenuSettleMs = 300;
+// The step at which the progress picture is taken: the middle of the profile slots.
+constexpr int kPictureStep = 8;
+
+// The window with a popup painted where it is shown.
+QPixmap withPopup(TMainForm& window, QWidget& popup) {
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    // Without a window manager a dialog has no frame of its own: draw one around it.
+    const QRect area(window.mapFromGlobal(popup.mapToGlobal(QPoint(0, 0))), popup.size());
+    painter.fillRect(area, popup.palette().window());
+    painter.drawPixmap(area.topLeft(), popup.grab());
+    painter.setPen(popup.palette().color(QPalette::Mid));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+void saveShot(const QPixmap& picture, const QString& directory, const QString& name) {
+    picture.save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+void takeProfileFileShots(TMainForm& window, const QString& directory, const QString& theme,
+                          std::function<void()> done) {
+    window.ui.pageControl->setCurrentWidget(window.ui.basePage);
+    QMenu* file = window.ui.F2;
+    const QRect title = window.ui.MainMenu->actionGeometry(file->menuAction());
+    file->popup(window.ui.MainMenu->mapToGlobal(title.bottomLeft()));
+    file->setActiveAction(window.ui.actBackUpDevice);
+    QTimer::singleShot(kMenuSettleMs, &window, [&window, file, directory, theme, done] {
+        saveShot(withPopup(window, *file), directory, QStringLiteral("file-menu-") + theme);
+        file->hide();
+
+        auto scratch = std::make_shared<QTemporaryDir>();
+        ProfileFileActions::setSaveFileHook([scratch](const QString&, const QString& suggested) {
+            return scratch->filePath(suggested);
+        });
+        files::DeviceTransfer& transfer = window.fileActions->transfer();
+        auto picture = std::make_shared<QMetaObject::Connection>();
+        *picture = QObject::connect(
+            &transfer, &files::DeviceTransfer::progress, &window,
+            [&window, directory, theme, picture](int step, int, const QString&) {
+                auto* dialog =
+                    window.findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
+                if (step != kPictureStep || !dialog)
+                    return;
+                saveShot(withPopup(window, *dialog), directory,
+                         QStringLiteral("backup-progress-") + theme);
+                QObject::disconnect(*picture);
+            });
+        auto finished = std::make_shared<QMetaObject::Connection>();
+        *finished = QObject::connect(&transfer, &files::DeviceTransfer::finished, &window,
+                                     [scratch, picture, finished, done] {
+                                         QObject::disconnect(*picture);
+                                         QObject::disconnect(*finished);
+                                         ProfileFileActions::setSaveFileHook({});
+                                         done();
+                                     });
+        window.ui.actBackUpDevice->trigger();
+        if (!transfer.isRunning()) {  // no wheel base: no progress to show
+            QObject::disconnect(*picture);
+            QObject::disconnect(*finished);
+            ProfileFileActions::setSaveFileHook({});
+            done();
+        }
+    });
+}
+
+}  // namespace karvo
