@@ -33,6 +33,7 @@ public:
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setLocale(const QLocale& locale) { locale_ = locale; }
+    // An empty path keeps no log file: the lines go to the view only.
     void setLogFilePath(const QString& path) { logFilePath_ = path; }
 
 private:

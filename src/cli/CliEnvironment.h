@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace karvo {
+
+class HidBackend;
+
+// What the command line takes from the world around it, so that tests can run it in-process
+// against a device of their own.
+struct CliEnvironment {
+    // The HID backend without --simulate; the Linux one when unset.
+    std::function<std::unique_ptr<HidBackend>()> hardwareBackend;
+    // The window's settings file, which holds the active profile.
+    QString settingsPath;
+    // Asks the user a question and returns the line typed; unset (or no value) when no one can
+    // answer, as when standard input is not a terminal.
+    std::function<std::optional<QString>(const QString& question)> askLine;
+    // Whether standard output is a terminal (the monitor then redraws its table in place).
+    bool outputIsTerminal = false;
+};
+
+}  // namespace karvo

@@ -1,0 +1,150 @@
+#include "CommandContext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include "ExitCode.h"
+#include "LinuxHidBackend.h"
+#include "SimulatedWheelBase.h"
+#include "UserLocations.h"
+#include "WheelSession.h"
+
+namespace karvo {
+
+namespace {
+constexpr int kProfileCount = 5;
+}
+
+std::optional<int> parseProfileNumber(const QString& text) {
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok || number < 1 || number > kProfileCount)
+        return std::nullopt;
+    return number - 1;
+}
+
+int CommandContext::fail(int code, const QString& message) const {
+    err << "karvo-wheel: " << message << Qt::endl;
+    return code;
+}
+
+int CommandContext::usageError(const QString& message) const {
+    return fail(ExitCode::Usage, message);
+}
+
+void CommandContext::printJson(const QJsonObject& object) const {
+    out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+    out.flush();
+}
+
+std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* exitCode) const {
+    WheelSession::Options options;
+    if (simulate) {
+        SimulatedWheelBaseOptions simulated;
+        simulated.tracePath = tracePath;
+        simulated.streamRate =
+            streaming ? WheelBaseFirmware::StreamRate::Gentle : WheelBaseFirmware::StreamRate::Off;
+        options.backend = makeSimulatedBackend(simulated);
+    } else if (environment.hardwareBackend) {
+        options.backend = environment.hardwareBackend();
+    } else {
+        options.backend = std::make_unique<LinuxHidBackend>();
+    }
+    // The per-user folder of an installed window may not exist yet; the first write needs it.
+    const QString settingsFolder = QFileInfo(environment.settingsPath).absolutePath();
+    if (!QFileInfo::exists(settingsFolder))
+        QDir().mkpath(settingsFolder);
+    options.settingsPath = environment.settingsPath;
+    options.readyTimeoutMs = timeoutMs;
+    options.logLines = verbose ? &err : nullptr;
+    auto session = std::make_unique<WheelSession>(std::move(options));
+    QString error;
+    *exitCode = session->open(&error);
+    if (*exitCode != ExitCode::Done) {
+        fail(*exitCode, error);
+        return nullptr;
+    }
+    return session;
+}
+
+std::optional<QString> CommandContext::takeValue(QStringList& arguments, const QString& name,
+                                                 bool* missing) {
+    *missing = false;
+    const QString prefix = name + u'=';
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i].startsWith(prefix)) {
+            const QString value = arguments[i].mid(prefix.size());
+            arguments.removeAt(i);
+            return value;
+        }
+        if (arguments[i] == name) {
+            if (i + 1 >= arguments.size()) {
+                *missing = true;
+                arguments.removeAt(i);
+                return std::nullopt;
+            }
+            const QString value = arguments[i + 1];
+            arguments.remove(i, 2);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CommandContext::takeFlag(QStringList& arguments, const QString& flag) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i] == flag) {
+            arguments.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CommandContext::takeProfileOption(QStringList& arguments, std::optional<int>* index) const {
+    bool missing = false;
+    const std::optional<QString> value =
+        takeValue(arguments, QStringLiteral("--profile"), &missing);
+    if (missing) {
+        usageError(QStringLiteral("--profile needs a profile number, 1 to 5"));
+        return false;
+    }
+    if (!value)
+        return true;
+    *index = parseProfileNumber(*value);
+    if (!*index) {
+        usageError(QStringLiteral("--profile: '%1' is not a profile number (1 to 5)").arg(*value));
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> CommandContext::profileIndex(std::optional<int> named,
+                                                WheelSession& session) const {
+    if (named)
+        return named;
+    const int stored = session.profiles().ReadActiveProfile();
+    if (stored < 0 || stored >= kProfileCount) {
+        usageError(QStringLiteral("the active profile stored in %1 (ActiveProfile=%2 in "
+                                  "[Profiles]) is not one of the profiles 1 to 5; name one "
+                                  "with --profile N")
+                       .arg(QDir::toNativeSeparators(environment.settingsPath))
+                       .arg(stored));
+        return std::nullopt;
+    }
+    return stored;
+}
+
+bool CommandContext::noneLeft(const QStringList& arguments) const {
+    if (arguments.isEmpty())
+        return true;
+    usageError(QStringLiteral("unexpected argument '%1'").arg(arguments.first()));
+    return false;
+}
+
+}  // namespace karvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+#include <optional>
+
+#include "CliEnvironment.h"
+
+namespace karvo {
+
+class WheelSession;
+
+// One run of a command: its arguments, the global options and the streams.
+struct CommandContext {
+    QStringList arguments;  // after the command's name
+    bool json = false;
+    int timeoutMs = 2000;
+    bool simulate = false;
+    QString tracePath;
+    bool verbose = false;
+    QTextStream& out;
+    QTextStream& err;
+    const CliEnvironment& environment;
+
+    // Writes "karvo-wheel: <message>" to the error stream and returns code.
+    int fail(int code, const QString& message) const;
+    int usageError(const QString& message) const;
+    // Prints one JSON document on the output stream.
+    void printJson(const QJsonObject& object) const;
+
+    // Opens the wheel base (the simulated one with --simulate); nullptr after the error has been
+    // written, with the exit code in *exitCode. Streaming asks the simulated base to send its
+    // statistics.
+    std::unique_ptr<WheelSession> openSession(bool streaming, int* exitCode) const;
+
+    // Removes "--profile N" (or "--profile=N") from the arguments and puts N as a list index 0 to
+    // 4 into *index. False after a usage error has been written.
+    bool takeProfileOption(QStringList& arguments, std::optional<int>* index) const;
+    // The profile a command addresses: the one named, else the active profile as the window
+    // would select it at start (Profile 1 when none is stored). nullopt after the error has been
+    // written, when the stored entry names no profile.
+    std::optional<int> profileIndex(std::optional<int> named, WheelSession& session) const;
+    // A usage error for every argument left over; false when there was one.
+    bool noneLeft(const QStringList& arguments) const;
+    // Removes a flag; true when it was there.
+    static bool takeFlag(QStringList& arguments, const QString& flag);
+    // Removes "--name VALUE" or "--name=VALUE"; nullopt when absent, *missing when no value.
+    static std::optional<QString> takeValue(QStringList& arguments, const QString& name,
+                                            bool* missing);
+};
+
+// "1" to "5" as a list index 0 to 4; nullopt for anything else.
+std::optional<int> parseProfileNumber(const QString& text);
+
+}  // namespace karvo

@@ -1,0 +1,100 @@
+#include "CommandTable.h"
+
+#include "BackupCommands.h"
+#include "CommandContext.h"
+#include "DeviceCommands.h"
+#include "FileCommands.h"
+#include "MonitorCommand.h"
+
+namespace karvo {
+
+const std::vector<CommandSpec>& commandTable() {
+    // A command that needs no device takes one line, for example
+    //   {"games", "games list | add ...", "per-game profiles", {}, [](const CommandContext& c) {
+    //        return runGamesCommand(c.arguments, c.json, c.out, c.err); }},
+    // (an empty help text hands --help to the command).
+    static const std::vector<CommandSpec> table = {
+        {QStringLiteral("status"), QStringLiteral("status"),
+         QStringLiteral("link, device node, product name, firmware version"),
+         QStringLiteral("Finds the wheel base, asks for its firmware version and prints the link,\n"
+                        "the device node, the product name and the firmware version."),
+         runStatusCommand},
+        {QStringLiteral("profile"), QStringLiteral("profile load N | profile save N"),
+         QStringLiteral("load or save profile N (1 to 5)"),
+         QStringLiteral(
+             "profile load N   Loads profile N (1 to 5) as the window's \"Load\" button does,\n"
+             "                 then writes the loaded settings back once the wheel base has\n"
+             "                 answered, and stores N as the active profile, so that the next\n"
+             "                 start of the window applies the same profile.\n"
+             "profile save N   Saves profile N as the window's \"Save\" button does: the\n"
+             "                 profile's current settings are written and stored in the wheel\n"
+             "                 base; N becomes the active profile."),
+         runProfileCommand},
+        {QStringLiteral("show"), QStringLiteral("show [--profile N | hardware]"),
+         QStringLiteral("the records of a profile slot or the hardware records"),
+         QStringLiteral(
+             "Reads the records of profile N's slot (the active profile without --profile), or\n"
+             "with 'hardware' the motor and joystick records, and prints them as\n"
+             "RECORD.FIELD=VALUE lines in the field names and wire values of the profile file\n"
+             "format; with --json, the format's record objects."),
+         runShowCommand},
+        {QStringLiteral("set"),
+         QStringLiteral("set [--profile N | hardware] RECORD.FIELD=VALUE... [--save]"),
+         QStringLiteral("change fields of a profile slot or of the hardware"),
+         QStringLiteral(
+             "Changes fields of profile N's slot (records wheelBase and userEffect) or, with\n"
+             "'hardware', of the hardware records (motor and joystick), for example\n"
+             "  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false\n"
+             "Values are wire values, checked as an import checks a file, all before anything\n"
+             "is sent. The slot is read, changed and written back as the window's \"Apply\"\n"
+             "writes it; --save then stores it in the wheel base."),
+         runSetCommand},
+        {QStringLiteral("export"), QStringLiteral("export N FILE"),
+         QStringLiteral("write profile N to a profile file"),
+         QStringLiteral("Reads profile N's slot and writes it to FILE in the profile file format."),
+         runExportCommand},
+        {QStringLiteral("import"), QStringLiteral("import FILE N [--save]"),
+         QStringLiteral("write a profile file to profile N"),
+         QStringLiteral(
+             "Checks the profile file FILE whole, then writes its records to profile N's slot;\n"
+             "--save then stores them in the wheel base. A file with a fault changes nothing\n"
+             "and ends with exit code 2."),
+         runImportCommand},
+        {QStringLiteral("backup"), QStringLiteral("backup FILE"),
+         QStringLiteral("the five profiles and the hardware settings into a backup file"),
+         QStringLiteral(
+             "Loads and reads each profile slot and the hardware slot, then loads the active\n"
+             "profile again, and writes everything to FILE. The file is written only when\n"
+             "every answer has come."),
+         runBackupCommand},
+        {QStringLiteral("restore"), QStringLiteral("restore FILE [--yes]"),
+         QStringLiteral("a backup file back into the wheel base"),
+         QStringLiteral(
+             "Checks the backup file FILE whole, then writes and saves each profile slot and the\n"
+             "hardware settings, and loads the active profile again. Asks first unless --yes is\n"
+             "given; without a terminal to ask on, --yes is needed."),
+         runRestoreCommand},
+        {QStringLiteral("calibrate"), QStringLiteral("calibrate [--profile N]"),
+         QStringLiteral("start the calibration of the wheel"),
+         QStringLiteral(
+             "Starts the calibration of the wheel, for profile N or the active profile."),
+         runCalibrateCommand},
+        {QStringLiteral("center"), QStringLiteral("center [--profile N]"),
+         QStringLiteral("centre the wheel"),
+         QStringLiteral("Centres the wheel, for profile N or the active profile."),
+         runCenterCommand},
+        {QStringLiteral("monitor"), QStringLiteral("monitor [--seconds S]"),
+         QStringLiteral("live statistics"),
+         QStringLiteral(
+             "Shows the statistics that the wheel base streams (encoder, PWM, calculated\n"
+             "forces, effect forces, joystick axes) as a table that refreshes, or with --json\n"
+             "as one JSON object per line and record, keyed by the record's field names\n"
+             "(\"record\", \"elapsedMs\", \"currentPos\", \"totalForce\", ...). Runs for S\n"
+             "seconds, or until interrupted; ends with exit code 1 when the stream stops for\n"
+             "longer than the time-out."),
+         runMonitorCommand},
+    };
+    return table;
+}
+
+}  // namespace karvo

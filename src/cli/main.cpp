@@ -1,0 +1,45 @@
+// karvo-wheel: the command-line companion of Karvo Wheel Configuration. Loads and saves
+// profiles, calibrates and centres the wheel, shows the wheel base's status and statistics,
+// from scripts and remote shells, without a desktop.
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "CompanionLocations.h"
+#include "KarvoWheelCli.h"
+
+int main(int argc, char* argv[]) {
+    // Diagnostics of the libraries (a wire trace that cannot be written, ...) read like the
+    // program's own error lines.
+    qSetMessagePattern(QStringLiteral("karvo-wheel: %{message}"));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("karvo-wheel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Karvo"));
+
+    karvo::CliEnvironment environment;
+    environment.settingsPath =
+        karvo::companionSettingsPath(QCoreApplication::applicationFilePath());
+    environment.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    if (::isatty(STDIN_FILENO) == 1) {
+        environment.askLine = [](const QString& question) -> std::optional<QString> {
+            QTextStream ask(stderr);
+            ask << question;
+            ask.flush();
+            QTextStream answer(stdin);
+            QString line;
+            if (!answer.readLineInto(&line))
+                return std::nullopt;
+            return line;
+        };
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = karvo::runKarvoWheel(app.arguments().mid(1), out, err, environment);
+    out.flush();
+    err.flush();
+    return code;
+}

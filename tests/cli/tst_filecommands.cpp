@@ -1,0 +1,317 @@
+// karvo-wheel's commands in the profile file format (show, set, export, import) and the whole
+// device's backup and restore, against the simulated wheel base: at the wire, in their output
+// and in the simulated base's flash.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include "CliFixture.h"
+#include "CommandPacket.h"
+#include "FirmwareStateFile.h"
+#include "ProfileFile.h"
+#include "RecordJson.h"
+#include "SimulatedWheelBase.h"
+#include "WireTrace.h"
+
+using namespace karvo;
+using namespace karvo::clitest;
+
+namespace {
+
+QString reportHex(const TCommandPacket& packet) {
+    const std::vector<quint8> bytes =
+        transmitBuffer(packet, WheelBaseFirmware::kOutputReportLength);
+    return QString::fromLatin1(
+        WireTrace::formatLine('>', ByteView(bytes.data(), bytes.size())).mid(2));
+}
+
+QJsonObject parseObject(const QString& text) {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        qWarning("not a JSON object: %s", qPrintable(text));
+    return document.object();
+}
+
+FlashImage flashNow() {
+    QString error;
+    const std::optional<FlashImage> flash =
+        FirmwareStateFile::read(simulatedStateFilePath(), &error);
+    if (!flash)
+        qWarning("no flash: %s", qPrintable(error));
+    return flash.value_or(FlashImage{});
+}
+
+// Every profile slot different from the factory settings and from each other.
+FlashImage distinctFlash() {
+    FlashImage image = defaultFlashImage();
+    for (int i = 0; i < FlashImage::kProfileCount; ++i) {
+        ProfileRecords& profile = image.profiles[static_cast<size_t>(i)];
+        profile.wheelBase.steeringAngle = static_cast<quint16>(360 + 90 * i);
+        profile.wheelBase.qFactor = 0.5f + 0.125f * static_cast<float>(i);
+        profile.userEffect.springGain = static_cast<quint16>(1000 * i);
+        profile.userEffect.enableDamper = i % 2 == 0;
+    }
+    image.hardware.motor.PPR = 4096;
+    image.hardware.joystick.xMin = -65536;
+    return image;
+}
+
+void seedFlash(const FlashImage& image) {
+    QDir().mkpath(QFileInfo(simulatedStateFilePath()).absolutePath());
+    QString error;
+    QVERIFY2(FirmwareStateFile::write(simulatedStateFilePath(), image, &error), qPrintable(error));
+}
+
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture = std::make_unique<CliFixture>();
+        seedFlash(distinctFlash());
+    }
+    void cleanup() { fixture.reset(); }
+
+    void showPrintsTheFormatsRecordObjects();
+    void showHardwarePrintsFieldLinesThatSetTakes();
+    void setWritesTheSlotWithTheNewValuesAndSaves();
+    void setHardwareWritesAsTheHardwarePagesApply();
+    void setChecksEveryValueBeforeTouchingTheDevice_data();
+    void setChecksEveryValueBeforeTouchingTheDevice();
+    void exportThenImportCarriesAProfileToAnotherSlot();
+    void importOfABadFileSendsNothing();
+    void backupThenRestoreBringsEverySlotBack();
+    void restoreAsksFirst_data();
+    void restoreAsksFirst();
+
+private:
+    std::unique_ptr<CliFixture> fixture;
+};
+
+void TestFileCommands::showPrintsTheFormatsRecordObjects() {
+    const FlashImage flash = distinctFlash();
+    const Run run = fixture->runTraced({QStringLiteral("--json"), QStringLiteral("show"),
+                                        QStringLiteral("--profile"), QStringLiteral("3")});
+    QCOMPARE(run.code, 0);
+    const QJsonObject shown = parseObject(run.out);
+    QCOMPARE(shown.value("profile").toInt(), 3);
+    QCOMPARE(shown.value("slot").toInt(), 8);
+    QCOMPARE(shown.value("wheelBase").toObject(), files::recordToJson(flash.profiles[2].wheelBase));
+    QCOMPARE(shown.value("userEffect").toObject(),
+             files::recordToJson(flash.profiles[2].userEffect));
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent.size(), 4);
+    QCOMPARE(sent[0], reportHex(readRequestPacket(8, RecordType::WheelBaseConfig, 0, 227)));
+    QCOMPARE(sent[1], reportHex(readRequestPacket(8, RecordType::UserEffectConfig, 3, 228)));
+}
+
+void TestFileCommands::showHardwarePrintsFieldLinesThatSetTakes() {
+    const Run run = fixture->run(
+        {QStringLiteral("--simulate"), QStringLiteral("show"), QStringLiteral("hardware")});
+    QCOMPARE(run.code, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), files::motorFieldNames().size() + files::joystickFieldNames().size());
+    QVERIFY(lines.contains(QStringLiteral("motor.PPR=4096")));
+    QVERIFY(lines.contains(QStringLiteral("motor.Kp=30")));
+    QVERIFY(lines.contains(QStringLiteral("joystick.xMin=-65536")));
+    // Each line is an assignment that set accepts back as it is.
+    const Run again = fixture->run(QStringList{QStringLiteral("--simulate"), QStringLiteral("set"),
+                                               QStringLiteral("hardware")} +
+                                   lines);
+    QCOMPARE(again.code, 0);
+    QCOMPARE(flashNow().hardware, distinctFlash().hardware);
+}
+
+void TestFileCommands::setWritesTheSlotWithTheNewValuesAndSaves() {
+    const Run run = fixture->runTraced(
+        {QStringLiteral("set"), QStringLiteral("--profile"), QStringLiteral("2"),
+         QStringLiteral("wheelBase.steeringAngle=900"), QStringLiteral("wheelBase.peakGain=-1.25"),
+         QStringLiteral("userEffect.enableSpring=false"), QStringLiteral("--save")});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.out, QStringLiteral("Profile 2 (slot 7) written and saved.\n"));
+
+    ProfileRecords expected = distinctFlash().profiles[1];
+    expected.wheelBase.steeringAngle = 900;
+    expected.wheelBase.peakGain = -1.25f;
+    expected.userEffect.enableSpring = false;
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent.size(), 8);  // two reads, two acks, two writes, the save and its ack
+    QCOMPARE(sent[4], reportHex(wheelBaseWritePacket(7, expected.wheelBase)));
+    QCOMPARE(sent[5], reportHex(userEffectWritePacket(7, expected.userEffect)));
+    QCOMPARE(sent[6], reportHex(savePacket(7)));
+    QCOMPARE(flashNow().profiles[1], expected);
+}
+
+void TestFileCommands::setHardwareWritesAsTheHardwarePagesApply() {
+    fixture->writeSettings("[Profiles]\r\nActiveProfile=3\r\n");
+    const Run run =
+        fixture->runTraced({QStringLiteral("--json"), QStringLiteral("set"),
+                            QStringLiteral("hardware"), QStringLiteral("motor.Kp=12.5")});
+    QCOMPARE(run.code, 0);
+    TMotorConfig motor = distinctFlash().hardware.motor;
+    motor.Kp = 12.5f;
+    const QJsonObject result = parseObject(run.out);
+    QCOMPARE(result.value("motor").toObject(), files::recordToJson(motor));
+    QCOMPARE(result.value("saved").toBool(), false);
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent.size(), 6);  // two reads, two acks, two writes; no save
+    QCOMPARE(sent[0], reportHex(readRequestPacket(11, RecordType::JoystickConfig, 1, 225)));
+    QCOMPARE(sent[1], reportHex(readRequestPacket(11, RecordType::MotorConfig, 2, 226)));
+    // The writes carry the selected profile's slot (Profile 4), as the window's do.
+    QCOMPARE(sent[4], reportHex(joystickWritePacket(9, distinctFlash().hardware.joystick)));
+    QCOMPARE(sent[5], reportHex(motorWritePacket(9, motor)));
+    QCOMPARE(flashNow().hardware, distinctFlash().hardware);  // not saved
+}
+
+void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice_data() {
+    QTest::addColumn<QStringList>("assignments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("out of range") << QStringList{"wheelBase.steeringAngle=900",
+                                                 "userEffect.damperGain=10001"}
+                                  << "userEffect.damperGain:";
+    QTest::newRow("not a number") << QStringList{"wheelBase.qFactor=fast"} << "wheelBase.qFactor:";
+    QTest::newRow("unknown field") << QStringList{"wheelBase.colour=red"} << "colour";
+    QTest::newRow("unknown record")
+        << QStringList{"pedals.throttle=1"} << "unknown record 'pedals'";
+    QTest::newRow("hardware record") << QStringList{"motor.Kp=1"} << "use 'set hardware'";
+    QTest::newRow("no value") << QStringList{"wheelBase.minForce"} << "is not RECORD.FIELD=VALUE";
+    QTest::newRow("nothing to set") << QStringList{"--save"} << "at least one";
+}
+
+void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice() {
+    QFETCH(QStringList, assignments);
+    QFETCH(QString, message);
+    const Run run = fixture->runTraced(QStringList{QStringLiteral("set")} + assignments);
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains(message) && run.err.count(u'\n') == 1, qPrintable(run.err));
+    QVERIFY(fixture->traced('>').isEmpty());
+    QCOMPARE(flashNow(), distinctFlash());
+}
+
+void TestFileCommands::exportThenImportCarriesAProfileToAnotherSlot() {
+    const QString file = fixture->folder.filePath(QStringLiteral("profile 1.json"));
+    const Run exported = fixture->runTraced({QStringLiteral("export"), QStringLiteral("1"), file});
+    QCOMPARE(exported.code, 0);
+    QCOMPARE(exported.out, QStringLiteral("Profile 1 written to %1.\n").arg(file));
+    const QStringList reads = fixture->traced('>');
+    QCOMPARE(reads.size(), 6);  // firmware, wheel base and user effect reads, three acks
+    QCOMPARE(reads[0], reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
+    QCOMPARE(reads[2], reportHex(readRequestPacket(6, RecordType::WheelBaseConfig, 0, 227)));
+    QCOMPARE(reads[3], reportHex(readRequestPacket(6, RecordType::UserEffectConfig, 3, 228)));
+    const files::ProfileDocument document = files::readProfileFile(file);
+    const ProfileRecords first = distinctFlash().profiles[0];
+    QCOMPARE(document.settings.wheelBase, first.wheelBase);
+    QCOMPARE(document.settings.userEffect, first.userEffect);
+    QCOMPARE(document.firmware, QStringLiteral("1.2.0.7"));
+    QCOMPARE(document.name, QStringLiteral("Profile 1"));
+
+    const Run imported = fixture->runTraced({QStringLiteral("--json"), QStringLiteral("import"),
+                                             file, QStringLiteral("4"), QStringLiteral("--save")});
+    QCOMPARE(imported.code, 0);
+    QCOMPARE(parseObject(imported.out).value("slot").toInt(), 9);
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent, (QStringList{reportHex(wheelBaseWritePacket(9, first.wheelBase)),
+                                reportHex(userEffectWritePacket(9, first.userEffect)),
+                                reportHex(savePacket(9)), reportHex(ackPacket(9, 254))}));
+    QCOMPARE(flashNow().profiles[3].wheelBase, first.wheelBase);
+    QCOMPARE(flashNow().profiles[3].userEffect, first.userEffect);
+}
+
+void TestFileCommands::importOfABadFileSendsNothing() {
+    const QString file = fixture->folder.filePath(QStringLiteral("bad.json"));
+    files::ProfileDocument document;
+    document.name = QStringLiteral("bad");
+    document.created = QDateTime::currentDateTimeUtc();
+    document.program = files::programText();
+    document.settings = {distinctFlash().profiles[0].wheelBase,
+                         distinctFlash().profiles[0].userEffect};
+    QByteArray text = files::profileToJson(document);
+    text.replace("\"steeringAngle\": 360", "\"steeringAngle\": 5000");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+    const Run run = fixture->runTraced({QStringLiteral("import"), file, QStringLiteral("2")});
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains(file) && run.err.contains(QStringLiteral("wheelBase.steeringAngle")),
+             qPrintable(run.err));
+    QVERIFY(fixture->traced('>').isEmpty());
+}
+
+void TestFileCommands::backupThenRestoreBringsEverySlotBack() {
+    const QString file = fixture->folder.filePath(QStringLiteral("backup.json"));
+    const Run backup =
+        fixture->runTraced({QStringLiteral("--json"), QStringLiteral("backup"), file});
+    QCOMPARE(backup.code, 0);
+    // Each slot is loaded before it is read; the active profile is loaded again at the end.
+    const QStringList sent = fixture->traced('>');
+    QCOMPARE(sent.first(), reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
+    QVERIFY(sent.indexOf(reportHex(loadPacket(8))) <
+            sent.indexOf(reportHex(readRequestPacket(8, RecordType::WheelBaseConfig, 0, 227))));
+    QCOMPARE(sent.at(sent.size() - 2), reportHex(loadPacket(6)));
+    QCOMPARE(parseObject(backup.out).value("firmwareVersion").toString(),
+             QStringLiteral("1.2.0.7"));
+    const files::BackupDocument document = files::readBackupFile(file);
+    for (int i = 0; i < FlashImage::kProfileCount; ++i)
+        QCOMPARE(document.profiles[static_cast<size_t>(i)].wheelBase,
+                 distinctFlash().profiles[static_cast<size_t>(i)].wheelBase);
+
+    seedFlash(defaultFlashImage());
+    const Run restore =
+        fixture->runTraced({QStringLiteral("restore"), file, QStringLiteral("--yes")});
+    QCOMPARE(restore.code, 0);
+    QVERIFY(restore.err.isEmpty());
+    const FlashImage restored = flashNow();
+    for (int i = 0; i < FlashImage::kProfileCount; ++i) {
+        QCOMPARE(restored.profiles[static_cast<size_t>(i)].wheelBase,
+                 distinctFlash().profiles[static_cast<size_t>(i)].wheelBase);
+        QCOMPARE(restored.profiles[static_cast<size_t>(i)].userEffect,
+                 distinctFlash().profiles[static_cast<size_t>(i)].userEffect);
+    }
+    QCOMPARE(restored.hardware, distinctFlash().hardware);
+    // It ends by loading the active profile again (Profile 1 when none is stored).
+    QVERIFY(fixture->traced('>').contains(reportHex(loadPacket(6))));
+}
+
+void TestFileCommands::restoreAsksFirst_data() {
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("code");
+    QTest::newRow("no terminal") << false << "" << 2;
+    QTest::newRow("answered no") << true << "n" << 2;
+    QTest::newRow("answered nothing") << true << "" << 2;
+    QTest::newRow("answered yes") << true << " Yes" << 0;
+}
+
+void TestFileCommands::restoreAsksFirst() {
+    QFETCH(bool, terminal);
+    QFETCH(QString, reply);
+    QFETCH(int, code);
+    const QString file = fixture->folder.filePath(QStringLiteral("backup.json"));
+    files::BackupDocument document;
+    document.created = QDateTime::currentDateTimeUtc();
+    document.program = files::programText();
+    document.hardware = {defaultMotorConfig(), defaultJoystickConfig()};
+    for (files::ProfileSettings& profile : document.profiles)
+        profile = {defaultWheelBaseConfig(), defaultUserEffectConfig()};
+    files::writeBackupFile(file, document);
+    QString asked;
+    if (terminal)
+        fixture->environment.askLine = [&asked, reply](const QString& question) {
+            asked = question;
+            return std::optional<QString>(reply);
+        };
+    const Run run = fixture->runTraced({QStringLiteral("restore"), file});
+    QCOMPARE(run.code, code);
+    QCOMPARE(asked.contains(file), terminal);
+    QCOMPARE(fixture->traced('>').isEmpty(), code != 0);
+}
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
