@@ -27,9 +27,10 @@ QStringList GameSwitcher::runningGames() const {
 }
 
 void GameSwitcher::update(const QList<ProcessInfo>& processes) {
-    // Which rules' games run now, and since when.
+    // Which rules' games run now, and since when. Rules are copied: loading a profile lets
+    // other events run, and one of them may bring new rules.
     struct Found {
-        const GameRule* rule;
+        GameRule rule;
         quint64 startTime;
     };
     QList<Found> found;
@@ -40,29 +41,29 @@ void GameSwitcher::update(const QList<ProcessInfo>& processes) {
                 earliest = process.startTime;
         }
         if (earliest)
-            found.append({&rule, *earliest});
-    }
-
-    // Ends first, so that a game that starts in the same scan is the one left loaded.
-    const QList<Running> before = running_;
-    for (const Running& game : before) {
-        const bool stillRuns = std::any_of(found.begin(), found.end(), [&](const Found& f) {
-            return f.rule->name.compare(game.name, Qt::CaseInsensitive) == 0;
-        });
-        if (!stillRuns)
-            gameEnded(game.name);
+            found.append({rule, *earliest});
     }
 
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.startTime < b.startTime; });
     for (const Found& f : found) {
         const bool known = std::any_of(running_.begin(), running_.end(), [&](const Running& r) {
-            return r.name.compare(f.rule->name, Qt::CaseInsensitive) == 0;
+            return r.name.compare(f.rule.name, Qt::CaseInsensitive) == 0;
         });
         if (known)
             continue;
-        running_.append({f.rule->name, f.startTime});
-        gameStarted(*f.rule);
+        running_.append({f.rule.name, f.startTime});
+        gameStarted(f.rule);
+    }
+    // Ends after starts: a game that ends as another starts hands over to the new one, which
+    // is loaded already, instead of loading the default on the way.
+    const QList<Running> before = running_;  // starts above are in running_ and found alike
+    for (const Running& game : before) {
+        const bool stillRuns = std::any_of(found.begin(), found.end(), [&](const Found& f) {
+            return f.rule.name.compare(game.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!stillRuns)
+            gameEnded(game.name);
     }
 }
 
