@@ -2,6 +2,7 @@
 
 #include "BasePage.h"
 #include "DebugPage.h"
+#include "GamesController.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -71,6 +72,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     reports = std::make_unique<ReportHandler>(*channel, *this, *log);
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
+    games = std::make_unique<GamesController>(
+        *this, *ui.gamesPage, GameWatcher::Options{options.gamesPath, options.procRoot, options.manualTimers});
 
     connectHandlers();
 
@@ -379,6 +382,10 @@ void TMainForm::showErrorReport(const QString& text) {
     // A full stop is added when the text ends in a character above the full stop.
     if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += u'.';
     showMessage(QMessageBox::Critical, shown);
+}
+
+void TMainForm::showTrayMessage(const QString& text) {
+    if (tray_ && tray_->isVisible()) tray_->showMessage(kApplicationTitle, text);
 }
 
 void TMainForm::showMessage(QMessageBox::Icon icon, const QString& text) {

@@ -21,6 +21,7 @@ class QSystemTrayIcon;
 
 namespace karvo {
 
+class GamesController;
 class HidBackend;
 class HidController;
 class SkinManager;
@@ -43,6 +44,8 @@ public:
         std::unique_ptr<HidBackend> backend;
         QString settingsPath;       // the settings file
         bool manualTimers = false;  // tests drive the thread timers by hand
+        QString gamesPath;          // games.json; empty: the one in the config folder
+        QString procRoot = QStringLiteral("/proc");
     };
 
     // A test hook: message boxes go here instead of being shown.
@@ -87,6 +90,8 @@ public:
 
     // The default error report: a modal box captioned with the application title.
     void showErrorReport(const QString& text);
+    // A notification from the tray icon, when one is shown; nothing otherwise.
+    void showTrayMessage(const QString& text);
     // Runs a handler of the user's input, a menu command or a timer tick; an error that leaves
     // it is shown by the default error report and the program goes on.
     void guarded(const std::function<void()>& handler);
@@ -105,6 +110,7 @@ public:
     std::unique_ptr<ReportHandler> reports;
     std::unique_ptr<Profiles> profiles;
     std::unique_ptr<PowerEvents> power;
+    std::unique_ptr<GamesController> games;
     bool isTerminating() const { return terminating_; }
 
     // LogView

@@ -32,7 +32,9 @@ GameWatcher::GameWatcher(GameSwitchHost& host, Options options, QObject* parent)
     connect(fileWatcher_, &QFileSystemWatcher::directoryChanged, this,
             [this] { reloadDelay_.start(); });
     connect(fileWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { reloadDelay_.start(); });
+    constructing_ = true;
     reload();
+    constructing_ = false;
 }
 
 GameWatcher::~GameWatcher() = default;
@@ -74,7 +76,10 @@ void GameWatcher::apply(const GamesConfig& config) {
         switcher_.reset();
     updateTimer();
     emit configChanged();
-    if (active_)
+    // At start the first scan waits for the event loop, so the window is complete by then.
+    if (active_ && constructing_)
+        QTimer::singleShot(0, this, &GameWatcher::scanNow);
+    else if (active_)
         scanNow();
 }
 

@@ -73,6 +73,7 @@ private:
     QTimer reloadDelay_;
     QFileSystemWatcher* fileWatcher_ = nullptr;
     QString fileError_;
+    bool constructing_ = false;
     bool active_ = false;
     bool scanning_ = false;
 };
