@@ -1,12 +1,12 @@
 #include "GameRuleDialog.h"
 
-#include "PageBuilders.h"
-
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include "PageBuilders.h"
 
 namespace karvo {
 
@@ -29,13 +29,13 @@ GameRuleDialog::GameRuleDialog(const GameRule& initial, const QStringList& other
     edtGameSteamAppId = named(new QLineEdit(this), "edtGameSteamAppId");
     edtGameSteamAppId->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    if (initial.steamAppId != 0) edtGameSteamAppId->setText(QString::number(initial.steamAppId));
+    if (initial.steamAppId != 0)
+        edtGameSteamAppId->setText(QString::number(initial.steamAppId));
     form->addRow(rbGameSteam, edtGameSteamAppId);
 
-    cGameProfile = dropDown({tr("Profile 1"), tr("Profile 2"), tr("Profile 3"), tr("Profile 4"),
-                             tr("Profile 5")},
-                            std::clamp(initial.profile, kFirstProfile, kLastProfile) - 1,
-                            "cGameProfile", this);
+    cGameProfile = dropDown(
+        {tr("Profile 1"), tr("Profile 2"), tr("Profile 3"), tr("Profile 4"), tr("Profile 5")},
+        std::clamp(initial.profile, kFirstProfile, kLastProfile) - 1, "cGameProfile", this);
     form->addRow(tr("Profile"), cGameProfile);
     layout->addLayout(form);
 
@@ -80,7 +80,8 @@ QString GameRuleDialog::problem() const {
     if (rbGameExecutable->isChecked() && candidate.executable.isEmpty())
         return tr("Give the game's executable name.");
     const QString problem = ruleProblem(candidate);
-    if (!problem.isEmpty()) return problem.at(0).toUpper() + problem.mid(1) + u'.';
+    if (!problem.isEmpty())
+        return problem.at(0).toUpper() + problem.mid(1) + u'.';
     if (others_.contains(candidate.name, Qt::CaseInsensitive))
         return tr("Another rule is named \"%1\".").arg(candidate.name);
     return {};
@@ -89,7 +90,8 @@ QString GameRuleDialog::problem() const {
 void GameRuleDialog::accept() {
     const QString text = problem();
     lblGameProblem->setText(text);
-    if (text.isEmpty()) QDialog::accept();
+    if (text.isEmpty())
+        QDialog::accept();
 }
 
 }  // namespace karvo

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GameRules.h"
-
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include "GameRules.h"
 
 namespace karvo {
 

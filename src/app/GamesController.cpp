@@ -25,20 +25,27 @@ GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher
             [this] { page_.showRunning(watcher_->runningGames()); });
     connect(watcher_.get(), &GameWatcher::fileProblem, this,
             [this](const QString& message) { window_.SetSysLog(message); });
-    if (!watcher_->fileError().isEmpty()) window_.SetSysLog(watcher_->fileError());
+    if (!watcher_->fileError().isEmpty())
+        window_.SetSysLog(watcher_->fileError());
     showConfig();
 
     const auto guarded = [this](void (GamesController::*handler)()) {
         return [this, handler] { window_.guarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(page_.btnGameAdd, &QPushButton::clicked, this, guarded(&GamesController::btnGameAddClick));
-    connect(page_.btnGameEdit, &QPushButton::clicked, this, guarded(&GamesController::btnGameEditClick));
-    connect(page_.tblGames, &QTableWidget::cellDoubleClicked, this, guarded(&GamesController::btnGameEditClick));
-    connect(page_.btnGameRemove, &QPushButton::clicked, this, guarded(&GamesController::btnGameRemoveClick));
+    connect(page_.btnGameAdd, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameAddClick));
+    connect(page_.btnGameEdit, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameEditClick));
+    connect(page_.tblGames, &QTableWidget::cellDoubleClicked, this,
+            guarded(&GamesController::btnGameEditClick));
+    connect(page_.btnGameRemove, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameRemoveClick));
     connect(page_.btnGameAddRunning, &QPushButton::clicked, this,
             guarded(&GamesController::btnGameAddRunningClick));
-    connect(page_.chkGamesEnabled, &QCheckBox::clicked, this, guarded(&GamesController::chkGamesEnabledClick));
-    connect(page_.cGamesDefault, &QComboBox::activated, this, guarded(&GamesController::cGamesDefaultChange));
+    connect(page_.chkGamesEnabled, &QCheckBox::clicked, this,
+            guarded(&GamesController::chkGamesEnabledClick));
+    connect(page_.cGamesDefault, &QComboBox::activated, this,
+            guarded(&GamesController::cGamesDefaultChange));
 
     // A profile the user loads or saves by hand holds while the games running now go on.
     BasePage* base = window_.ui.basePage;
@@ -78,14 +85,16 @@ QStringList GamesController::otherNames(int exceptRow) const {
     QStringList names;
     const GamesConfig& config = watcher_->config();
     for (int i = 0; i < config.rules.size(); ++i) {
-        if (i != exceptRow) names << config.rules[i].name;
+        if (i != exceptRow)
+            names << config.rules[i].name;
     }
     return names;
 }
 
 void GamesController::addRule(const GameRule& initial) {
     const std::optional<GameRule> rule = ruleEditor_(initial, otherNames(-1), tr("Add Game"));
-    if (!rule) return;
+    if (!rule)
+        return;
     GamesConfig config = watcher_->config();
     config.rules.append(*rule);
     store(config);
@@ -100,10 +109,12 @@ void GamesController::btnGameAddClick() {
 void GamesController::btnGameEditClick() {
     const int row = page_.selectedRule();
     GamesConfig config = watcher_->config();
-    if (row < 0 || row >= config.rules.size()) return;
+    if (row < 0 || row >= config.rules.size())
+        return;
     const std::optional<GameRule> rule =
         ruleEditor_(config.rules[row], otherNames(row), tr("Edit Game"));
-    if (!rule) return;
+    if (!rule)
+        return;
     config.rules[row] = *rule;
     store(config);
 }
@@ -111,14 +122,16 @@ void GamesController::btnGameEditClick() {
 void GamesController::btnGameRemoveClick() {
     const int row = page_.selectedRule();
     GamesConfig config = watcher_->config();
-    if (row < 0 || row >= config.rules.size()) return;
+    if (row < 0 || row >= config.rules.size())
+        return;
     config.rules.removeAt(row);
     store(config);
 }
 
 void GamesController::btnGameAddRunningClick() {
     const std::optional<ProcessInfo> process = processPicker_(watcher_->listProcesses());
-    if (!process) return;
+    if (!process)
+        return;
     GameRule initial;
     // A Steam app ID recognises every process of the game, launcher and helpers included.
     if (!process->steamAppIds.isEmpty() && process->steamAppIds.first() <= 4294967295ULL)
@@ -126,7 +139,8 @@ void GamesController::btnGameAddRunningClick() {
     else
         initial.executable = process->executableName;
     initial.name = process->executableName;
-    if (initial.name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) initial.name.chop(4);
+    if (initial.name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        initial.name.chop(4);
     initial.profile = std::max(1, window_.selectedProfileIndex() + 1);
     addRule(initial);
 }

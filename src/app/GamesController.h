@@ -1,15 +1,14 @@
 #pragma once
 
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "GameRules.h"
 #include "GameSwitchHost.h"
 #include "GameWatcher.h"
 #include "ProcessInfo.h"
-
-#include <QObject>
-
-#include <functional>
-#include <memory>
-#include <optional>
 
 namespace karvo {
 

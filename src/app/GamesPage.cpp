@@ -1,11 +1,11 @@
 #include "GamesPage.h"
 
-#include "PageBuilders.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include "PageBuilders.h"
 
 namespace karvo {
 
@@ -34,14 +34,16 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     auto* rulesLayout = new QVBoxLayout(rules);
     rulesLayout->setContentsMargins(8, 4, 8, 8);
     tblGames = named(new QTableWidget(0, ColumnCount, rules), "tblGames");
-    tblGames->setHorizontalHeaderLabels({tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
+    tblGames->setHorizontalHeaderLabels(
+        {tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
     tblGames->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblGames->setSelectionMode(QAbstractItemView::SingleSelection);
     tblGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblGames->verticalHeader()->hide();
     tblGames->horizontalHeader()->setSectionResizeMode(GameColumn, QHeaderView::Stretch);
     tblGames->horizontalHeader()->setSectionResizeMode(RecognisedByColumn, QHeaderView::Stretch);
-    tblGames->horizontalHeader()->setSectionResizeMode(ProfileColumn, QHeaderView::ResizeToContents);
+    tblGames->horizontalHeader()->setSectionResizeMode(ProfileColumn,
+                                                       QHeaderView::ResizeToContents);
     tblGames->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
     rulesLayout->addWidget(tblGames, 1);
 
@@ -86,7 +88,8 @@ void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
         for (int column = 0; column < ColumnCount; ++column)
             tblGames->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    if (selected >= 0 && selected < tblGames->rowCount()) tblGames->selectRow(selected);
+    if (selected >= 0 && selected < tblGames->rowCount())
+        tblGames->selectRow(selected);
     if (fileUsable_) {
         lblGamesFile->setText(tr("Rules are kept in %1").arg(filePath));
     } else {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameRules.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +7,8 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
+
+#include "GameRules.h"
 
 namespace karvo {
 

@@ -1,13 +1,12 @@
 #include "RunningGamesDialog.h"
 
-#include "PageBuilders.h"
-
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
+
+#include "PageBuilders.h"
 
 namespace karvo {
 
@@ -28,15 +27,18 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
     setWindowTitle(tr("Add Running Game"));
     // One row per program: a game often runs as several processes of the same name.
     for (const ProcessInfo& process : processes) {
-        if (process.executableName.isEmpty()) continue;
+        if (process.executableName.isEmpty())
+            continue;
         const bool seen = std::any_of(rows_.begin(), rows_.end(), [&](const ProcessInfo& row) {
             return row.executableName == process.executableName &&
                    row.steamAppIds == process.steamAppIds;
         });
-        if (!seen) rows_.append(process);
+        if (!seen)
+            rows_.append(process);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const ProcessInfo& a, const ProcessInfo& b) {
-        if (a.steamAppIds.isEmpty() != b.steamAppIds.isEmpty()) return !a.steamAppIds.isEmpty();
+        if (a.steamAppIds.isEmpty() != b.steamAppIds.isEmpty())
+            return !a.steamAppIds.isEmpty();
         return a.executableName.compare(b.executableName, Qt::CaseInsensitive) < 0;
     });
 
@@ -47,8 +49,8 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
     edtProcessFilter->setClearButtonEnabled(true);
     layout->addWidget(edtProcessFilter);
 
-    tblProcesses = named(new QTableWidget(static_cast<int>(rows_.size()), ColumnCount, this),
-                         "tblProcesses");
+    tblProcesses =
+        named(new QTableWidget(static_cast<int>(rows_.size()), ColumnCount, this), "tblProcesses");
     tblProcesses->setHorizontalHeaderLabels({tr("Executable"), tr("Steam app ID"), tr("Command")});
     tblProcesses->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblProcesses->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,9 +92,11 @@ void RunningGamesDialog::applyFilter(const QString& text) {
 
 std::optional<ProcessInfo> RunningGamesDialog::picked() const {
     const QList<QTableWidgetItem*> items = tblProcesses->selectedItems();
-    if (items.isEmpty()) return std::nullopt;
+    if (items.isEmpty())
+        return std::nullopt;
     const int row = items.first()->row();
-    if (row < 0 || row >= rows_.size() || tblProcesses->isRowHidden(row)) return std::nullopt;
+    if (row < 0 || row >= rows_.size() || tblProcesses->isRowHidden(row))
+        return std::nullopt;
     return rows_[row];
 }
 

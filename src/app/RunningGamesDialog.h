@@ -1,14 +1,13 @@
 #pragma once
 
-#include "ProcessInfo.h"
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QList>
 #include <QTableWidget>
-
 #include <optional>
+
+#include "ProcessInfo.h"
 
 namespace karvo {
 

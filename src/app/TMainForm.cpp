@@ -73,7 +73,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
     games = std::make_unique<GamesController>(
-        *this, *ui.gamesPage, GameWatcher::Options{options.gamesPath, options.procRoot, options.manualTimers});
+        *this, *ui.gamesPage,
+        GameWatcher::Options{options.gamesPath, options.procRoot, options.manualTimers});
 
     connectHandlers();
 
