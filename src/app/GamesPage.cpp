@@ -30,7 +30,7 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     top->addWidget(cGamesDefault);
     page->addLayout(top);
 
-    auto* rules = group(tr("Games"), "GroupGames", this);
+    auto* rules = group(tr("Rules"), "GroupGames", this);
     auto* rulesLayout = new QVBoxLayout(rules);
     rulesLayout->setContentsMargins(8, 4, 8, 8);
     tblGames = named(new QTableWidget(0, ColumnCount, rules), "tblGames");
