@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "GameRules.h"
 
@@ -146,34 +148,47 @@ QList<ProcessInfo> ProcessScanner::scan() {
         return processes;
     }
     ++scanNumber_;
+    processes.reserve(cache_.size());
     char statPath[32];
     while (const dirent* entry = ::readdir(dir)) {
-        quint64 pid = 0;
+        quint64 number = 0;
         const char* name = entry->d_name;
         const size_t nameLength = std::strlen(name);
-        if (!parseUnsigned(name, name + nameLength, pid) || pid == 0 ||
+        if (!parseUnsigned(name, name + nameLength, number) || number == 0 ||
+            number > quint64(std::numeric_limits<qint64>::max()) ||
             nameLength + sizeof("/stat") > sizeof(statPath))
             continue;
-        std::memcpy(statPath, name, nameLength);
-        std::memcpy(statPath + nameLength, "/stat", sizeof("/stat"));
-        quint64 startTime = 0;
+        const auto pid = static_cast<qint64>(number);
         // Gone since the directory was read: not listed.
-        if (!readStartTime(rootFd, statPath, startTime))
+        struct stat folder {};
+        if (::fstatat(rootFd, name, &folder, 0) != 0)
             continue;
-        const Key key{static_cast<qint64>(pid), startTime};
-        auto it = cache_.find(key);
-        if (it == cache_.end()) {
-            // The process's folder is held open while its files are read, so they all belong
-            // to this one process even if its pid is reused meanwhile.
-            const int processDir = ::openat(rootFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (processDir < 0)
+        auto it = cache_.find(pid);
+        // The same folder as at the last scan is the same process: a reused pid comes with a
+        // folder of its own. Only a folder not seen before has its start time read.
+        if (it == cache_.end() || !it->sameFolder(folder)) {
+            std::memcpy(statPath, name, nameLength);
+            std::memcpy(statPath + nameLength, "/stat", sizeof("/stat"));
+            quint64 startTime = 0;
+            if (!readStartTime(rootFd, statPath, startTime))
                 continue;
-            Entry fresh;
-            if (readEntry(processDir, key.pid, startTime, fresh))
-                it = cache_.insert(key, fresh);
-            ::close(processDir);
-            if (it == cache_.end())
-                continue;
+            if (it == cache_.end() || it->info.startTime != startTime) {
+                // The process's folder is held open while its files are read, so they all
+                // belong to this one process even if its pid is reused meanwhile.
+                const int processDir = ::openat(rootFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (processDir < 0)
+                    continue;
+                Entry fresh;
+                const bool read = readEntry(processDir, pid, startTime, fresh);
+                ::close(processDir);
+                if (!read) {
+                    if (it != cache_.end())
+                        cache_.erase(it);
+                    continue;
+                }
+                it = cache_.insert(pid, fresh);
+            }
+            it->rememberFolder(folder);
         }
         it->seenInScan = scanNumber_;
         if (it->ours)
@@ -191,7 +206,20 @@ QList<ProcessInfo> ProcessScanner::scan() {
 }
 
 bool ProcessScanner::readStartTime(int dir, const char* statPath, quint64& startTime) {
-    return readFile(dir, statPath, buffer_, kChunk) && startTimeFromStat(buffer_, startTime);
+    // One read: the kernel writes the whole line at once, and field 22 comes early in it.
+    const int fd = ::openat(dir, statPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    buffer_.resize(kChunk);
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, buffer_.data(), static_cast<size_t>(buffer_.size()));
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    buffer_.resize(got);
+    return startTimeFromStat(buffer_, startTime);
 }
 
 bool ProcessScanner::readEntry(int processDir, qint64 pid, quint64 startTime, Entry& entry) {

@@ -32,21 +32,25 @@ public:
         add(Process{pid, startTime, cmdline, environ, uid, comm});
     }
 
+    // A process's folder is built aside and renamed into place, replacing any folder of the
+    // same pid: as in /proc, a new process has a new folder, never the old one refilled.
     void add(const Process& p) {
         const QString folder = dir_.filePath(QString::number(p.pid));
-        QDir().mkpath(folder);
+        const QString building = folder + QStringLiteral(".new");
+        QDir().mkpath(building);
         QStringList fields(50, QStringLiteral("0"));
         fields[0] = QStringLiteral("S");            // field 3
         fields[19] = QString::number(p.startTime);  // field 22
-        write(folder + "/stat", QByteArray::number(p.pid) + " (" + p.comm + ") " +
-                                    fields.join(u' ').toLatin1() + "\n");
-        write(folder + "/status", "Name:\t" + p.comm +
-                                      "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" +
-                                      QByteArray::number(p.uid) + "\t" + QByteArray::number(p.uid) +
-                                      "\t" + QByteArray::number(p.uid) + "\t" +
-                                      QByteArray::number(p.uid) + "\nGid:\t100\t100\t100\t100\n");
-        write(folder + "/cmdline", p.cmdline);
-        write(folder + "/environ", p.environ);
+        write(building + "/stat", QByteArray::number(p.pid) + " (" + p.comm + ") " +
+                                      fields.join(u' ').toLatin1() + "\n");
+        const QByteArray uid = QByteArray::number(p.uid);
+        write(building + "/status",
+              "Name:\t" + p.comm + "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" + uid + "\t" +
+                  uid + "\t" + uid + "\t" + uid + "\nGid:\t100\t100\t100\t100\n");
+        write(building + "/cmdline", p.cmdline);
+        write(building + "/environ", p.environ);
+        QDir(folder).removeRecursively();
+        QDir().rename(building, folder);
     }
 
     void remove(qint64 pid) { QDir(dir_.filePath(QString::number(pid))).removeRecursively(); }

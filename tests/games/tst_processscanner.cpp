@@ -168,8 +168,11 @@ private slots:
         ProcessScanner scanner(tree.root());
         QCOMPARE(scanner.scan().at(0).executableName, QStringLiteral("first"));
 
-        // Same pid and start time: the command line is not read again.
+        // Same pid and start time: the command line is not read again, even when the folder
+        // looks new (its inode can be dropped and made again while the process runs).
         FakeProcTree::write(tree.root() + "/10/cmdline", nul({"/usr/bin/changed"}));
+        QCOMPARE(scanner.scan().at(0).executableName, QStringLiteral("first"));
+        tree.add(10, 100, nul({"/usr/bin/changed"}));
         QCOMPARE(scanner.scan().at(0).executableName, QStringLiteral("first"));
 
         // The pid reused by a new process (another start time): read afresh.
