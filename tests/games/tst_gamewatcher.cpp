@@ -109,6 +109,28 @@ private slots:
         QCOMPARE(GamesFile::load(dir.filePath("games.json")), config);
     }
 
+    // Loading a profile lets other events run; a tick that comes meanwhile is skipped.
+    void aTickDuringALoadIsSkippedNotNested() {
+        QTemporaryDir dir;
+        FakeProcTree proc;
+        proc.add(50, 9, nul("/games/rally"));
+        struct NestingHost : RecordingHost {
+            GameWatcher* watcher = nullptr;
+            void loadProfile(int profile) override {
+                RecordingHost::loadProfile(profile);
+                watcher->scanNow();
+            }
+        } host;
+        GameWatcher watcher(host, options(dir.filePath("games.json"), proc.root()));
+        host.watcher = &watcher;
+        QSignalSpy scans(&watcher, &GameWatcher::scanned);
+        GamesConfig config;
+        config.rules = {{"Rally", "rally", 0, 3}};
+        watcher.store(config);
+        QCOMPARE(scans.size(), 1);
+        QCOMPARE(host.take(), (QStringList{"Game started: Rally, loading Profile 3", "load 3"}));
+    }
+
     void theTimerScansEveryTwoSeconds() {
         QTemporaryDir dir;
         FakeProcTree proc;
