@@ -35,7 +35,7 @@ if [ "$skip_build" = 0 ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVO_BENCH=ON \
     -DKARVO_TESTS=OFF -DKARVO_SANITIZE=OFF > /dev/null
   nice ninja -C "$build" KarvoWheelConfig bench_protocol bench_descriptor bench_enumeration \
-    bench_logfile bench_handoff bench_pipeline bench_startup
+    bench_logfile bench_handoff bench_pipeline bench_startup bench_games
 fi
 
 results="$build/bench-results.txt"
@@ -54,7 +54,7 @@ echo "kernel: $(uname -r); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "date: $(date -u +%Y-%m-%dT%H:%M:%SZ); commit: $(git -C "$root" rev-parse --short HEAD)"
 
 section "Google Benchmark programs"
-for b in bench_descriptor bench_enumeration bench_logfile bench_handoff bench_protocol; do
+for b in bench_descriptor bench_enumeration bench_logfile bench_handoff bench_protocol bench_games; do
   "$build/bench/$b" --benchmark_repetitions=$((quick ? 1 : 5)) --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -v '^-\|^Benchmark\|_mean\|_stddev\|_cv' || true
 done

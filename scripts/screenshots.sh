@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and saves a picture of every page in both themes, with the simulated wheel
-# base streaming: base-dark.png, hardware-dark.png, debug-dark.png, base-light.png, ... at the
-# design size, and the same with "-small" (base-dark-small.png, ...) at the minimum window size.
+# base streaming: base-dark.png, hardware-dark.png, debug-dark.png, games-dark.png,
+# base-light.png, ... at the design size, and the same with "-small" (base-dark-small.png, ...)
+# at the minimum window size.
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail
@@ -25,6 +26,14 @@ cp "$build/src/app/KarvoWheelConfig" "$work/"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export XDG_DATA_HOME="$work/data"      # the simulated wheel base's saved profiles
 export XDG_RUNTIME_DIR="$work/runtime"
+# The Games page shows two sample rules, not the user's own.
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/karvo-wheel-config"
+cat >"$XDG_CONFIG_HOME/karvo-wheel-config/games.json" <<'JSON'
+{"version": 1, "enabled": true, "defaultProfile": 1, "rules": [
+  {"name": "Rally Championship", "executable": "rally.exe", "profile": 2},
+  {"name": "Track Day", "steamAppId": 244210, "profile": 3}]}
+JSON
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Theme pictures are looked up relative to the current directory: run from the repository root.

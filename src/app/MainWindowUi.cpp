@@ -11,6 +11,7 @@
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "EventWatcher.h"
+#include "GamesPage.h"
 #include "HardwarePage.h"
 #include "StatusPanels.h"
 
@@ -47,12 +48,15 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     basePage = new BasePage(pageControl);
     hardwarePage = new HardwarePage(pageControl);
     debugPage = new DebugPage(pageControl);
+    gamesPage = new GamesPage(pageControl);
     sTabSheet1 = basePage;
     sTabSheet2 = hardwarePage;
     sTabSheet3 = debugPage;
+    sTabSheet4 = gamesPage;
     pageControl->addTab(basePage, QStringLiteral("Base"));
     pageControl->addTab(hardwarePage, QStringLiteral("Hardware"));
     pageControl->addTab(debugPage, QStringLiteral("Debug"));
+    pageControl->addTab(gamesPage, QStringLiteral("Games"));
     pageControl->setCurrentIndex(0);
     window->setCentralWidget(pageControl);
 

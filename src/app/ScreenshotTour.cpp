@@ -23,6 +23,7 @@ struct Shot {
 constexpr Shot kShots[] = {
     {0, 0, "base-dark"},  {0, 1, "hardware-dark"},  {0, 2, "debug-dark"},
     {1, 0, "base-light"}, {1, 1, "hardware-light"}, {1, 2, "debug-light"},
+    {0, 3, "games-dark"}, {1, 3, "games-light"},
 };
 constexpr int kSettleMs = 700;
 

@@ -4,6 +4,7 @@
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "DeviceAccessInstaller.h"
+#include "GamesController.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -85,6 +86,9 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     for (int index = 0; index < ui.basePage->cProfiles->count(); ++index)
         profileNames << ui.basePage->cProfiles->itemText(index);
     tray = new TrayIcon(windowIcon(), kApplicationTitle, profileNames, this);
+    games = std::make_unique<GamesController>(
+        *this, *ui.gamesPage,
+        GameWatcher::Options{options.gamesPath, options.procRoot, options.manualTimers});
 
     connectHandlers();
 
@@ -385,6 +389,10 @@ void TMainForm::showErrorReport(const QString& text) {
     // A full stop is added when the text ends in a character above the full stop.
     if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += u'.';
     showMessage(QMessageBox::Critical, shown);
+}
+
+void TMainForm::showTrayMessage(const QString& text) {
+    if (tray && tray->isVisible()) tray->showMessage(kApplicationTitle, text);
 }
 
 void TMainForm::showMessage(QMessageBox::Icon icon, const QString& text) {

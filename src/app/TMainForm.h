@@ -20,6 +20,7 @@
 namespace karvo {
 
 class DeviceAccessInstaller;
+class GamesController;
 class HidBackend;
 class ProfileFileActions;
 class HidController;
@@ -50,6 +51,8 @@ public:
         QString autostartDirectory;
         // The udev rule that "Install Device Access Rule…" installs; empty when none ships.
         QString deviceAccessRule;
+        QString gamesPath;          // games.json; empty: the one in the config folder
+        QString procRoot = QStringLiteral("/proc");
     };
 
     // A test hook: message boxes go here instead of being shown.
@@ -98,6 +101,8 @@ public:
 
     // The default error report: a modal box captioned with the application title.
     void showErrorReport(const QString& text);
+    // A notification from the tray icon, when one is shown; nothing otherwise.
+    void showTrayMessage(const QString& text);
     // Runs a handler of the user's input, a menu command or a timer tick; an error that leaves
     // it is shown by the default error report and the program goes on.
     void guarded(const std::function<void()>& handler);
@@ -119,6 +124,7 @@ public:
     ProfileFileActions* fileActions = nullptr;  // File menu: profile files, backup and restore
     TrayIcon* tray = nullptr;
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
+    std::unique_ptr<GamesController> games;
     bool isTerminating() const { return terminating_; }
 
     // LogView

@@ -4,15 +4,14 @@
 #include "CommandContext.h"
 #include "DeviceCommands.h"
 #include "FileCommands.h"
+#include "GamesCommand.h"
 #include "MonitorCommand.h"
 
 namespace karvo {
 
 const std::vector<CommandSpec>& commandTable() {
-    // A command that needs no device takes one line, for example
-    //   {"games", "games list | add ...", "per-game profiles", {}, [](const CommandContext& c) {
-    //        return runGamesCommand(c.arguments, c.json, c.out, c.err); }},
-    // (an empty help text hands --help to the command).
+    // A command that needs no device takes one entry, as "games" does (an empty help text
+    // hands --help to the command).
     static const std::vector<CommandSpec> table = {
         {QStringLiteral("status"), QStringLiteral("status"),
          QStringLiteral("link, device node, product name, firmware version"),
@@ -93,6 +92,12 @@ const std::vector<CommandSpec>& commandTable() {
              "seconds, or until interrupted; ends with exit code 1 when the stream stops for\n"
              "longer than the time-out."),
          runMonitorCommand},
+        {QStringLiteral("games"),
+         QStringLiteral("games list | add | remove | default | enable ..."),
+         QStringLiteral("the rules that load a profile per game"), gamesCommandUsage(),
+         [](const CommandContext& context) {
+             return runGamesCommand(context.arguments, context.json, context.out, context.err);
+         }},
     };
     return table;
 }

@@ -60,6 +60,7 @@ public:
         options.backend = std::move(backend);
         options.settingsPath = settingsPath;
         options.manualTimers = true;
+        options.gamesPath = dir.filePath(QStringLiteral("games.json"));
         window = std::make_unique<TMainForm>(std::move(options));
     }
     AppFixture() : AppFixture(Setup{}) {}

@@ -61,10 +61,12 @@ private slots:
     void pages() {
         Window w;
         QTabWidget* tabs = w.ui.pageControl;
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Base"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Hardware"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Games"));
+        QCOMPARE(tabs->widget(3), static_cast<QWidget*>(w.ui.gamesPage));
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->widget(0), w.ui.basePage);
         QCOMPARE(tabs->widget(1), w.ui.sTabSheet2);

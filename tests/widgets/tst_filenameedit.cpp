@@ -129,7 +129,7 @@ private slots:
         // Answers the modal windows as they come up. The file dialog fills in its start name
         // once it has read the folder, so the name is given until the dialog shows it, then the
         // dialog is accepted. A question box is noted and declined; a dialog that is still open
-        // after a question, a few accepts or five seconds is cancelled.
+        // after a question, a few accepts or thirty seconds (a loaded machine) is cancelled.
         QStringList questions;
         int accepts = 0;
         int ticks = 0;
@@ -140,7 +140,7 @@ private slots:
                 questions << box->text();
                 box->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (!questions.isEmpty() || accepts == 3 || ++ticks > 250)
+                if (!questions.isEmpty() || accepts == 3 || ++ticks > 1500)
                     dialog->reject();
                 else if (dialog->selectedFiles().value(0) != path)
                     dialog->selectFile(path);

@@ -1,0 +1,161 @@
+#include "GamesController.h"
+
+#include "GameRuleDialog.h"
+#include "GamesPage.h"
+#include "RunningGamesDialog.h"
+#include "TMainForm.h"
+
+namespace karvo {
+
+GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options)
+    : QObject(&window), window_(window), page_(page) {
+    ruleEditor_ = [this](const GameRule& initial, const QStringList& others, const QString& title) {
+        GameRuleDialog dialog(initial, others, title, &window_);
+        return dialog.exec() == QDialog::Accepted ? std::optional<GameRule>(dialog.rule())
+                                                  : std::nullopt;
+    };
+    processPicker_ = [this](const QList<ProcessInfo>& processes) {
+        RunningGamesDialog dialog(processes, &window_);
+        return dialog.exec() == QDialog::Accepted ? dialog.picked() : std::nullopt;
+    };
+
+    watcher_ = std::make_unique<GameWatcher>(*this, std::move(options));
+    connect(watcher_.get(), &GameWatcher::configChanged, this, &GamesController::showConfig);
+    connect(watcher_.get(), &GameWatcher::scanned, this,
+            [this] { page_.showRunning(watcher_->runningGames()); });
+    connect(watcher_.get(), &GameWatcher::fileProblem, this,
+            [this](const QString& message) { window_.SetSysLog(message); });
+    if (!watcher_->fileError().isEmpty())
+        window_.SetSysLog(watcher_->fileError());
+    showConfig();
+
+    const auto guarded = [this](void (GamesController::*handler)()) {
+        return [this, handler] { window_.guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(page_.btnGameAdd, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameAddClick));
+    connect(page_.btnGameEdit, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameEditClick));
+    connect(page_.tblGames, &QTableWidget::cellDoubleClicked, this,
+            guarded(&GamesController::btnGameEditClick));
+    connect(page_.btnGameRemove, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameRemoveClick));
+    connect(page_.btnGameAddRunning, &QPushButton::clicked, this,
+            guarded(&GamesController::btnGameAddRunningClick));
+    connect(page_.chkGamesEnabled, &QCheckBox::clicked, this,
+            guarded(&GamesController::chkGamesEnabledClick));
+    connect(page_.cGamesDefault, &QComboBox::activated, this,
+            guarded(&GamesController::cGamesDefaultChange));
+
+    // A profile the user loads or saves by hand holds while the games running now go on.
+    BasePage* base = window_.ui.basePage;
+    for (QPushButton* button : {base->btnLoadProfile, base->btnSaveProfile}) {
+        connect(button, &QPushButton::clicked, this,
+                [this] { watcher_->profileChosenByUser(window_.selectedProfileIndex() + 1); });
+    }
+}
+
+GamesController::~GamesController() = default;
+
+void GamesController::loadProfile(int profile) {
+    window_.setSelectedProfileIndex(profile - 1);
+    window_.guarded([this] { window_.pressLoad(); });
+}
+
+void GamesController::reportGameEvent(const QString& message) {
+    window_.SetSysLog(message);
+    window_.showTrayMessage(message);
+}
+
+void GamesController::showConfig() {
+    page_.showConfig(watcher_->config(), watcher_->filePath(), watcher_->fileError());
+    page_.showRunning(watcher_->runningGames());
+}
+
+void GamesController::store(const GamesConfig& config) {
+    try {
+        watcher_->store(config);
+    } catch (...) {
+        showConfig();  // the controls go back to what is in effect
+        throw;
+    }
+}
+
+QStringList GamesController::otherNames(int exceptRow) const {
+    QStringList names;
+    const GamesConfig& config = watcher_->config();
+    for (int i = 0; i < config.rules.size(); ++i) {
+        if (i != exceptRow)
+            names << config.rules[i].name;
+    }
+    return names;
+}
+
+void GamesController::addRule(const GameRule& initial) {
+    const std::optional<GameRule> rule = ruleEditor_(initial, otherNames(-1), tr("Add Game"));
+    if (!rule)
+        return;
+    GamesConfig config = watcher_->config();
+    config.rules.append(*rule);
+    store(config);
+}
+
+void GamesController::btnGameAddClick() {
+    GameRule initial;
+    initial.profile = std::max(1, window_.selectedProfileIndex() + 1);
+    addRule(initial);
+}
+
+void GamesController::btnGameEditClick() {
+    const int row = page_.selectedRule();
+    GamesConfig config = watcher_->config();
+    if (row < 0 || row >= config.rules.size())
+        return;
+    const std::optional<GameRule> rule =
+        ruleEditor_(config.rules[row], otherNames(row), tr("Edit Game"));
+    if (!rule)
+        return;
+    config.rules[row] = *rule;
+    store(config);
+}
+
+void GamesController::btnGameRemoveClick() {
+    const int row = page_.selectedRule();
+    GamesConfig config = watcher_->config();
+    if (row < 0 || row >= config.rules.size())
+        return;
+    config.rules.removeAt(row);
+    store(config);
+}
+
+void GamesController::btnGameAddRunningClick() {
+    const std::optional<ProcessInfo> process = processPicker_(watcher_->listProcesses());
+    if (!process)
+        return;
+    GameRule initial;
+    // A Steam app ID recognises every process of the game, launcher and helpers included.
+    if (!process->steamAppIds.isEmpty() && process->steamAppIds.first() <= 4294967295ULL)
+        initial.steamAppId = static_cast<quint32>(process->steamAppIds.first());
+    else
+        initial.executable = process->executableName;
+    initial.name = process->executableName;
+    if (initial.name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        initial.name.chop(4);
+    initial.profile = std::max(1, window_.selectedProfileIndex() + 1);
+    addRule(initial);
+}
+
+void GamesController::chkGamesEnabledClick() {
+    GamesConfig config = watcher_->config();
+    config.enabled = page_.chkGamesEnabled->isChecked();
+    store(config);
+}
+
+void GamesController::cGamesDefaultChange() {
+    GamesConfig config = watcher_->config();
+    const int index = page_.cGamesDefault->currentIndex();
+    config.defaultProfile = index > 0 ? std::optional<int>(index) : std::nullopt;
+    store(config);
+}
+
+}  // namespace karvo

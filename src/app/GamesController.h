@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "GameRules.h"
+#include "GameSwitchHost.h"
+#include "GameWatcher.h"
+#include "ProcessInfo.h"
+
+namespace karvo {
+
+class GamesPage;
+class TMainForm;
+
+// Ties the per-game switching to the window: loads profiles through the "Profiles" group as a
+// user would, logs game events (and shows them from the tray icon), keeps the "Games" page in
+// step with the rules file, and runs the page's buttons. Works the same while the window is
+// hidden in the tray.
+class GamesController : public QObject, public GameSwitchHost {
+    Q_OBJECT
+public:
+    // Test hooks: the dialogs' answers instead of the dialogs.
+    using RuleEditor = std::function<std::optional<GameRule>(
+        const GameRule& initial, const QStringList& otherNames, const QString& title)>;
+    using ProcessPicker = std::function<std::optional<ProcessInfo>(const QList<ProcessInfo>&)>;
+
+    GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options);
+    ~GamesController() override;
+
+    GameWatcher& watcher() { return *watcher_; }
+    void setRuleEditor(RuleEditor editor) { ruleEditor_ = std::move(editor); }
+    void setProcessPicker(ProcessPicker picker) { processPicker_ = std::move(picker); }
+
+    // GameSwitchHost
+    void loadProfile(int profile) override;
+    void reportGameEvent(const QString& message) override;
+
+    // The page's controls.
+    void btnGameAddClick();
+    void btnGameEditClick();
+    void btnGameRemoveClick();
+    void btnGameAddRunningClick();
+    void chkGamesEnabledClick();
+    void cGamesDefaultChange();
+
+private:
+    void addRule(const GameRule& initial);
+    void store(const GamesConfig& config);
+    void showConfig();
+    QStringList otherNames(int exceptRow) const;
+
+    TMainForm& window_;
+    GamesPage& page_;
+    std::unique_ptr<GameWatcher> watcher_;
+    RuleEditor ruleEditor_;
+    ProcessPicker processPicker_;
+};
+
+}  // namespace karvo

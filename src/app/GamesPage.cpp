@@ -1,0 +1,128 @@
+#include "GamesPage.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "PageBuilders.h"
+
+namespace karvo {
+
+GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sTabSheet4"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(8);
+
+    auto* top = new QHBoxLayout;
+    chkGamesEnabled = named(new QCheckBox(tr("Switch profiles when a game starts and ends"), this),
+                            "chkGamesEnabled");
+    top->addWidget(chkGamesEnabled);
+    top->addStretch(1);
+    auto* defaultLabel = new QLabel(tr("Profile when no game runs"), this);
+    cGamesDefault = dropDown({tr("None"), tr("Profile 1"), tr("Profile 2"), tr("Profile 3"),
+                              tr("Profile 4"), tr("Profile 5")},
+                             0, "cGamesDefault", this);
+    cGamesDefault->setMinimumContentsLength(9);
+    defaultLabel->setBuddy(cGamesDefault);
+    top->addWidget(defaultLabel);
+    top->addWidget(cGamesDefault);
+    page->addLayout(top);
+
+    auto* rules = group(tr("Rules"), "GroupGames", this);
+    auto* rulesLayout = new QVBoxLayout(rules);
+    rulesLayout->setContentsMargins(8, 4, 8, 8);
+    tblGames = named(new QTableWidget(0, ColumnCount, rules), "tblGames");
+    tblGames->setHorizontalHeaderLabels(
+        {tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
+    tblGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblGames->verticalHeader()->hide();
+    tblGames->horizontalHeader()->setSectionResizeMode(GameColumn, QHeaderView::Stretch);
+    tblGames->horizontalHeader()->setSectionResizeMode(RecognisedByColumn, QHeaderView::Stretch);
+    tblGames->horizontalHeader()->setSectionResizeMode(ProfileColumn,
+                                                       QHeaderView::ResizeToContents);
+    tblGames->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
+    rulesLayout->addWidget(tblGames, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    btnGameAdd = button(tr("Add…"), "btnGameAdd", rules);
+    btnGameEdit = button(tr("Edit…"), "btnGameEdit", rules);
+    btnGameRemove = button(tr("Remove"), "btnGameRemove", rules);
+    btnGameAddRunning = button(tr("Add Running Game…"), "btnGameAddRunning", rules);
+    for (QPushButton* b : {btnGameAdd, btnGameEdit, btnGameRemove, btnGameAddRunning}) {
+        b->setMinimumSize(96, 30);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    rulesLayout->addLayout(buttons);
+    page->addWidget(rules, 1);
+
+    lblGamesFile = named(new QLabel(this), "lblGamesFile");
+    lblGamesFile->setWordWrap(true);
+    lblGamesFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(lblGamesFile);
+
+    connect(tblGames, &QTableWidget::itemSelectionChanged, this, &GamesPage::updateButtons);
+    updateButtons();
+}
+
+void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
+                           const QString& fileError) {
+    fileUsable_ = fileError.isEmpty();
+    const int selected = selectedRule();
+    {
+        const QSignalBlocker blockEnabled(chkGamesEnabled);
+        const QSignalBlocker blockDefault(cGamesDefault);
+        chkGamesEnabled->setChecked(config.enabled);
+        cGamesDefault->setCurrentIndex(config.defaultProfile.value_or(0));
+    }
+    tblGames->setRowCount(static_cast<int>(config.rules.size()));
+    for (int row = 0; row < config.rules.size(); ++row) {
+        const GameRule& rule = config.rules[row];
+        const QString cells[] = {rule.name, describeRecognition(rule),
+                                 tr("Profile %1").arg(rule.profile), QString()};
+        for (int column = 0; column < ColumnCount; ++column)
+            tblGames->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    if (selected >= 0 && selected < tblGames->rowCount())
+        tblGames->selectRow(selected);
+    if (fileUsable_) {
+        lblGamesFile->setText(tr("Rules are kept in %1").arg(filePath));
+    } else {
+        lblGamesFile->setText(tr("The rules file cannot be used, so the rules shown stay in effect "
+                                 "and cannot be changed here until it is fixed or removed: %1")
+                                  .arg(fileError));
+    }
+    chkGamesEnabled->setEnabled(fileUsable_);
+    cGamesDefault->setEnabled(fileUsable_);
+    updateButtons();
+}
+
+void GamesPage::showRunning(const QStringList& names) {
+    for (int row = 0; row < tblGames->rowCount(); ++row) {
+        QTableWidgetItem* name = tblGames->item(row, GameColumn);
+        QTableWidgetItem* state = tblGames->item(row, StateColumn);
+        if (name && state)
+            state->setText(names.contains(name->text(), Qt::CaseInsensitive) ? tr("Running")
+                                                                             : QString());
+    }
+}
+
+int GamesPage::selectedRule() const {
+    const QList<QTableWidgetItem*> items = tblGames->selectedItems();
+    return items.isEmpty() ? -1 : items.first()->row();
+}
+
+void GamesPage::updateButtons() {
+    const bool selected = selectedRule() >= 0;
+    btnGameAdd->setEnabled(fileUsable_);
+    btnGameAddRunning->setEnabled(fileUsable_);
+    btnGameEdit->setEnabled(fileUsable_ && selected);
+    btnGameRemove->setEnabled(fileUsable_ && selected);
+}
+
+}  // namespace karvo

@@ -1,0 +1,103 @@
+#include "RunningGamesDialog.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "PageBuilders.h"
+
+namespace karvo {
+
+namespace {
+
+QString steamIdsText(const ProcessInfo& process) {
+    QStringList ids;
+    for (const quint64 id : process.steamAppIds)
+        ids << QString::number(id);
+    return ids.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("RunningGamesDialog"));
+    setWindowTitle(tr("Add Running Game"));
+    // One row per program: a game often runs as several processes of the same name.
+    for (const ProcessInfo& process : processes) {
+        if (process.executableName.isEmpty())
+            continue;
+        const bool seen = std::any_of(rows_.begin(), rows_.end(), [&](const ProcessInfo& row) {
+            return row.executableName == process.executableName &&
+                   row.steamAppIds == process.steamAppIds;
+        });
+        if (!seen)
+            rows_.append(process);
+    }
+    std::stable_sort(rows_.begin(), rows_.end(), [](const ProcessInfo& a, const ProcessInfo& b) {
+        if (a.steamAppIds.isEmpty() != b.steamAppIds.isEmpty())
+            return !a.steamAppIds.isEmpty();
+        return a.executableName.compare(b.executableName, Qt::CaseInsensitive) < 0;
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Start the game, then pick it here."), this));
+    edtProcessFilter = named(new QLineEdit(this), "edtProcessFilter");
+    edtProcessFilter->setPlaceholderText(tr("Filter"));
+    edtProcessFilter->setClearButtonEnabled(true);
+    layout->addWidget(edtProcessFilter);
+
+    tblProcesses =
+        named(new QTableWidget(static_cast<int>(rows_.size()), ColumnCount, this), "tblProcesses");
+    tblProcesses->setHorizontalHeaderLabels({tr("Executable"), tr("Steam app ID"), tr("Command")});
+    tblProcesses->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblProcesses->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblProcesses->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblProcesses->verticalHeader()->hide();
+    tblProcesses->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < rows_.size(); ++row) {
+        const ProcessInfo& process = rows_[row];
+        tblProcesses->setItem(row, ExecutableColumn, new QTableWidgetItem(process.executableName));
+        tblProcesses->setItem(row, SteamColumn, new QTableWidgetItem(steamIdsText(process)));
+        tblProcesses->setItem(row, CommandColumn, new QTableWidgetItem(process.firstArgument));
+    }
+    tblProcesses->resizeColumnToContents(ExecutableColumn);
+    layout->addWidget(tblProcesses, 1);
+
+    buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+                    "buttons");
+    layout->addWidget(buttons);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    connect(tblProcesses, &QTableWidget::itemSelectionChanged, this,
+            [this, ok] { ok->setEnabled(picked().has_value()); });
+    connect(tblProcesses, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(edtProcessFilter, &QLineEdit::textChanged, this, &RunningGamesDialog::applyFilter);
+    resize(640, 420);
+}
+
+void RunningGamesDialog::applyFilter(const QString& text) {
+    for (int row = 0; row < rows_.size(); ++row) {
+        const ProcessInfo& process = rows_[row];
+        const bool shown = text.isEmpty() ||
+                           process.executableName.contains(text, Qt::CaseInsensitive) ||
+                           steamIdsText(process).contains(text);
+        tblProcesses->setRowHidden(row, !shown);
+    }
+}
+
+std::optional<ProcessInfo> RunningGamesDialog::picked() const {
+    const QList<QTableWidgetItem*> items = tblProcesses->selectedItems();
+    if (items.isEmpty())
+        return std::nullopt;
+    const int row = items.first()->row();
+    if (row < 0 || row >= rows_.size() || tblProcesses->isRowHidden(row))
+        return std::nullopt;
+    return rows_[row];
+}
+
+}  // namespace karvo

@@ -1,0 +1,105 @@
+#include "GameWatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include "GamesFile.h"
+#include "KarvoError.h"
+
+namespace karvo {
+
+namespace {
+// Editors and our own writes replace the file in a few steps; read once they are done.
+constexpr int kReloadDelayMs = 150;
+}  // namespace
+
+GameWatcher::GameWatcher(GameSwitchHost& host, Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), scanner_(options_.procRoot), switcher_(host) {
+    if (options_.filePath.isEmpty())
+        options_.filePath = GamesFile::defaultPath();
+    timer_.setInterval(kScanIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &GameWatcher::scanNow);
+    reloadDelay_.setSingleShot(true);
+    reloadDelay_.setInterval(kReloadDelayMs);
+    connect(&reloadDelay_, &QTimer::timeout, this, &GameWatcher::reload);
+
+    // The folder is watched for the file's creation and replacement (every save renames a new
+    // file over it), the file for changes written in place.
+    fileWatcher_ = new QFileSystemWatcher(this);
+    QDir().mkpath(QFileInfo(options_.filePath).absolutePath());
+    fileWatcher_->addPath(QFileInfo(options_.filePath).absolutePath());
+    connect(fileWatcher_, &QFileSystemWatcher::directoryChanged, this,
+            [this] { reloadDelay_.start(); });
+    connect(fileWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { reloadDelay_.start(); });
+    constructing_ = true;
+    reload();
+    constructing_ = false;
+}
+
+GameWatcher::~GameWatcher() = default;
+
+void GameWatcher::watchFile() {
+    if (QFileInfo::exists(options_.filePath) && !fileWatcher_->files().contains(options_.filePath))
+        fileWatcher_->addPath(options_.filePath);
+}
+
+void GameWatcher::reload() {
+    watchFile();
+    try {
+        const GamesConfig config = GamesFile::load(options_.filePath);
+        const bool changed = !fileError_.isEmpty() || !(config == switcher_.config());
+        fileError_.clear();
+        if (changed)
+            apply(config);
+    } catch (const KarvoError& error) {
+        if (fileError_ == error.message())
+            return;
+        fileError_ = error.message();
+        emit fileProblem(fileError_);
+        emit configChanged();
+    }
+}
+
+void GameWatcher::store(const GamesConfig& config) {
+    if (!fileError_.isEmpty())
+        throw KarvoError(fileError_);
+    GamesFile::save(options_.filePath, config);
+    apply(config);
+}
+
+void GameWatcher::apply(const GamesConfig& config) {
+    const bool turnedOn = config.enabled && !switcher_.config().enabled;
+    switcher_.setConfig(config);
+    // Turned on: games that already run count as started, as at program start.
+    if (turnedOn || !config.enabled)
+        switcher_.reset();
+    updateTimer();
+    emit configChanged();
+    // At start the first scan waits for the event loop, so the window is complete by then.
+    if (active_ && constructing_)
+        QTimer::singleShot(0, this, &GameWatcher::scanNow);
+    else if (active_)
+        scanNow();
+}
+
+void GameWatcher::updateTimer() {
+    active_ = switcher_.config().enabled && !switcher_.config().rules.isEmpty();
+    if (active_ && !options_.manualClock && !timer_.isActive())
+        timer_.start();
+    if (!active_)
+        timer_.stop();
+}
+
+void GameWatcher::scanNow() {
+    // Loading a profile lets other events run while it waits for the wheel base; a tick that
+    // arrives meanwhile is skipped, not nested.
+    if (scanning_ || !active_)
+        return;
+    scanning_ = true;
+    switcher_.update(scanner_.scan());
+    scanning_ = false;
+    emit scanned();
+}
+
+}  // namespace karvo

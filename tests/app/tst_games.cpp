@@ -1,0 +1,276 @@
+// The "Games" page and per-game switching in the real window on the simulated wheel base: the
+// rules edited from the page, the rules file followed on disk, and a real child process started
+// under a game's name loading its profile, with the window shown or hidden.
+
+#include <QComboBox>
+#include <QProcess>
+
+#include "AppFixture.h"
+#include "GameRuleDialog.h"
+#include "GamesController.h"
+#include "GamesFile.h"
+#include "GamesPage.h"
+#include "RunningGamesDialog.h"
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+// The profile loads the base received, as "Load-<slot>".
+QStringList loadsReceived(const WheelBaseFirmware& firmware) {
+    QStringList names;
+    for (const QByteArray& r : firmware.receivedReports()) {
+        if (static_cast<quint8>(r[3]) == 2)
+            names << "Load-" + QString::number(static_cast<quint8>(r[2]));
+    }
+    return names;
+}
+
+// The game lines of the log view, without their time.
+QStringList gameLines(const AppFixture& f) {
+    QStringList lines;
+    for (const QString& line : f.logLines()) {
+        const qsizetype text = line.indexOf(QLatin1String("] Game "));
+        if (text > 0)
+            lines << line.mid(text + 2);
+    }
+    return lines;
+}
+
+GamesConfig gamesFile(AppFixture& f) {
+    return GamesFile::load(f.dir.filePath("games.json"));
+}
+
+// A copy of sleep named like a game, so that its first command-line argument ends in that name.
+class GameProcess {
+public:
+    GameProcess(const QString& folder, const QString& name) : path_(folder + u'/' + name) {
+        QFile::copy(QStringLiteral("/bin/sleep"), path_);
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+        process_.start(path_, {QStringLiteral("60")});
+    }
+    ~GameProcess() { stop(); }
+    bool started() { return process_.waitForStarted(); }
+    void stop() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+private:
+    QString path_;
+    QProcess process_;
+};
+
+}  // namespace
+
+class TestGames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageEditsTheRulesFile() {
+        AppFixture f;
+        GamesPage& page = *f.w().ui.gamesPage;
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 page.chkGamesEnabled, page.cGamesDefault, page.tblGames, page.btnGameAdd,
+                 page.btnGameEdit, page.btnGameRemove, page.btnGameAddRunning, page.lblGamesFile})
+            QVERIFY(!control->objectName().isEmpty());
+        QVERIFY(page.lblGamesFile->text().contains(f.dir.filePath("games.json")));
+        QVERIFY(!page.btnGameEdit->isEnabled());
+
+        std::optional<GameRule> answer = GameRule{"Rally", "rally.exe", 0, 3};
+        QStringList othersSeen;
+        f.w().games->setRuleEditor([&](const GameRule&, const QStringList& others, const QString&) {
+            othersSeen = others;
+            return answer;
+        });
+        page.btnGameAdd->click();
+        answer = GameRule{"Dirt", {}, 244210, 4};
+        page.btnGameAdd->click();
+        QCOMPARE(othersSeen, QStringList{"Rally"});
+        QCOMPARE(gamesFile(f).rules,
+                 (QList<GameRule>{{"Rally", "rally.exe", 0, 3}, {"Dirt", {}, 244210, 4}}));
+        QCOMPARE(page.tblGames->rowCount(), 2);
+        QCOMPARE(page.tblGames->item(1, GamesPage::RecognisedByColumn)->text(),
+                 QStringLiteral("Steam app 244210"));
+        QCOMPARE(page.tblGames->item(1, GamesPage::ProfileColumn)->text(),
+                 QStringLiteral("Profile 4"));
+
+        // Cancelled: nothing changes.
+        answer.reset();
+        page.btnGameAdd->click();
+        QCOMPARE(gamesFile(f).rules.size(), 2);
+
+        page.tblGames->selectRow(0);
+        answer = GameRule{"Rally Pro", "rally.exe", 0, 5};
+        page.btnGameEdit->click();
+        QCOMPARE(othersSeen, QStringList{"Dirt"});
+        QCOMPARE(gamesFile(f).rules.at(0), (GameRule{"Rally Pro", "rally.exe", 0, 5}));
+
+        page.tblGames->selectRow(1);
+        page.btnGameRemove->click();
+        QCOMPARE(gamesFile(f).rules, (QList<GameRule>{{"Rally Pro", "rally.exe", 0, 5}}));
+
+        page.cGamesDefault->setCurrentIndex(2);
+        emit page.cGamesDefault->activated(2);
+        QCOMPARE(gamesFile(f).defaultProfile, std::optional<int>(2));
+        page.chkGamesEnabled->click();
+        QVERIFY(!gamesFile(f).enabled);
+        QVERIFY(f.boxes.isEmpty());
+    }
+
+    void addRunningGameOffersTheUsersProcesses() {
+        AppFixture f;
+        f.w().setSelectedProfileIndex(1);
+        QList<ProcessInfo> offered;
+        f.w().games->setProcessPicker([&](const QList<ProcessInfo>& processes) {
+            offered = processes;
+            ProcessInfo proton;
+            proton.executableName = "Rally Pro.EXE";
+            proton.steamAppIds = {244210};
+            return std::optional<ProcessInfo>(proton);
+        });
+        GameRule initial;
+        f.w().games->setRuleEditor([&](const GameRule& rule, const QStringList&, const QString&) {
+            initial = rule;
+            return std::optional<GameRule>(rule);
+        });
+        f.w().ui.gamesPage->btnGameAddRunning->click();
+        QVERIFY(std::any_of(offered.begin(), offered.end(), [](const ProcessInfo& p) {
+            return p.pid == QCoreApplication::applicationPid() && p.executableName == "tst_games";
+        }));
+        QCOMPARE(initial, (GameRule{"Rally Pro", {}, 244210, 2}));
+        QCOMPARE(gamesFile(f).rules, QList<GameRule>{initial});
+    }
+
+    void anUnusableFileIsNamedAndKept() {
+        AppFixture f;
+        const QString path = f.dir.filePath("games.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"rules": [{"name": "A", "executable": "a", "profile": 6}]})");
+        file.close();
+        GamesPage& page = *f.w().ui.gamesPage;
+        const QString message = path + ": rules[0].profile: must be a whole number from 1 to 5";
+        QTRY_VERIFY(page.lblGamesFile->text().contains(message));
+        QVERIFY(!page.btnGameAdd->isEnabled());
+        QVERIFY(!page.chkGamesEnabled->isEnabled());
+        QVERIFY(f.logLines().last().endsWith(message));
+        QVERIFY(f.fileInCwd("application.log").contains(message.toUtf8()));
+    }
+
+    // A real process under a game's name, scanned through the real /proc: its profile is
+    // selected and loaded as a user would, with the window hidden as in the tray.
+    void aRealGameSwitchesProfiles() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        GamesConfig config;
+        config.defaultProfile = 1;
+        config.rules = {{"Rally", "rally", 0, 3}};
+        GamesFile::save(f.dir.filePath("games.json"), config);  // as the command line would
+        QTRY_COMPARE(f.w().games->watcher().config(), config);
+        f.w().hide();
+        f.firmware->clearReceived();
+
+        GameProcess game(f.dir.path(), "Rally.exe");
+        QVERIFY(game.started());
+        f.w().games->watcher().scanNow();
+        QCOMPARE(f.w().selectedProfileIndex(), 2);
+        QCOMPARE(loadsReceived(*f.firmware), QStringList{"Load-8"});
+        QCOMPARE(gameLines(f), QStringList{"Game started: Rally, loading Profile 3"});
+        QVERIFY(f.fileInCwd("application.log")
+                    .contains("] Game started: Rally, loading Profile 3\r\n"));
+        QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
+        QCOMPARE(f.w().ui.gamesPage->tblGames->item(0, GamesPage::StateColumn)->text(),
+                 QStringLiteral("Running"));
+
+        game.stop();
+        f.w().games->watcher().scanNow();
+        QCOMPARE(f.w().selectedProfileIndex(), 0);
+        QCOMPARE(loadsReceived(*f.firmware), (QStringList{"Load-8", "Load-6"}));
+        QCOMPARE(gameLines(f).last(), QStringLiteral("Game ended: Rally, loading Profile 1"));
+        QVERIFY(f.boxes.isEmpty());
+    }
+
+    void aProfileLoadedByHandDuringAGameHolds() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        GamesConfig config;
+        config.defaultProfile = 2;
+        config.rules = {{"Rally", "rally", 0, 3}};
+        f.w().games->watcher().store(config);
+        GameProcess game(f.dir.path(), "rally");
+        QVERIFY(game.started());
+        f.w().games->watcher().scanNow();
+        QCOMPARE(f.w().selectedProfileIndex(), 2);
+
+        // The user loads Profile 2 while the game runs; the game's end then has nothing to load.
+        f.w().setSelectedProfileIndex(1);
+        f.w().ui.basePage->btnLoadProfile->click();
+        f.firmware->clearReceived();
+        game.stop();
+        f.w().games->watcher().scanNow();
+        QCOMPARE(gameLines(f).last(), QStringLiteral("Game ended: Rally"));
+        QVERIFY(loadsReceived(*f.firmware).isEmpty());
+        QCOMPARE(f.w().selectedProfileIndex(), 1);
+    }
+
+    void ruleDialogChecksWhatItTakes() {
+        GameRuleDialog dialog(GameRule{"", "", 0, 2}, {"Dirt"}, "Add Game");
+        QCOMPARE(dialog.cGameProfile->currentIndex(), 1);
+        QVERIFY(dialog.rbGameExecutable->isChecked());
+        QVERIFY(!dialog.edtGameSteamAppId->isEnabled());
+        dialog.edtGameName->setText("DIRT");
+        dialog.edtGameExecutable->setText("dirt.exe");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.lblGameProblem->text(), QStringLiteral("Another rule is named \"DIRT\"."));
+        dialog.edtGameName->setText("Rally");
+        dialog.edtGameExecutable->setText("Z:\\rally.exe");
+        dialog.accept();
+        QCOMPARE(dialog.lblGameProblem->text(),
+                 QStringLiteral("The executable must be a file name, not a path."));
+        dialog.rbGameSteam->setChecked(true);
+        QVERIFY(dialog.edtGameSteamAppId->isEnabled());
+        dialog.accept();
+        QCOMPARE(dialog.lblGameProblem->text(),
+                 QStringLiteral("The Steam app ID must be a number from 1 to 4294967295."));
+        QTest::keyClicks(dialog.edtGameSteamAppId, "24x4210");
+        QCOMPARE(dialog.edtGameSteamAppId->text(), QStringLiteral("244210"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.rule(), (GameRule{"Rally", {}, 244210, 2}));
+    }
+
+    void runningGamesDialogListsEachProgramOnce() {
+        const auto process = [](qint64 pid, const QString& exe, QList<quint64> ids) {
+            ProcessInfo p;
+            p.pid = pid;
+            p.executableName = exe;
+            p.firstArgument = "/x/" + exe;
+            p.steamAppIds = ids;
+            return p;
+        };
+        RunningGamesDialog dialog({process(1, "bash", {}), process(2, "rally.exe", {244210}),
+                                   process(3, "bash", {}), process(4, "", {}),
+                                   process(5, "Alpha", {})});
+        QTableWidget* table = dialog.tblProcesses;
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, RunningGamesDialog::ExecutableColumn)->text(),
+                 QStringLiteral("rally.exe"));
+        QCOMPARE(table->item(0, RunningGamesDialog::SteamColumn)->text(), QStringLiteral("244210"));
+        QCOMPARE(table->item(1, RunningGamesDialog::ExecutableColumn)->text(),
+                 QStringLiteral("Alpha"));
+        QVERIFY(!dialog.picked());
+        dialog.edtProcessFilter->setText("ALP");
+        QVERIFY(table->isRowHidden(0));
+        QVERIFY(!table->isRowHidden(1));
+        table->selectRow(1);
+        QCOMPARE(dialog.picked()->pid, 5);
+    }
+};
+
+QTEST_MAIN(TestGames)
+#include "tst_games.moc"

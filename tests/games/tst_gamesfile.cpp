@@ -1,0 +1,167 @@
+// games.json: what it accepts, what it rejects and how, and how it is written.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GamesFile.h"
+#include "KarvoError.h"
+
+using namespace karvo;
+
+class TestGamesFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip() {
+        GamesConfig config;
+        config.enabled = false;
+        config.defaultProfile = 3;
+        config.rules = {{"Rally Pro (2024)", "Rally Pro.exe", 0, 2},
+                        {"Dirt", {}, 4294967295u, 5},
+                        {"Ünïcode 走", "ゲーム", 0, 1}};
+        QCOMPARE(GamesFile::parse(GamesFile::serialize(config), "games.json"), config);
+        config.defaultProfile.reset();
+        QCOMPARE(GamesFile::parse(GamesFile::serialize(config), "games.json"), config);
+    }
+
+    void defaultsOfAMinimalFile() {
+        const GamesConfig config = GamesFile::parse("{}", "games.json");
+        QVERIFY(config.enabled);
+        QVERIFY(!config.defaultProfile);
+        QVERIFY(config.rules.isEmpty());
+    }
+
+    void rejectsWithTheFieldNamed_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        const QByteArray rule = R"({"name": "Rally", "executable": "rally.exe", "profile": 2})";
+        QTest::newRow("not JSON") << QByteArray("{\"rules\": [")
+                                  << "games.json: not valid JSON at byte";
+        QTest::newRow("empty file") << QByteArray() << "games.json: not valid JSON at byte 0";
+        QTest::newRow("a list at the top")
+            << QByteArray("[]") << "games.json: the top level must be an object";
+        QTest::newRow("unknown top field")
+            << QByteArray(R"({"rulez": []})") << "games.json: unknown field \"rulez\"";
+        QTest::newRow("newer version")
+            << QByteArray(R"({"version": 2})") << "games.json: version: version 2 is not known";
+        QTest::newRow("enabled not a bool")
+            << QByteArray(R"({"enabled": "yes"})") << "games.json: enabled: must be true or false";
+        QTest::newRow("default 6")
+            << QByteArray(R"({"defaultProfile": 6})")
+            << "games.json: defaultProfile: must be a whole number from 1 to 5";
+        QTest::newRow("default 2.5")
+            << QByteArray(R"({"defaultProfile": 2.5})")
+            << "games.json: defaultProfile: must be a whole number from 1 to 5";
+        QTest::newRow("rules not a list")
+            << QByteArray(R"({"rules": {}})") << "games.json: rules: must be a list";
+        QTest::newRow("rule not an object")
+            << QByteArray(R"({"rules": [7]})") << "games.json: rules[0]: must be an object";
+        QTest::newRow("rule without a name")
+            << QByteArray(R"({"rules": [{"executable": "a", "profile": 1}]})")
+            << "games.json: rules[0].name: must be a text";
+        QTest::newRow("blank name")
+            << QByteArray(R"({"rules": [{"name": "  ", "executable": "a", "profile": 1}]})")
+            << "games.json: rules[0]: the name is empty";
+        QTest::newRow("both ways")
+            << QByteArray(
+                   R"({"rules": [{"name": "A", "executable": "a", "steamAppId": 5, "profile": 1}]})")
+            << "games.json: rules[0]: needs either \"executable\" or \"steamAppId\", not both";
+        QTest::newRow("neither way") << QByteArray(R"({"rules": [{"name": "A", "profile": 1}]})")
+                                     << "games.json: rules[0]: needs either";
+        QTest::newRow("a path, not a name")
+            << QByteArray(
+                   R"({"rules": [{"name": "A", "executable": "Z:\\g\\a.exe", "profile": 1}]})")
+            << "games.json: rules[0]: the executable must be a file name, not a path";
+        QTest::newRow("only .exe")
+            << QByteArray(R"({"rules": [{"name": "A", "executable": ".EXE", "profile": 1}]})")
+            << "games.json: rules[0]: the executable name is empty";
+        QTest::newRow("Steam ID 0")
+            << QByteArray(R"({"rules": [{"name": "A", "steamAppId": 0, "profile": 1}]})")
+            << "games.json: rules[0].steamAppId: must be a whole number from 1 to 4294967295";
+        QTest::newRow("Steam ID as text")
+            << QByteArray(R"({"rules": [{"name": "A", "steamAppId": "5", "profile": 1}]})")
+            << "games.json: rules[0].steamAppId: must be a whole number";
+        QTest::newRow("profile missing")
+            << QByteArray(R"({"rules": [{"name": "A", "executable": "a"}]})")
+            << "games.json: rules[0]: has no \"profile\"";
+        QTest::newRow("profile 0")
+            << QByteArray(R"({"rules": [{"name": "A", "executable": "a", "profile": 0}]})")
+            << "games.json: rules[0].profile: must be a whole number from 1 to 5";
+        QTest::newRow("typo in a rule")
+            << QByteArray(
+                   R"({"rules": [{"name": "A", "executable": "a", "profile": 1, "profil": 2}]})")
+            << "games.json: rules[0]: unknown field \"profil\"";
+        QTest::newRow("same name twice, other case")
+            << QByteArray("{\"rules\": [" + rule +
+                          R"(, {"name": "RALLY", "steamAppId": 3, "profile": 1}]})")
+            << "games.json: rules[1].name: \"RALLY\" is used by an earlier rule";
+    }
+
+    void rejectsWithTheFieldNamed() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        try {
+            GamesFile::parse(json, "games.json");
+            QFAIL("accepted");
+        } catch (const KarvoError& error) {
+            QVERIFY2(error.message().startsWith(message), qPrintable(error.message()));
+        }
+    }
+
+    void loadAndSave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/games.json");
+        // Missing: the empty configuration.
+        QCOMPARE(GamesFile::load(path), GamesConfig());
+        GamesConfig config;
+        config.rules = {{"Rally", "rally", 0, 2}};
+        GamesFile::save(path, config);  // creates the folder
+        QCOMPARE(GamesFile::load(path), config);
+        // Nothing but the file is left in the folder: the temporary file was renamed.
+        QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"games.json"});
+    }
+
+    void unreadableOrHugeFilesAreRejected() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("games.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(GamesFile::kMaxFileSize + 1, ' '));
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(KarvoError, GamesFile::load(path));
+        try {
+            GamesFile::load(path);
+        } catch (const KarvoError& error) {
+            QVERIFY(error.message().contains("larger than 1 MiB"));
+        }
+        QVERIFY(QDir().mkpath(dir.filePath("dir.json")));
+        QVERIFY_THROWS_EXCEPTION(KarvoError, GamesFile::load(dir.filePath("dir.json")));
+    }
+
+    void aFailedSaveLeavesTheOldFile() {
+        if (::getuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("games.json");
+        GamesConfig old;
+        old.defaultProfile = 2;
+        GamesFile::save(path, old);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        GamesConfig changed;
+        changed.enabled = false;
+        try {
+            GamesFile::save(path, changed);
+            QFAIL("saved into a read-only folder");
+        } catch (const KarvoError& error) {
+            QVERIFY2(error.message().startsWith("Cannot write file \"" + path + "\""),
+                     qPrintable(error.message()));
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(GamesFile::load(path), old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGamesFile)
+#include "tst_gamesfile.moc"
