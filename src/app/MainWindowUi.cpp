@@ -10,6 +10,7 @@
 
 #include "BasePage.h"
 #include "DebugPage.h"
+#include "GraphsPage.h"
 #include "EventWatcher.h"
 #include "HardwarePage.h"
 #include "StatusPanels.h"
@@ -53,6 +54,9 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     pageControl->addTab(basePage, QStringLiteral("Base"));
     pageControl->addTab(hardwarePage, QStringLiteral("Hardware"));
     pageControl->addTab(debugPage, QStringLiteral("Debug"));
+    graphsPage = new GraphsPage(pageControl);
+    sTabSheet4 = graphsPage;
+    pageControl->addTab(graphsPage, QStringLiteral("Graphs"));
     pageControl->setCurrentIndex(0);
     window->setCentralWidget(pageControl);
 

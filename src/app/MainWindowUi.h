@@ -11,6 +11,7 @@
 
 #include "BasePage.h"
 #include "DebugPage.h"
+#include "GraphsPage.h"
 #include "HardwarePage.h"
 #include "StatusPanels.h"
 
@@ -41,9 +42,11 @@ public:
     BasePage* basePage = nullptr;
     HardwarePage* hardwarePage = nullptr;
     DebugPage* debugPage = nullptr;
+    GraphsPage* graphsPage = nullptr;
     QWidget* sTabSheet1 = nullptr;  // the "Base" page
     QWidget* sTabSheet2 = nullptr;  // the "Hardware" page
     QWidget* sTabSheet3 = nullptr;  // the "Debug" page
+    QWidget* sTabSheet4 = nullptr;  // the "Graphs" page
     StatusPanels* statusBar = nullptr;
 
     QMenuBar* MainMenu = nullptr;

@@ -18,8 +18,8 @@ struct Shot {
     const char* name;
 };
 constexpr Shot kShots[] = {
-    {0, 0, "base-dark"}, {0, 1, "hardware-dark"}, {0, 2, "debug-dark"},
-    {1, 0, "base-light"}, {1, 1, "hardware-light"}, {1, 2, "debug-light"},
+    {0, 0, "base-dark"}, {0, 1, "hardware-dark"}, {0, 2, "debug-dark"}, {0, 3, "graphs-dark"},
+    {1, 0, "base-light"}, {1, 1, "hardware-light"}, {1, 2, "debug-light"}, {1, 3, "graphs-light"},
 };
 constexpr int kSettleMs = 700;
 
