@@ -86,7 +86,10 @@ TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesSpec>& sp
         line->attachAxis(spec.rightAxis ? rightAxis_ : leftAxis_);
         lines_.append({spec, line});
     }
+    // The view's own empty chart is released, not deleted, when it gets ours.
+    QChart* unused = QChartView::chart();
     setChart(chart);
+    delete unused;
     setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(90);

@@ -59,10 +59,12 @@ private slots:
     void pages() {
         Window w;
         QTabWidget* tabs = w.ui.pageControl;
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Base"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Hardware"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Graphs"));
+        QCOMPARE(tabs->widget(3), w.ui.sTabSheet4);
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->widget(0), w.ui.basePage);
         QCOMPARE(tabs->widget(1), w.ui.sTabSheet2);
@@ -158,7 +160,7 @@ private slots:
         w.window.resize(800, 550);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        for (int page = 0; page < 3; ++page) {
+        for (int page = 0; page < w.ui.pageControl->count(); ++page) {
             w.ui.pageControl->setCurrentIndex(page);
             QCoreApplication::processEvents();
             QCOMPARE(w.window.size(), QSize(800, 550));
