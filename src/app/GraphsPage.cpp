@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "KarvoError.h"
 #include "PageBuilders.h"
@@ -222,7 +223,11 @@ void GraphsPage::drawFrame() {
         return;
     const qint64 now = nowUs();
     history_.meter().advanceTo(now);
-    updateMeter();
+    // The numbers are read, not watched: a few times a second is enough for them.
+    if (readoutClock_ == 0 || now - readoutClock_ >= kReadoutIntervalMs * 1000 || layoutChanged_) {
+        readoutClock_ = now;
+        updateReadouts();
+    }
     if (isPaused() && !layoutChanged_)
         return;
     const qint64 windowUs = static_cast<qint64>(windowSeconds()) * 1'000'000;
@@ -231,24 +236,43 @@ void GraphsPage::drawFrame() {
     const qint64 newest = history_.latestTimeUs();
     if (!layoutChanged_ && newest == drawnUpToUs_ && newest < to - windowUs)
         return;
-    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel})
+    const qint64 drawingStartNs = threadCpuNs();
+    qint64 paintedNs = 0;
+    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel}) {
+        paintedNs += chart->takePaintNs();  // the painting of the frame before
         chart->redraw(history_, to - windowUs, to);
+    }
+    // The next frame waits long enough to keep drawing (processor time of this thread, so a
+    // busy machine does not count against it) within its share of a processor.
+    const double costMs = static_cast<double>(threadCpuNs() - drawingStartNs + paintedNs) / 1e6;
+    frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
+    frameTimer_.setInterval(std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
+                                       kFrameIntervalMs, kMaxFrameIntervalMs));
     drawnUpToUs_ = newest;
     layoutChanged_ = false;
     ++framesDrawn_;
+}
 
+void GraphsPage::updateReadouts() {
     const std::optional<double> angle = history_.latestAngle();
-    lblAngle->setText(angle ? locale().toString(*angle, 'f', 1) + QStringLiteral("\u00B0")
-                            : QStringLiteral("\u2013"));
+    const QString angleText = angle ? locale().toString(*angle, 'f', 1) + QStringLiteral("\u00B0")
+                                    : QStringLiteral("\u2013");
+    if (lblAngle->text() != angleText)
+        lblAngle->setText(angleText);
+    updateMeter();
 }
 
 void GraphsPage::updateMeter() {
     const ClippingMeter& meter = history_.meter();
     const int perMille = static_cast<int>(std::lround(meter.clippedShare() * 1000));
     barClipping->setValue(perMille);
-    barClipping->setFormat(locale().toString(meter.clippedShare() * 100, 'f', 1) +
-                           QStringLiteral(" %"));
-    lblClipEpisodes->setText(QString::number(meter.episodes()));
+    const QString share =
+        locale().toString(meter.clippedShare() * 100, 'f', 1) + QStringLiteral(" %");
+    if (barClipping->format() != share)
+        barClipping->setFormat(share);
+    const QString episodes = QString::number(meter.episodes());
+    if (lblClipEpisodes->text() != episodes)
+        lblClipEpisodes->setText(episodes);
     const int level = perMille >= kRedPerMille ? 2 : perMille >= kAmberPerMille ? 1 : 0;
     if (level == meterLevel_)
         return;

@@ -28,9 +28,14 @@ class GraphsPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFrameIntervalMs = 34;  // at most 30 frames a second
-    static constexpr int kAmberPerMille = 10;    // the meter turns amber at 1 % clipped
-    static constexpr int kRedPerMille = 50;      // and red at 5 %
+    // At most 30 frames a second, and fewer where drawing them would take more than a 25th of
+    // the time (4 % of a processor): the plots never cost more than the statistics they show.
+    static constexpr int kFrameIntervalMs = 34;
+    static constexpr int kMaxFrameIntervalMs = 250;
+    static constexpr int kDrawingBudgetDivisor = 25;
+    static constexpr int kReadoutIntervalMs = 200;  // angle and meter: 5 times a second
+    static constexpr int kAmberPerMille = 10;       // the meter turns amber at 1 % clipped
+    static constexpr int kRedPerMille = 50;         // and red at 5 %
 
     // The file dialogs, replaceable for tests: caption, suggested path, filter; returns the
     // chosen path, empty when cancelled.
@@ -59,6 +64,7 @@ public:
 
     const TelemetryHistory& history() const { return history_; }
     int framesDrawn() const { return framesDrawn_; }
+    int frameIntervalMs() const { return frameTimer_.interval(); }
     int windowSeconds() const;
     bool isPaused() const { return btnPause->isChecked(); }
 
@@ -89,6 +95,7 @@ private:
     QWidget* buildControls();
     void drawFrame();
     void updateMeter();
+    void updateReadouts();
     void pauseToggled(bool paused);
     void reportError(const QString& text);
     QString askFileName(const QString& caption, const QString& suffix, const QString& filter);
@@ -101,6 +108,8 @@ private:
     bool layoutChanged_ = true;  // a new window, size or colour: draw even without new data
     int framesDrawn_ = 0;
     int meterLevel_ = -1;
+    double frameCostMs_ = 0;   // drawing and painting one frame, smoothed
+    qint64 readoutClock_ = 0;  // when the angle and the meter were last shown
     std::function<void(const QString&)> errorSink_;
     std::function<void(const QString&)> statusSink_;
 };

@@ -1,7 +1,10 @@
 #include "TelemetryChart.h"
 
+#include <time.h>
+
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -91,6 +94,10 @@ TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesSpec>& sp
     setChart(chart);
     delete unused;
     setRenderHint(QPainter::Antialiasing, false);
+    // Every line changes in every frame: the scene keeps no index of its items.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                         QGraphicsView::DontAdjustForAntialiasing);
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(90);
 
@@ -143,33 +150,42 @@ void TelemetryChart::setGuideLines(std::optional<double> value) {
 }
 
 void TelemetryChart::redraw(const TelemetryHistory& history, qint64 fromUs, qint64 toUs) {
-    const int columns = std::max(1, static_cast<int>(chart()->plotArea().width()));
+    const QRectF plot = chart()->plotArea();
+    const int columns = std::max(1, static_cast<int>(plot.width()));
     const double windowSeconds = static_cast<double>(toUs - fromUs) / 1e6;
     timeAxis_->setRange(-windowSeconds, 0);
     // Whole seconds on the labels: steps of 1 and 2 s on 5 and 10 s, 5 and 10 s on 30 and 60 s.
     const qint64 wholeSeconds = (toUs - fromUs) / 1'000'000;
     timeAxis_->setTickCount(wholeSeconds > 0 && wholeSeconds % 6 == 0 ? 7 : 6);
+
+    // The value axes first: their ranges give the value of one pixel row.
     double leftMagnitude = 0;
     double rightMagnitude = 0;
     for (const Line& l : std::as_const(lines_)) {
         if (!l.line->isVisible())
             continue;
-        const QList<QPointF> points =
-            decimateMinMax(history.series(l.spec.series), fromUs, toUs, columns, toUs);
         double& magnitude = l.spec.rightAxis ? rightMagnitude : leftMagnitude;
-        for (const QPointF& p : points)
-            magnitude = std::max(magnitude, std::abs(p.y()));
-        l.line->replace(points);
+        magnitude =
+            std::max(magnitude, largestMagnitude(history.series(l.spec.series), fromUs, toUs));
     }
     // Five value labels where there is room for them, three on a low plot.
-    const int ticks = chart()->plotArea().height() >= 120 ? 5 : 3;
+    const int ticks = plot.height() >= 120 ? 5 : 3;
     const double left = niceSymmetricRange(leftMagnitude, 10);
     leftAxis_->setRange(-left, left);
     leftAxis_->setTickCount(ticks);
+    double right = left;
     if (rightAxis_) {
-        const double right = niceSymmetricRange(rightMagnitude, 10);
+        right = niceSymmetricRange(rightMagnitude, 10);
         rightAxis_->setRange(-right, right);
         rightAxis_->setTickCount(ticks);
+    }
+    const double rows = std::max(1.0, plot.height());
+    for (const Line& l : std::as_const(lines_)) {
+        if (!l.line->isVisible())
+            continue;
+        const double rowValue = 2 * (l.spec.rightAxis ? right : left) / rows;
+        l.line->replace(
+            decimateMinMax(history.series(l.spec.series), fromUs, toUs, columns, toUs, rowValue));
     }
     if (guideHigh_) {
         // Shown only where the data come near them, so the axis is not stretched for them.
@@ -178,6 +194,18 @@ void TelemetryChart::redraw(const TelemetryHistory& history, qint64 fromUs, qint
         guideHigh_->replace(near ? QList<QPointF>{{-windowSeconds, g}, {0, g}} : QList<QPointF>{});
         guideLow_->replace(near ? QList<QPointF>{{-windowSeconds, -g}, {0, -g}} : QList<QPointF>{});
     }
+}
+
+qint64 threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void TelemetryChart::paintEvent(QPaintEvent* event) {
+    const qint64 start = threadCpuNs();
+    QChartView::paintEvent(event);
+    paintNs_ += threadCpuNs() - start;
 }
 
 void TelemetryChart::applyPalette(const QPalette& palette) {

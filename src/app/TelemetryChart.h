@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPalette>
 #include <optional>
+#include <utility>
 
 #include "TelemetryHistory.h"
 
@@ -46,6 +47,12 @@ public:
     // Switches a series on or off, as a click on its legend entry does.
     void setSeriesShown(TelemetrySeries series, bool shown);
 
+    // The processor time spent painting since the last call, in nanoseconds.
+    qint64 takePaintNs() { return std::exchange(paintNs_, 0); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct Line {
         SeriesSpec spec;
@@ -62,7 +69,11 @@ private:
     std::optional<double> guide_;
     QColor textColour_;
     bool dark_ = false;
+    qint64 paintNs_ = 0;
 };
+
+// The processor time the calling thread has used so far, in nanoseconds.
+qint64 threadCpuNs();
 
 // The half range of a symmetric axis that shows values up to `magnitude`: 1, 2 or 5 times a
 // power of ten, at least `floor`.

@@ -9,11 +9,14 @@ namespace karvo {
 
 namespace {
 
-// Appends a point; the middle of three points of equal value is dropped, so a flat stretch is
-// drawn by its two ends only.
-void appendPoint(QList<QPointF>& points, QPointF point) {
+// Appends a point; the middle of three points of equal value (closer than the resolution) is
+// dropped, so a flat stretch is drawn by its two ends only.
+void appendPoint(QList<QPointF>& points, QPointF point, double resolution) {
     const qsizetype n = points.size();
-    if (n >= 2 && points[n - 1].y() == point.y() && points[n - 2].y() == point.y())
+    const auto same = [resolution](double a, double b) {
+        return resolution > 0 ? std::abs(a - b) < resolution : a == b;
+    };
+    if (n >= 2 && same(points[n - 1].y(), point.y()) && same(points[n - 2].y(), points[n - 1].y()))
         points[n - 1] = point;
     else
         points.append(point);
@@ -22,7 +25,7 @@ void appendPoint(QList<QPointF>& points, QPointF point) {
 }  // namespace
 
 QList<QPointF> decimateMinMax(const SampleRing& ring, qint64 fromUs, qint64 toUs, int columns,
-                              qint64 originUs) {
+                              qint64 originUs, double yResolution) {
     QList<QPointF> points;
     if (columns <= 0 || toUs < fromUs)
         return points;
@@ -44,9 +47,12 @@ QList<QPointF> decimateMinMax(const SampleRing& ring, qint64 fromUs, qint64 toUs
             return;
         const int first = std::min(minIndex, maxIndex);
         const int second = std::max(minIndex, maxIndex);
-        appendPoint(points, QPointF(x(ring.timeAt(first)), ring.valueAt(first)));
-        if (second != first)
-            appendPoint(points, QPointF(x(ring.timeAt(second)), ring.valueAt(second)));
+        appendPoint(points, QPointF(x(ring.timeAt(first)), ring.valueAt(first)), yResolution);
+        const bool oneRow =
+            yResolution > 0 &&
+            static_cast<double>(ring.valueAt(maxIndex)) - ring.valueAt(minIndex) < yResolution;
+        if (second != first && !oneRow)
+            appendPoint(points, QPointF(x(ring.timeAt(second)), ring.valueAt(second)), yResolution);
     };
     for (int i = begin; i < end; ++i) {
         const float value = ring.valueAt(i);
@@ -68,6 +74,17 @@ QList<QPointF> decimateMinMax(const SampleRing& ring, qint64 fromUs, qint64 toUs
     }
     flush();
     return points;
+}
+
+double largestMagnitude(const SampleRing& ring, qint64 fromUs, qint64 toUs) {
+    double largest = 0;
+    const int end = ring.upperBound(toUs);
+    for (int i = ring.lowerBound(fromUs); i < end; ++i) {
+        const double value = std::abs(static_cast<double>(ring.valueAt(i)));
+        if (std::isfinite(value))
+            largest = std::max(largest, value);
+    }
+    return largest;
 }
 
 }  // namespace karvo
