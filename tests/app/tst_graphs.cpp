@@ -118,14 +118,17 @@ void TestGraphs::fedWhateverPageIsInFrontDrawnOnlyOnScreen() {
         s.g().lblAngle->text(),
         s.g().locale().toString(*s.g().history().latestAngle(), 'f', 1) + QStringLiteral("\u00B0"));
 
-    // Frames follow at most 30 a second while the data come at 1 kHz.
+    // Frames follow at most 30 a second while the data come at 1 kHz, fewer when a frame costs
+    // more than its share of the processor.
     const int before = s.g().framesDrawn();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(600);
+    QTest::qWait(1500);
     const int frames = s.g().framesDrawn() - before;
-    QVERIFY2(frames >= 3 && frames <= clock.elapsed() / 33 + 1,
+    QVERIFY2(frames >= 2 && frames <= clock.elapsed() / 33 + 1,
              qPrintable(QString::number(frames)));
+    QVERIFY(s.g().frameIntervalMs() >= GraphsPage::kFrameIntervalMs &&
+            s.g().frameIntervalMs() <= GraphsPage::kMaxFrameIntervalMs);
 
     // Off screen again: the history goes on, the plots stop.
     s.f.w().ui.pageControl->setCurrentWidget(s.f.w().ui.debugPage);

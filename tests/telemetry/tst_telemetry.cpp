@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,6 +96,22 @@ void TestTelemetry::decimationKeepsSpikesAndBoundsThePoints() {
         QCOMPARE(top, 9000.0);
         QCOMPARE(bottom, -8000.0);
     }
+    // With one pixel row worth 50, the small wave merges into far fewer points; the spikes stay.
+    const QList<QPointF> exact = decimateMinMax(ring, 0, 9999 * kMs, 1000, 0);
+    const QList<QPointF> rows = decimateMinMax(ring, 0, 9999 * kMs, 1000, 0, 50.0);
+    QVERIFY2(rows.size() * 4 < exact.size(), qPrintable(QString::number(rows.size())));
+    QVERIFY(std::any_of(rows.begin(), rows.end(), [](QPointF p) { return p.y() == 9000.0; }));
+    QVERIFY(std::any_of(rows.begin(), rows.end(), [](QPointF p) { return p.y() == -8000.0; }));
+    // Between the spikes the wave keeps its shape: neighbouring points lie less than a row plus
+    // one column's rise apart.
+    for (int i = 1; i < rows.size(); ++i) {
+        if (std::abs(rows[i].y()) > 150 || std::abs(rows[i - 1].y()) > 150)
+            continue;
+        QVERIFY(std::abs(rows[i].y() - rows[i - 1].y()) < 50 + 25);
+    }
+    QCOMPARE(largestMagnitude(ring, 0, 9999 * kMs), 9000.0);
+    QVERIFY(std::abs(largestMagnitude(ring, 0, 4320 * kMs) - 100.0) < 0.01);  // before the spike
+
     // The spike stands at its own time.
     const QList<QPointF> points = decimateMinMax(ring, 0, 9999 * kMs, 300, 0);
     const auto spike =
