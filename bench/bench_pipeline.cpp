@@ -8,7 +8,7 @@
 // idle cost (--rate 1khz) and memory over a long stream (--rss-every).
 //
 //   bench_pipeline [--source firmware|forces|answers] [--rate max|1khz|gentle]
-//                  [--dump on|off] [--window shown|hidden] [--page debug|base]
+//                  [--dump on|off] [--window shown|hidden] [--page debug|base|graphs]
 //                  [--seconds N] [--warmup N] [--rss-every N] [--dir PATH]
 //
 // Prints key=value lines; exits 1 when a report was lost or reordered, or when the debug log
@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "DebugPage.h"
+#include "GraphsPage.h"
 #include "HidController.h"
 #include "Profiles.h"
 #include "ReportProbe.h"
@@ -50,6 +51,7 @@ struct Config {
     bool dump = true;
     bool shown = true;
     bool debugPage = true;
+    bool graphsPage = false;
     double seconds = 10;
     double warmup = 2;
     double rssEvery = 0;
@@ -106,7 +108,7 @@ bool parse(const QStringList& arguments, Config* config) {
                                   QStringLiteral("state"), QStringLiteral("on"));
     const QCommandLineOption window(QStringLiteral("window"), QStringLiteral("shown or hidden"),
                                     QStringLiteral("state"), QStringLiteral("shown"));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("debug or base"),
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("debug, base or graphs"),
                                   QStringLiteral("page"), QStringLiteral("debug"));
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("measuring time"),
                                      QStringLiteral("s"), QStringLiteral("10"));
@@ -142,7 +144,10 @@ bool parse(const QStringList& arguments, Config* config) {
         return false;
     config->dump = parser.value(dump) != QLatin1String("off");
     config->shown = parser.value(window) != QLatin1String("hidden");
-    config->debugPage = parser.value(page) != QLatin1String("base");
+    config->graphsPage = parser.value(page) == QLatin1String("graphs");
+    config->debugPage = parser.value(page) == QLatin1String("debug");
+    if (!config->graphsPage && !config->debugPage && parser.value(page) != QLatin1String("base"))
+        return false;
     bool ok = true;
     config->seconds = parser.value(seconds).toDouble(&ok);
     if (!ok || config->seconds <= 0)
@@ -238,6 +243,8 @@ int main(int argc, char* argv[]) {
     }
     if (config.debugPage)
         window.ui.pageControl->setCurrentWidget(window.ui.sTabSheet3);
+    if (config.graphsPage)
+        window.ui.pageControl->setCurrentWidget(window.ui.sTabSheet4);
 
     // Phases: connect and settle, warm up, measure.
     QElapsedTimer wall;
@@ -250,6 +257,8 @@ int main(int argc, char* argv[]) {
     qint64 windowEndGuiCpuNs = 0;
     quint64 windowReports = 0;
     quint64 dumpedAtStart = 0;
+    int framesAtStart = 0;
+    int framesAtEnd = 0;
     bool settled = false;
     long rssAtStart = 0;
     long rssAtEnd = 0;
@@ -269,6 +278,7 @@ int main(int argc, char* argv[]) {
         windowEndCpuNs = cpuNs(RUSAGE_SELF);
         windowEndGuiCpuNs = cpuNs(RUSAGE_THREAD);
         windowReports = probe.reports();
+        framesAtEnd = window.ui.graphsPage->framesDrawn();
         rssAtEnd = rssKiB();
         logLinesAtEnd = window.ui.debugPage->sysLog->blockCount();
         QCoreApplication::quit();
@@ -276,6 +286,7 @@ int main(int argc, char* argv[]) {
     const auto startWindow = [&] {
         probe.startWindow();
         dumpedAtStart = dumped;
+        framesAtStart = window.ui.graphsPage->framesDrawn();
         rssAtStart = rssKiB();
         windowStartWallNs = wall.nsecsElapsed();
         windowStartCpuNs = cpuNs(RUSAGE_SELF);
@@ -321,7 +332,9 @@ int main(int argc, char* argv[]) {
                                                       : "as fast as read"));
     print("dump", QString::fromLatin1(config.dump ? "on" : "off"));
     print("window", QString::fromLatin1(config.shown ? "shown" : "hidden"));
-    print("page", QString::fromLatin1(config.debugPage ? "debug" : "base"));
+    print("page", QString::fromLatin1(config.debugPage    ? "debug"
+                                      : config.graphsPage ? "graphs"
+                                                          : "base"));
     print("qpa", QGuiApplication::platformName());
     print("seconds", seconds, 2);
     print("reports", static_cast<double>(windowReports));
@@ -333,6 +346,7 @@ int main(int argc, char* argv[]) {
     print("cpu_ms_per_1000", (windowEndCpuNs - windowStartCpuNs) / 1e6 * perThousand, 2);
     print("gui_cpu_ms_per_1000", (windowEndGuiCpuNs - windowStartGuiCpuNs) / 1e6 * perThousand, 2);
     print("cpu_percent_of_one_core", (windowEndCpuNs - windowStartCpuNs) / 1e7 / seconds, 2);
+    print("graph_frames_per_s", (framesAtEnd - framesAtStart) / seconds, 1);
     print("rss_start_kib", static_cast<double>(rssAtStart));
     print("rss_end_kib", static_cast<double>(rssAtEnd));
     print("log_view_lines", static_cast<double>(logLinesAtEnd));

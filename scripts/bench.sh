@@ -88,6 +88,8 @@ pipeline --source firmware --dump on --window hidden
 pipeline --source forces --dump on --window shown --page debug
 pipeline --source forces --dump off --window shown --page debug
 pipeline --source answers --dump on --window shown --page debug
+pipeline --source firmware --dump on --window shown --page graphs
+pipeline --source firmware --dump off --window shown --page graphs
 if command -v xvfb-run > /dev/null; then
   echo "under Xvfb (X11):"
   QT_QPA_PLATFORM=xcb xvfb_run=1 pipeline --source firmware --dump on --window shown --page debug
@@ -97,6 +99,7 @@ section "Idle cost: the firmware streaming at 1 kHz (harness)"
 pipeline --rate 1khz --dump off --window shown --page base
 pipeline --rate 1khz --dump off --window shown --page debug
 pipeline --rate 1khz --dump on --window shown --page debug
+pipeline --rate 1khz --dump off --window shown --page graphs
 
 # process_cpu_once LABEL RATE WRAPPER...: CPU of the whole program and of its two busiest
 # threads (the GUI thread and the reader) over 10 s after a 3 s start; prints "total gui reader".

@@ -10,7 +10,7 @@
 namespace karvo {
 
 GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("sTabSheet4"));
+    setObjectName(QStringLiteral("sTabSheet5"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(8);

@@ -12,6 +12,7 @@
 #include "DebugPage.h"
 #include "EventWatcher.h"
 #include "GamesPage.h"
+#include "GraphsPage.h"
 #include "HardwarePage.h"
 #include "StatusPanels.h"
 
@@ -48,14 +49,17 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     basePage = new BasePage(pageControl);
     hardwarePage = new HardwarePage(pageControl);
     debugPage = new DebugPage(pageControl);
+    graphsPage = new GraphsPage(pageControl);
     gamesPage = new GamesPage(pageControl);
     sTabSheet1 = basePage;
     sTabSheet2 = hardwarePage;
     sTabSheet3 = debugPage;
-    sTabSheet4 = gamesPage;
+    sTabSheet4 = graphsPage;
+    sTabSheet5 = gamesPage;
     pageControl->addTab(basePage, QStringLiteral("Base"));
     pageControl->addTab(hardwarePage, QStringLiteral("Hardware"));
     pageControl->addTab(debugPage, QStringLiteral("Debug"));
+    pageControl->addTab(graphsPage, QStringLiteral("Graphs"));
     pageControl->addTab(gamesPage, QStringLiteral("Games"));
     pageControl->setCurrentIndex(0);
     window->setCentralWidget(pageControl);

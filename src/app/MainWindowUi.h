@@ -12,6 +12,7 @@
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "GamesPage.h"
+#include "GraphsPage.h"
 #include "HardwarePage.h"
 #include "StatusPanels.h"
 
@@ -42,11 +43,13 @@ public:
     BasePage* basePage = nullptr;
     HardwarePage* hardwarePage = nullptr;
     DebugPage* debugPage = nullptr;
+    GraphsPage* graphsPage = nullptr;
     GamesPage* gamesPage = nullptr;
     QWidget* sTabSheet1 = nullptr;  // the "Base" page
     QWidget* sTabSheet2 = nullptr;  // the "Hardware" page
     QWidget* sTabSheet3 = nullptr;  // the "Debug" page
-    QWidget* sTabSheet4 = nullptr;  // the "Games" page
+    QWidget* sTabSheet4 = nullptr;  // the "Graphs" page
+    QWidget* sTabSheet5 = nullptr;  // the "Games" page
     StatusPanels* statusBar = nullptr;
 
     QMenuBar* MainMenu = nullptr;

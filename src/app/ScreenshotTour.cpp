@@ -21,9 +21,10 @@ struct Shot {
     const char* name;
 };
 constexpr Shot kShots[] = {
-    {0, 0, "base-dark"},  {0, 1, "hardware-dark"},  {0, 2, "debug-dark"},
-    {1, 0, "base-light"}, {1, 1, "hardware-light"}, {1, 2, "debug-light"},
-    {0, 3, "games-dark"}, {1, 3, "games-light"},
+    {0, 0, "base-dark"},   {0, 1, "hardware-dark"},  {0, 2, "debug-dark"},
+    {0, 3, "graphs-dark"}, {0, 4, "games-dark"},     {1, 0, "base-light"},
+    {1, 1, "hardware-light"}, {1, 2, "debug-light"}, {1, 3, "graphs-light"},
+    {1, 4, "games-light"},
 };
 constexpr int kSettleMs = 700;
 

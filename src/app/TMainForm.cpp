@@ -5,6 +5,7 @@
 #include "DebugPage.h"
 #include "DeviceAccessInstaller.h"
 #include "GamesController.h"
+#include "GraphsPage.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -54,6 +55,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     ui.setupUi(this);
     // Streamed statistics change labels hundreds of times a second: paint at most once a frame.
     new RepaintLimiter(this);
+    ui.graphsPage->setMessageSinks([this](const QString& text) { showErrorReport(text); },
+                                   [this](const QString& text) { SetAppStatus(text); });
 
     HIDCtl = new HidController(std::move(options.backend), this);
     DevMon = new ThreadTimer(this);
@@ -247,6 +250,7 @@ void TMainForm::applyTheme(int theme, bool storeSetting) {
     ui.D1->setChecked(theme == 0);
     ui.L1->setChecked(theme == 1);
     if (storeSetting) TamselConfig1->WriteInteger(kThemesSection, kThemeKey, theme);
+    ui.graphsPage->applyPalette(QApplication::palette());
     ui.basePage->InfoText->setBackgroundPicture(loadThemePicture(QString::fromLatin1(chosen.picture)));
 }
 
@@ -342,7 +346,10 @@ void TMainForm::deviceConnected(bool firstConnection) {
 
 // ---- display of received records -------------------------------------------------------------
 
-void TMainForm::showAxes(const TAxesReport& axes) { ui.debugPage->showAxes(axes); }
+void TMainForm::showAxes(const TAxesReport& axes) {
+    ui.graphsPage->addAxes(axes);
+    ui.debugPage->showAxes(axes);
+}
 void TMainForm::showFirmwareVersion(const QString& text) { ui.statusBar->setPanelText(5, text); }
 void TMainForm::showJoystickConfig(const TJoystickConfig& record) { ui.hardwarePage->showJoystickConfig(record); }
 void TMainForm::showMotorConfig(const TMotorConfig& record) { ui.hardwarePage->showMotorConfig(record); }
@@ -352,14 +359,21 @@ void TMainForm::showWheelBaseConfig(const TWheelBaseConfig& record) {
 void TMainForm::showUserEffectConfig(const TUserEffectConfig& record) {
     ui.basePage->showUserEffectConfig(record);
 }
-void TMainForm::showEncoderStats(const TEncoderStats& record) { ui.debugPage->showEncoderStats(record); }
+void TMainForm::showEncoderStats(const TEncoderStats& record) {
+    ui.graphsPage->addEncoderStats(record);
+    ui.debugPage->showEncoderStats(record);
+}
 void TMainForm::showPwmStats(const TPwmStats& record) {
     ui.debugPage->showPwmStats(record, ui.hardwarePage->pwmMode, ui.hardwarePage->pwmFreq);
 }
 void TMainForm::showCalculatedParams(const TCalculatedParams& record) {
+    ui.graphsPage->addCalculatedParams(record);
     ui.debugPage->showCalculatedParams(record, QLocale());
 }
-void TMainForm::showFfbReport(const TFFBReport& record) { ui.debugPage->showFfbReport(record, QLocale()); }
+void TMainForm::showFfbReport(const TFFBReport& record) {
+    ui.graphsPage->addFfbReport(record);
+    ui.debugPage->showFfbReport(record, QLocale());
+}
 bool TMainForm::logToFileChecked() const { return ui.debugPage->enableLogTofile->isChecked(); }
 QString TMainForm::logFileName() const { return ui.debugPage->LogfileSelector->text(); }
 

@@ -18,6 +18,9 @@ constexpr double kMaxAdvance = 0.25;    // a longer pause is not simulated in fu
 constexpr double kForceNoise = 15.0;    // force sensor noise, in force units
 constexpr double kTrackingHz = 3.0;     // how firmly the driver's hands hold the wheel
 constexpr double kEndStopRange = 5.0;   // degrees past the lock at which the stop force is full
+constexpr double kCrashPeriod = 17.0;   // seconds from one crash of the game to the next
+constexpr double kCrashStart = 3.0;     // seconds into each period
+constexpr double kCrashLength = 0.5;    // seconds
 
 double gain(quint16 value) {
     return value / kFullScale;
@@ -176,6 +179,20 @@ void WheelMotionModel::updateForces() {
     f.sawDownForce = static_cast<float>(std::sin(kTwoPi * t / 19.0) < -0.5
                                             ? -500.0 * sawWave(2.5 * t) * gain(wb.sawtoothDownGain)
                                             : 0.0);
+    // Now and then the game has a crash: for half a second it drives the constant force and
+    // four periodic effects at full scale in one direction, far more than the motor can give,
+    // so the total force clips. The direction changes from one crash to the next.
+    const double crashPhase = std::fmod(t, kCrashPeriod);
+    if (crashPhase >= kCrashStart && crashPhase < kCrashStart + kCrashLength) {
+        const double direction =
+            static_cast<qint64>(std::floor(t / kCrashPeriod)) % 2 == 0 ? 1.0 : -1.0;
+        const double hit = direction * kFullScale;
+        f.constantForce = static_cast<float>(clampForce(noisy(hit)) * gain(wb.constantGain));
+        f.squareForce = static_cast<float>(hit * gain(wb.squareGain));
+        f.triangleForce = static_cast<float>(hit * gain(wb.triangleGain));
+        f.sineForce = static_cast<float>(hit * gain(wb.sineGain));
+        f.rampForce = static_cast<float>(hit * gain(wb.rampGain));
+    }
     const double gameSum = f.constantForce + f.rampForce + f.springForce + f.damperForce +
                            f.inertiaForce + f.frictionForce + f.squareForce + f.triangleForce +
                            f.sineForce + f.sawUpForce + f.sawDownForce;

@@ -61,12 +61,15 @@ private slots:
     void pages() {
         Window w;
         QTabWidget* tabs = w.ui.pageControl;
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Base"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Hardware"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("Games"));
-        QCOMPARE(tabs->widget(3), static_cast<QWidget*>(w.ui.gamesPage));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Graphs"));
+        QCOMPARE(tabs->widget(3), w.ui.sTabSheet4);
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Games"));
+        QCOMPARE(tabs->widget(4), static_cast<QWidget*>(w.ui.gamesPage));
+        QCOMPARE(tabs->widget(4), w.ui.sTabSheet5);
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->widget(0), w.ui.basePage);
         QCOMPARE(tabs->widget(1), w.ui.sTabSheet2);
@@ -162,7 +165,7 @@ private slots:
         w.window.resize(800, 550);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        for (int page = 0; page < 3; ++page) {
+        for (int page = 0; page < w.ui.pageControl->count(); ++page) {
             w.ui.pageControl->setCurrentIndex(page);
             QCoreApplication::processEvents();
             QCOMPARE(w.window.size(), QSize(800, 550));

@@ -45,6 +45,7 @@ private slots:
     void modelDrivesTheWheelPlausibly();
     void modelHonoursEffectGains();
     void modelIsReproducible();
+    void modelClipsNowAndThen();
 };
 
 void TestFirmwareStreams::maxRateStreamsEveryKind() {
@@ -261,6 +262,38 @@ void TestFirmwareStreams::modelIsReproducible() {
     QCOMPARE(a.effectForces(), b.effectForces());
     QCOMPARE(a.encoderStats(), b.encoderStats());
     QVERIFY(a.encoderStats().currentPos != 0);
+}
+
+void TestFirmwareStreams::modelClipsNowAndThen() {
+    // Factory settings, 60 s at 200 Hz: the total force reaches full scale in short episodes
+    // of both signs, and stays below it most of the time. A low overall gain never clips.
+    const auto episodes = [](quint16 overallGain, int* clippedSamples) {
+        WheelMotionModel model;
+        TWheelBaseConfig wheel = defaultWheelBaseConfig();
+        wheel.totalForceGain = overallGain;
+        model.setConfiguration(wheel, defaultUserEffectConfig(), defaultMotorConfig());
+        int count = 0;
+        bool clipping = false;
+        std::set<bool> signs;
+        *clippedSamples = 0;
+        for (int i = 0; i < 60 * 200; ++i) {
+            model.advance(1.0 / 200);
+            const float total = model.effectForces().totalForce;
+            const bool clipped = std::abs(total) >= 10000.0f;
+            if (clipped) {
+                ++*clippedSamples;
+                signs.insert(total > 0);
+            }
+            count += clipped && !clipping;
+            clipping = clipped;
+        }
+        return signs.size() == 2 || count == 0 ? count : -1;
+    };
+    int clipped = 0;
+    const int atFactory = episodes(3000, &clipped);
+    QVERIFY2(atFactory >= 3 && atFactory <= 8, qPrintable(QString::number(atFactory)));
+    QVERIFY2(clipped > 100 && clipped < 60 * 200 / 10, qPrintable(QString::number(clipped)));
+    QCOMPARE(episodes(500, &clipped), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareStreams)

@@ -1,0 +1,366 @@
+#include "GraphsPage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "KarvoError.h"
+#include "PageBuilders.h"
+#include "TelemetryCsv.h"
+
+namespace karvo {
+
+namespace {
+
+constexpr int kWindowChoices[] = {5, 10, 30, 60};
+constexpr int kDefaultWindowIndex = 1;  // 10 s
+constexpr int kSidePanelWidth = 178;
+
+GraphsPage::SaveFileNameHook& saveFileNameHook() {
+    static GraphsPage::SaveFileNameHook hook;
+    return hook;
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot write file \"%1\". %2")
+        .arg(QFileInfo(path).absoluteFilePath(), reason);
+}
+
+}  // namespace
+
+void GraphsPage::setSaveFileNameHook(SaveFileNameHook hook) {
+    saveFileNameHook() = std::move(hook);
+}
+
+GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sTabSheet4"));
+    clock_.start();
+
+    using S = TelemetrySeries;
+    plots = named(new QWidget(this), "plots");
+    chartForces = named(new TelemetryChart(tr("Effect Forces"),
+                                           {{S::TotalForce, true},
+                                            {S::ConstantForce},
+                                            {S::RampForce},
+                                            {S::SpringForce},
+                                            {S::DamperForce},
+                                            {S::InertiaForce},
+                                            {S::FrictionForce},
+                                            {S::SquareForce},
+                                            {S::TriangleForce},
+                                            {S::SineForce},
+                                            {S::SawUpForce},
+                                            {S::SawDownForce}},
+                                           plots),
+                        "chartForces");
+    chartCalculated = named(
+        new TelemetryChart(
+            tr("Calculated Parameters"),
+            {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
+            plots),
+        "chartCalculated");
+    chartWheel = named(
+        new TelemetryChart(tr("Wheel"), {{S::WheelAngle, true}, {S::AxisX, false, true}}, plots),
+        "chartWheel");
+    chartForces->setGuideLines(ClippingMeter::kDefaultThreshold);
+    auto* plotLayout = new QVBoxLayout(plots);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotLayout->setSpacing(2);
+    plotLayout->addWidget(chartForces, 5);
+    plotLayout->addWidget(chartCalculated, 2);
+    plotLayout->addWidget(chartWheel, 2);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(8);
+    page->addWidget(plots, 1);
+    page->addWidget(buildControls());
+
+    frameTimer_.setInterval(kFrameIntervalMs);
+    connect(&frameTimer_, &QTimer::timeout, this, &GraphsPage::drawFrame);
+    updateMeter();
+}
+
+GraphsPage::~GraphsPage() = default;
+
+QWidget* GraphsPage::buildControls() {
+    auto* side = new QWidget(this);
+    side->setFixedWidth(kSidePanelWidth);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    GroupView = group(tr("View"), "GroupView", side);
+    auto* view = new QFormLayout(GroupView);
+    view->setContentsMargins(8, 4, 8, 6);
+    QStringList windows;
+    for (const int seconds : kWindowChoices)
+        windows << tr("%1 s").arg(seconds);
+    cbTimeWindow = dropDown(windows, kDefaultWindowIndex, "cbTimeWindow", GroupView);
+    view->addRow(tr("Window"), cbTimeWindow);
+    btnPause = button(tr("Pause"), "btnPause", GroupView);
+    btnPause->setCheckable(true);
+    btnSavePicture = button(tr("Save Picture"), "btnSavePicture", GroupView);
+    btnExportCsv = button(tr("Export CSV"), "btnExportCsv", GroupView);
+    view->addRow(btnPause);
+    view->addRow(btnSavePicture);
+    view->addRow(btnExportCsv);
+    column->addWidget(GroupView);
+
+    GroupAngle = group(tr("Angle"), "GroupAngle", side);
+    auto* angle = new QVBoxLayout(GroupAngle);
+    angle->setContentsMargins(8, 4, 8, 6);
+    lblAngle = named(new QLabel(QStringLiteral("\u2013"), GroupAngle), "lblAngle");
+    QFont big = lblAngle->font();
+    big.setPixelSize(22);
+    big.setBold(true);
+    lblAngle->setFont(big);
+    lblAngle->setAlignment(Qt::AlignCenter);
+    angle->addWidget(lblAngle);
+    column->addWidget(GroupAngle);
+
+    GroupClipping = group(tr("Clipping"), "GroupClipping", side);
+    auto* clipping = new QFormLayout(GroupClipping);
+    clipping->setContentsMargins(8, 4, 8, 6);
+    barClipping = named(new QProgressBar(GroupClipping), "barClipping");
+    barClipping->setRange(0, 1000);  // per mille of the samples of the last 10 s
+    barClipping->setTextVisible(true);
+    barClipping->setToolTip(tr("Share of the last 10 s at or above the threshold"));
+    clipping->addRow(barClipping);
+    lblClipEpisodes = named(new QLabel(GroupClipping), "lblClipEpisodes");
+    clipping->addRow(tr("Episodes"), lblClipEpisodes);
+    edtClipThreshold = named(new QSpinBox(GroupClipping), "edtClipThreshold");
+    edtClipThreshold->setRange(1, 10000);
+    edtClipThreshold->setSingleStep(100);
+    edtClipThreshold->setValue(static_cast<int>(ClippingMeter::kDefaultThreshold));
+    clipping->addRow(tr("Threshold"), edtClipThreshold);
+    btnResetClipping = button(tr("Reset"), "btnResetClipping", GroupClipping);
+    clipping->addRow(btnResetClipping);
+    column->addWidget(GroupClipping);
+    column->addStretch(1);
+
+    connect(cbTimeWindow, &QComboBox::currentIndexChanged, this, [this] {
+        layoutChanged_ = true;
+        drawFrame();
+    });
+    connect(btnPause, &QPushButton::toggled, this, &GraphsPage::pauseToggled);
+    connect(btnSavePicture, &QPushButton::clicked, this, [this] { savePicture(); });
+    connect(btnExportCsv, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(edtClipThreshold, &QSpinBox::valueChanged, this, [this](int value) {
+        history_.meter().setThreshold(value);
+        chartForces->setGuideLines(value);
+        layoutChanged_ = true;
+        updateMeter();
+    });
+    connect(btnResetClipping, &QPushButton::clicked, this, [this] {
+        history_.meter().resetEpisodes();
+        updateMeter();
+    });
+    return side;
+}
+
+void GraphsPage::setMessageSinks(std::function<void(const QString&)> error,
+                                 std::function<void(const QString&)> status) {
+    errorSink_ = std::move(error);
+    statusSink_ = std::move(status);
+}
+
+// ---- records ---------------------------------------------------------------------------------
+
+void GraphsPage::addFfbReport(const TFFBReport& record) {
+    history_.addFfbReport(nowUs(), record);
+}
+
+void GraphsPage::addCalculatedParams(const TCalculatedParams& record) {
+    history_.addCalculatedParams(nowUs(), record);
+}
+
+void GraphsPage::addEncoderStats(const TEncoderStats& record) {
+    history_.addEncoderStats(nowUs(), record);
+}
+
+void GraphsPage::addAxes(const TAxesReport& axes) {
+    history_.addAxes(nowUs(), axes);
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+int GraphsPage::windowSeconds() const {
+    const int index = cbTimeWindow->currentIndex();
+    return index >= 0 && index < static_cast<int>(std::size(kWindowChoices))
+               ? kWindowChoices[index]
+               : kWindowChoices[kDefaultWindowIndex];
+}
+
+void GraphsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layoutChanged_ = true;
+    drawFrame();
+    frameTimer_.start();
+}
+
+void GraphsPage::hideEvent(QHideEvent* event) {
+    frameTimer_.stop();
+    QWidget::hideEvent(event);
+}
+
+void GraphsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutChanged_ = true;
+}
+
+void GraphsPage::drawFrame() {
+    if (!isVisible())
+        return;
+    const qint64 now = nowUs();
+    history_.meter().advanceTo(now);
+    // The numbers are read, not watched: a few times a second is enough for them.
+    if (readoutClock_ == 0 || now - readoutClock_ >= kReadoutIntervalMs * 1000 || layoutChanged_) {
+        readoutClock_ = now;
+        updateReadouts();
+    }
+    if (isPaused() && !layoutChanged_)
+        return;
+    const qint64 windowUs = static_cast<qint64>(windowSeconds()) * 1'000'000;
+    const qint64 to = isPaused() ? frozenAtUs_ : now;
+    // Nothing to move: no sample was in the window last time and none came since.
+    const qint64 newest = history_.latestTimeUs();
+    if (!layoutChanged_ && newest == drawnUpToUs_ && newest < to - windowUs)
+        return;
+    const qint64 drawingStartNs = threadCpuNs();
+    qint64 paintedNs = 0;
+    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel}) {
+        paintedNs += chart->takePaintNs();  // the painting of the frame before
+        chart->redraw(history_, to - windowUs, to);
+    }
+    // The next frame waits long enough to keep drawing (processor time of this thread, so a
+    // busy machine does not count against it) within its share of a processor.
+    const double costMs = static_cast<double>(threadCpuNs() - drawingStartNs + paintedNs) / 1e6;
+    frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
+    frameTimer_.setInterval(std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
+                                       kFrameIntervalMs, kMaxFrameIntervalMs));
+    drawnUpToUs_ = newest;
+    layoutChanged_ = false;
+    ++framesDrawn_;
+}
+
+void GraphsPage::updateReadouts() {
+    const std::optional<double> angle = history_.latestAngle();
+    const QString angleText = angle ? locale().toString(*angle, 'f', 1) + QStringLiteral("\u00B0")
+                                    : QStringLiteral("\u2013");
+    if (lblAngle->text() != angleText)
+        lblAngle->setText(angleText);
+    updateMeter();
+}
+
+void GraphsPage::updateMeter() {
+    const ClippingMeter& meter = history_.meter();
+    const int perMille = static_cast<int>(std::lround(meter.clippedShare() * 1000));
+    barClipping->setValue(perMille);
+    const QString share =
+        locale().toString(meter.clippedShare() * 100, 'f', 1) + QStringLiteral(" %");
+    if (barClipping->format() != share)
+        barClipping->setFormat(share);
+    const QString episodes = QString::number(meter.episodes());
+    if (lblClipEpisodes->text() != episodes)
+        lblClipEpisodes->setText(episodes);
+    const int level = perMille >= kRedPerMille ? 2 : perMille >= kAmberPerMille ? 1 : 0;
+    if (level == meterLevel_)
+        return;
+    meterLevel_ = level;
+    static const char* const kChunk[] = {"#3d9a50", "#e8a33d", "#d9403a"};
+    barClipping->setProperty("level", level);
+    barClipping->setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid palette(mid); border-radius: 3px; "
+                       "text-align: center; } QProgressBar::chunk { background: %1; }")
+            .arg(QLatin1String(kChunk[level])));
+}
+
+void GraphsPage::pauseToggled(bool paused) {
+    btnPause->setText(paused ? tr("Resume") : tr("Pause"));
+    frozenAtUs_ = nowUs();
+    layoutChanged_ = !paused;  // paused: the frame on screen stays as it is
+    if (!paused)
+        drawFrame();
+}
+
+void GraphsPage::applyPalette(const QPalette& palette) {
+    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel})
+        chart->applyPalette(palette);
+    layoutChanged_ = true;
+}
+
+// ---- files -----------------------------------------------------------------------------------
+
+QString GraphsPage::askFileName(const QString& caption, const QString& suffix,
+                                const QString& filter) {
+    QString folder = QStandardPaths::writableLocation(suffix == QLatin1String("png")
+                                                          ? QStandardPaths::PicturesLocation
+                                                          : QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(
+        QStringLiteral("karvo-graphs-%1.%2")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")), suffix));
+    QString path = saveFileNameHook()
+                       ? saveFileNameHook()(caption, suggested, filter)
+                       : QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
+}
+
+void GraphsPage::reportError(const QString& text) {
+    if (errorSink_)
+        errorSink_(text);
+}
+
+void GraphsPage::savePicture() {
+    const QString path =
+        askFileName(tr("Save Picture"), QStringLiteral("png"), tr("PNG pictures (*.png)"));
+    if (path.isEmpty())
+        return;
+    const QPixmap picture = plots->grab();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportError(writeFailure(path, file.errorString()));
+        return;
+    }
+    if (!picture.save(&file, "PNG")) {
+        file.cancelWriting();
+        reportError(writeFailure(path, file.errorString()));
+        return;
+    }
+    if (!file.commit()) {
+        reportError(writeFailure(path, file.errorString()));
+        return;
+    }
+    if (statusSink_)
+        statusSink_(tr("Picture saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void GraphsPage::exportCsv() {
+    const QString path =
+        askFileName(tr("Export CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    try {
+        saveTelemetryCsv(history_, path);
+    } catch (const KarvoError& error) {
+        reportError(error.message());
+        return;
+    }
+    if (statusSink_)
+        statusSink_(tr("Graphs exported to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+}  // namespace karvo

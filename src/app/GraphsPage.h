@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "Records.h"
+#include "TelemetryChart.h"
+#include "TelemetryHistory.h"
+
+namespace karvo {
+
+// The "Graphs" page: the effect forces, the calculated parameters and the wheel over the last
+// 5 to 60 seconds, with a clipping meter for the total effect force. Every record is kept in the
+// history whatever page is in front, so the plots and the meter are right when the page comes
+// up; the plots are drawn only while the page is on screen, at most 30 frames a second. Pause
+// freezes the plots while the history goes on filling. "Save Picture" writes the plots as PNG,
+// "Export CSV" everything buffered.
+class GraphsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // At most 30 frames a second, and fewer where drawing them would take more than a 25th of
+    // the time (4 % of a processor): the plots never cost more than the statistics they show.
+    static constexpr int kFrameIntervalMs = 34;
+    static constexpr int kMaxFrameIntervalMs = 250;
+    static constexpr int kDrawingBudgetDivisor = 25;
+    static constexpr int kReadoutIntervalMs = 200;  // angle and meter: 5 times a second
+    static constexpr int kAmberPerMille = 10;       // the meter turns amber at 1 % clipped
+    static constexpr int kRedPerMille = 50;         // and red at 5 %
+
+    // The file dialogs, replaceable for tests: caption, suggested path, filter; returns the
+    // chosen path, empty when cancelled.
+    using SaveFileNameHook =
+        std::function<QString(const QString& caption, const QString& path, const QString& filter)>;
+    static void setSaveFileNameHook(SaveFileNameHook hook);
+
+    explicit GraphsPage(QWidget* parent = nullptr);
+    ~GraphsPage() override;
+
+    // Where the page reports a failure (a message box) and a success (the status line).
+    void setMessageSinks(std::function<void(const QString&)> error,
+                         std::function<void(const QString&)> status);
+
+    void addFfbReport(const TFFBReport& record);
+    void addCalculatedParams(const TCalculatedParams& record);
+    void addEncoderStats(const TEncoderStats& record);
+    void addAxes(const TAxesReport& axes);
+
+    // Follows the window's theme: backgrounds, texts and grids from the palette.
+    void applyPalette(const QPalette& palette);
+
+    // Asks for a file name and writes the picture or the CSV; errors go to the error sink.
+    void savePicture();
+    void exportCsv();
+
+    const TelemetryHistory& history() const { return history_; }
+    int framesDrawn() const { return framesDrawn_; }
+    int frameIntervalMs() const { return frameTimer_.interval(); }
+    int windowSeconds() const;
+    bool isPaused() const { return btnPause->isChecked(); }
+
+    QWidget* plots;
+    TelemetryChart* chartForces;
+    TelemetryChart* chartCalculated;
+    TelemetryChart* chartWheel;
+    QGroupBox* GroupView;
+    QComboBox* cbTimeWindow;
+    QPushButton* btnPause;
+    QPushButton* btnSavePicture;
+    QPushButton* btnExportCsv;
+    QGroupBox* GroupAngle;
+    QLabel* lblAngle;
+    QGroupBox* GroupClipping;
+    QProgressBar* barClipping;
+    QLabel* lblClipEpisodes;
+    QSpinBox* edtClipThreshold;
+    QPushButton* btnResetClipping;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    qint64 nowUs() const { return clock_.nsecsElapsed() / 1000; }
+    QWidget* buildControls();
+    void drawFrame();
+    void updateMeter();
+    void updateReadouts();
+    void pauseToggled(bool paused);
+    void reportError(const QString& text);
+    QString askFileName(const QString& caption, const QString& suffix, const QString& filter);
+
+    TelemetryHistory history_;
+    QElapsedTimer clock_;
+    QTimer frameTimer_;
+    qint64 frozenAtUs_ = 0;      // the newest moment shown while paused
+    qint64 drawnUpToUs_ = -1;    // the history's newest time at the last frame
+    bool layoutChanged_ = true;  // a new window, size or colour: draw even without new data
+    int framesDrawn_ = 0;
+    int meterLevel_ = -1;
+    double frameCostMs_ = 0;   // drawing and painting one frame, smoothed
+    qint64 readoutClock_ = 0;  // when the angle and the meter were last shown
+    std::function<void(const QString&)> errorSink_;
+    std::function<void(const QString&)> statusSink_;
+};
+
+}  // namespace karvo

@@ -1,0 +1,306 @@
+// The "Graphs" page in the real window on the simulated wheel base: fed whatever page is in
+// front, drawn only on screen, pause, time window, clipping meter, files and themes.
+
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QValueAxis>
+
+#include "AppFixture.h"
+#include "GraphsPage.h"
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+// The simulated base streaming at 1 kHz, the window shown with the given page in front.
+struct StreamingWindow {
+    explicit StreamingWindow(QWidget* (*page)(MainWindowUi&)) {
+        const QString themes = f.dir.filePath(QStringLiteral("themes"));
+        QFile::link(QStringLiteral(KARVO_SOURCE_DIR "/themes"), themes);
+        f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Fast1kHz);
+        f.w().ui.pageControl->setCurrentWidget(page(f.w().ui));
+        f.w().show();
+    }
+    GraphsPage& g() { return *f.w().ui.graphsPage; }
+    AppFixture f;
+};
+
+QWidget* basePage(MainWindowUi& ui) {
+    return ui.basePage;
+}
+QWidget* graphsPage(MainWindowUi& ui) {
+    return ui.graphsPage;
+}
+
+bool everySeriesFilled(const TelemetryHistory& history) {
+    for (int s = 0; s < kTelemetrySeriesCount; ++s)
+        if (history.series(static_cast<TelemetrySeries>(s)).size() < 20)
+            return false;
+    return true;
+}
+
+QList<QPointF> pointsOf(TelemetryChart* chart, TelemetrySeries series) {
+    return chart->lineSeries(series)->points();
+}
+
+}  // namespace
+
+class TestGraphs : public QObject {
+    Q_OBJECT
+private slots:
+    void pageFollowsDebugWithNamedControls();
+    void fedWhateverPageIsInFrontDrawnOnlyOnScreen();
+    void meterMovesWithTheSimulatedBase();
+    void pauseFreezesTheViewWhileDataComes();
+    void timeWindowAndLegend();
+    void savePictureAndExportCsv();
+    void fileErrorsAndCancel();
+    void followsTheTheme();
+};
+
+void TestGraphs::pageFollowsDebugWithNamedControls() {
+    AppFixture f;
+    QTabWidget* tabs = f.w().ui.pageControl;
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Graphs"));
+    QCOMPARE(tabs->widget(3), static_cast<QWidget*>(f.w().ui.graphsPage));
+    QCOMPARE(f.w().ui.sTabSheet4, static_cast<QWidget*>(f.w().ui.graphsPage));
+    for (const char* name :
+         {"sTabSheet4", "plots", "chartForces", "chartCalculated", "chartWheel", "GroupView",
+          "cbTimeWindow", "btnPause", "btnSavePicture", "btnExportCsv", "GroupAngle", "lblAngle",
+          "GroupClipping", "barClipping", "lblClipEpisodes", "edtClipThreshold",
+          "btnResetClipping"})
+        QVERIFY2(f.w().findChild<QWidget*>(QString::fromLatin1(name)), name);
+    GraphsPage& g = *f.w().ui.graphsPage;
+    QCOMPARE(g.cbTimeWindow->count(), 4);
+    QCOMPARE(g.cbTimeWindow->itemText(0), QStringLiteral("5 s"));
+    QCOMPARE(g.cbTimeWindow->currentText(), QStringLiteral("10 s"));
+    QCOMPARE(g.edtClipThreshold->value(), 10000);
+    QCOMPARE(g.chartForces->chart()->series().size(), 12 + 2);  // with the threshold lines
+    QCOMPARE(g.chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().widthF(), 2.5);
+    QCOMPARE(g.chartForces->lineSeries(TelemetrySeries::SineForce)->pen().widthF(), 1.0);
+    QCOMPARE(g.chartCalculated->chart()->series().size(), 3);
+    QCOMPARE(g.chartWheel->chart()->series().size(), 2);
+}
+
+void TestGraphs::fedWhateverPageIsInFrontDrawnOnlyOnScreen() {
+    StreamingWindow s(basePage);
+    QVERIFY(s.f.waitConnectedAndSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(everySeriesFilled(s.g().history()), 5000);
+    QCOMPARE(s.g().framesDrawn(), 0);
+    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce).isEmpty());
+
+    // The history of 1 kHz is all there when the page comes up, drawn at once.
+    s.f.w().ui.pageControl->setCurrentWidget(s.f.w().ui.graphsPage);
+    QVERIFY(s.g().framesDrawn() >= 1);
+    for (TelemetryChart* chart : {s.g().chartForces, s.g().chartCalculated, s.g().chartWheel})
+        for (QAbstractSeries* series : chart->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series);
+                line && line->isVisible() && line->name() != QString())
+                QVERIFY2(line->count() >= 2, qPrintable(line->name()));
+    // At most two points per pixel column of the plot.
+    const int width = static_cast<int>(s.g().chartForces->chart()->plotArea().width());
+    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::DamperForce).size() <= 2 * width);
+
+    // The angle readout is the newest angle: currentPos * 360 / cpr of the encoder statistics.
+    const TEncoderStats encoder = s.f.firmware->encoderStats();
+    QCOMPARE(encoder.cpr, 4000);
+    QTRY_COMPARE(
+        s.g().lblAngle->text(),
+        s.g().locale().toString(*s.g().history().latestAngle(), 'f', 1) + QStringLiteral("\u00B0"));
+
+    // Frames follow at most 30 a second while the data come at 1 kHz, fewer when a frame costs
+    // more than its share of the processor.
+    const int before = s.g().framesDrawn();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(1500);
+    const int frames = s.g().framesDrawn() - before;
+    QVERIFY2(frames >= 2 && frames <= clock.elapsed() / 33 + 1,
+             qPrintable(QString::number(frames)));
+    QVERIFY(s.g().frameIntervalMs() >= GraphsPage::kFrameIntervalMs &&
+            s.g().frameIntervalMs() <= GraphsPage::kMaxFrameIntervalMs);
+
+    // Off screen again: the history goes on, the plots stop.
+    s.f.w().ui.pageControl->setCurrentWidget(s.f.w().ui.debugPage);
+    const int hidden = s.g().framesDrawn();
+    const qint64 pushed = s.g().history().series(TelemetrySeries::TotalForce).pushed();
+    QTRY_VERIFY(s.g().history().series(TelemetrySeries::TotalForce).pushed() > pushed + 50);
+    QCOMPARE(s.g().framesDrawn(), hidden);
+}
+
+void TestGraphs::meterMovesWithTheSimulatedBase() {
+    // The simulated game crashes 3 s into its run; the total force clips for half a second.
+    StreamingWindow s(graphsPage);
+    QVERIFY(s.f.waitConnectedAndSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(s.g().history().meter().episodes() >= 1, 10000);
+    QTRY_VERIFY(s.g().barClipping->value() > 0);
+    const ClippingMeter& meter = s.g().history().meter();
+    QVERIFY(meter.clippedInWindow() > 0);
+    QVERIFY(meter.clippedShare() < 0.5);
+    QCOMPARE(s.g().lblClipEpisodes->text(), QString::number(meter.episodes()));
+
+    // A threshold of 1 takes nearly every sample; Reset starts the count again.
+    s.g().edtClipThreshold->setValue(1);
+    QCOMPARE(meter.threshold(), 1.0);
+    QVERIFY(meter.clippedShare() > 0.9);
+    QCOMPARE(s.g().barClipping->value(), qRound(meter.clippedShare() * 1000));
+    QTest::mouseClick(s.g().btnResetClipping, Qt::LeftButton);
+    QCOMPARE(meter.episodes(), 0);
+    QCOMPARE(s.g().lblClipEpisodes->text(), QStringLiteral("0"));
+}
+
+void TestGraphs::pauseFreezesTheViewWhileDataComes() {
+    StreamingWindow s(graphsPage);
+    QVERIFY(s.f.waitConnectedAndSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(everySeriesFilled(s.g().history()), 5000);
+    QTest::mouseClick(s.g().btnPause, Qt::LeftButton);
+    QVERIFY(s.g().isPaused());
+    QCOMPARE(s.g().btnPause->text(), QStringLiteral("Resume"));
+    const QList<QPointF> frozen = pointsOf(s.g().chartForces, TelemetrySeries::TotalForce);
+    const qint64 pushed = s.g().history().series(TelemetrySeries::TotalForce).pushed();
+    QTRY_VERIFY(s.g().history().series(TelemetrySeries::TotalForce).pushed() > pushed + 50);
+    QTest::qWait(100);
+    QCOMPARE(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce), frozen);
+
+    // A new window while paused shows more of the frozen moment's past.
+    s.g().cbTimeWindow->setCurrentIndex(3);
+    QCOMPARE(s.g().chartForces->timeAxis()->min(), -60.0);
+    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce).last().x() <= 0);
+
+    QTest::mouseClick(s.g().btnPause, Qt::LeftButton);
+    QCOMPARE(s.g().btnPause->text(), QStringLiteral("Pause"));
+    QTRY_VERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce) != frozen);
+}
+
+void TestGraphs::timeWindowAndLegend() {
+    StreamingWindow s(graphsPage);
+    const int windows[] = {5, 10, 30, 60};
+    for (int i = 0; i < 4; ++i) {
+        s.g().cbTimeWindow->setCurrentIndex(i);
+        QCOMPARE(s.g().windowSeconds(), windows[i]);
+        QCOMPARE(s.g().chartWheel->timeAxis()->min(), -static_cast<double>(windows[i]));
+        QCOMPARE(s.g().chartWheel->timeAxis()->max(), 0.0);
+    }
+
+    // A click on a legend entry switches its series off and on; the entry stays.
+    QLineSeries* spring = s.g().chartForces->lineSeries(TelemetrySeries::SpringForce);
+    const QList<QLegendMarker*> markers = s.g().chartForces->chart()->legend()->markers(spring);
+    QCOMPARE(markers.size(), 1);
+    emit markers[0]->clicked();
+    QVERIFY(!spring->isVisible());
+    QVERIFY(markers[0]->isVisible());
+    QVERIFY(markers[0]->labelBrush().color().alphaF() < 1.0);
+    emit markers[0]->clicked();
+    QVERIFY(spring->isVisible());
+    QCOMPARE(markers[0]->labelBrush().color().alphaF(), 1.0);
+}
+
+void TestGraphs::savePictureAndExportCsv() {
+    StreamingWindow s(graphsPage);
+    QVERIFY(s.f.waitConnectedAndSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(everySeriesFilled(s.g().history()), 5000);
+    QStringList captions;
+    QString next;
+    GraphsPage::setSaveFileNameHook(
+        [&](const QString& caption, const QString& path, const QString&) {
+            captions << caption;
+            // The suggestion is a name of its own kind in a folder that exists.
+            if (!QFileInfo(QFileInfo(path).path()).isDir() ||
+                !QFileInfo(path).fileName().startsWith(QStringLiteral("karvo-graphs-")))
+                return QString();
+            return next;
+        });
+    next = s.f.dir.filePath(QStringLiteral("plots"));  // the suffix is added
+    QTest::mouseClick(s.g().btnSavePicture, Qt::LeftButton);
+    const QImage picture(s.f.dir.filePath(QStringLiteral("plots.png")));
+    QCOMPARE(picture.size(), s.g().plots->size() * s.g().plots->devicePixelRatio());
+    QVERIFY(s.f.panel(0).contains(QStringLiteral("plots.png")));
+
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Off);
+    next = s.f.dir.filePath(QStringLiteral("history.csv"));
+    QTest::mouseClick(s.g().btnExportCsv, Qt::LeftButton);
+    QCOMPARE(captions, (QStringList{QStringLiteral("Save Picture"), QStringLiteral("Export CSV")}));
+    QFile csv(next);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QVERIFY(lines[0].startsWith("time_s,ffb.totalForce,"));
+    // One line per moment a record came, more than the force records alone.
+    QVERIFY(lines.size() - 2 > s.g().history().series(TelemetrySeries::TotalForce).size());
+    QVERIFY(s.f.boxes.isEmpty());
+    GraphsPage::setSaveFileNameHook({});
+}
+
+void TestGraphs::fileErrorsAndCancel() {
+    AppFixture f;
+    GraphsPage& g = *f.w().ui.graphsPage;
+    QString next;
+    GraphsPage::setSaveFileNameHook(
+        [&](const QString&, const QString&, const QString&) { return next; });
+    // Cancelled: nothing written, nothing said.
+    g.savePicture();
+    g.exportCsv();
+    QVERIFY(f.boxes.isEmpty());
+    QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.png"), QStringLiteral("*.csv")}),
+             QStringList());
+
+    // A folder that is not there: a message naming the file, and no file.
+    for (const QString& name :
+         {QStringLiteral("gone/picture.png"), QStringLiteral("gone/data.csv")}) {
+        next = f.dir.filePath(name);
+        name.endsWith(QLatin1String(".png")) ? g.savePicture() : g.exportCsv();
+        QCOMPARE(f.boxes.size(), 1);
+        QVERIFY2(
+            f.boxes.takeFirst().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(next)),
+            qPrintable(name));
+        QVERIFY(!QFile::exists(next));
+    }
+
+    // An existing file that cannot be replaced keeps its contents.
+    QDir(f.dir.path()).mkdir(QStringLiteral("locked"));
+    next = f.dir.filePath(QStringLiteral("locked/data.csv"));
+    {
+        QFile old(next);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(f.dir.filePath(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    g.exportCsv();
+    QFile::setPermissions(f.dir.filePath(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (f.boxes.isEmpty())
+        QSKIP("running with rights that ignore folder permissions");
+    QCOMPARE(f.fileInCwd(QStringLiteral("locked/data.csv")), QByteArray("old"));
+    GraphsPage::setSaveFileNameHook({});
+}
+
+void TestGraphs::followsTheTheme() {
+    StreamingWindow s(graphsPage);
+    const auto background = [&s] { return s.g().chartWheel->chart()->backgroundBrush().color(); };
+    s.f.w().D1Click();
+    QVERIFY(background().lightness() < 128);
+    QCOMPARE(background(), QApplication::palette().color(QPalette::Base));
+    const QColor darkTotal =
+        s.g().chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().color();
+    s.f.w().L1Click();
+    QVERIFY(background().lightness() >= 128);
+    QCOMPARE(background(), QApplication::palette().color(QPalette::Base));
+    const QColor lightTotal =
+        s.g().chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().color();
+    QVERIFY(darkTotal.lightness() > 128 && lightTotal.lightness() < 128);  // readable on each
+    QCOMPARE(s.g().chartWheel->timeAxis()->labelsColor(),
+             QApplication::palette().color(QPalette::WindowText));
+}
+
+QTEST_MAIN(TestGraphs)
+#include "tst_graphs.moc"
