@@ -53,7 +53,7 @@ double niceSymmetricRange(double magnitude, double floor) {
     return 10.0 * power;
 }
 
-TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesSpec>& specs,
+TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesStyle>& styles,
                                QWidget* parent)
     : QChartView(parent) {
     auto* chart = new QChart;
@@ -77,17 +77,17 @@ TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesSpec>& sp
     leftAxis_ = valueAxis(QStringLiteral("%.0f"));
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(leftAxis_, Qt::AlignLeft);
-    for (const SeriesSpec& spec : specs) {
-        if (spec.rightAxis && !rightAxis_) {
+    for (const SeriesStyle& style : styles) {
+        if (style.rightAxis && !rightAxis_) {
             rightAxis_ = valueAxis(QStringLiteral("%.0f"));
             chart->addAxis(rightAxis_, Qt::AlignRight);
         }
         auto* line = new QLineSeries;
-        line->setName(QString::fromUtf8(telemetrySeriesInfo(spec.series).caption));
+        line->setName(QString::fromUtf8(telemetrySeriesInfo(style.series).caption));
         chart->addSeries(line);
         line->attachAxis(timeAxis_);
-        line->attachAxis(spec.rightAxis ? rightAxis_ : leftAxis_);
-        lines_.append({spec, line});
+        line->attachAxis(style.rightAxis ? rightAxis_ : leftAxis_);
+        lines_.append({style, line});
     }
     // The view's own empty chart is released, not deleted, when it gets ours.
     QChart* unused = QChartView::chart();
@@ -105,7 +105,7 @@ TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesSpec>& sp
         connect(marker, &QLegendMarker::clicked, this, [this, marker] {
             for (const Line& l : std::as_const(lines_))
                 if (l.line == marker->series())
-                    setSeriesShown(l.spec.series, !l.line->isVisible());
+                    setSeriesShown(l.style.series, !l.line->isVisible());
         });
     }
     applyPalette(palette());
@@ -115,7 +115,7 @@ TelemetryChart::~TelemetryChart() = default;
 
 QLineSeries* TelemetryChart::lineSeries(TelemetrySeries series) const {
     for (const Line& l : lines_)
-        if (l.spec.series == series)
+        if (l.style.series == series)
             return l.line;
     return nullptr;
 }
@@ -164,9 +164,9 @@ void TelemetryChart::redraw(const TelemetryHistory& history, qint64 fromUs, qint
     for (const Line& l : std::as_const(lines_)) {
         if (!l.line->isVisible())
             continue;
-        double& magnitude = l.spec.rightAxis ? rightMagnitude : leftMagnitude;
+        double& magnitude = l.style.rightAxis ? rightMagnitude : leftMagnitude;
         magnitude =
-            std::max(magnitude, largestMagnitude(history.series(l.spec.series), fromUs, toUs));
+            std::max(magnitude, largestMagnitude(history.series(l.style.series), fromUs, toUs));
     }
     // Five value labels where there is room for them, three on a low plot.
     const int ticks = plot.height() >= 120 ? 5 : 3;
@@ -183,9 +183,9 @@ void TelemetryChart::redraw(const TelemetryHistory& history, qint64 fromUs, qint
     for (const Line& l : std::as_const(lines_)) {
         if (!l.line->isVisible())
             continue;
-        const double rowValue = 2 * (l.spec.rightAxis ? right : left) / rows;
+        const double rowValue = 2 * (l.style.rightAxis ? right : left) / rows;
         l.line->replace(
-            decimateMinMax(history.series(l.spec.series), fromUs, toUs, columns, toUs, rowValue));
+            decimateMinMax(history.series(l.style.series), fromUs, toUs, columns, toUs, rowValue));
     }
     if (guideHigh_) {
         // Shown only where the data come near them, so the axis is not stretched for them.
@@ -234,7 +234,7 @@ void TelemetryChart::applyPalette(const QPalette& palette) {
     int next = 0;
     for (const Line& l : std::as_const(lines_)) {
         QPen pen(QColor::fromRgb(colours[next++ % kColourCount]));
-        pen.setWidthF(l.spec.bold ? 2.5 : 1.0);
+        pen.setWidthF(l.style.bold ? 2.5 : 1.0);
         pen.setCosmetic(true);
         l.line->setPen(pen);
     }

@@ -22,13 +22,13 @@ class TelemetryChart : public QChartView {
     Q_OBJECT
 
 public:
-    struct SeriesSpec {
+    struct SeriesStyle {
         TelemetrySeries series;
         bool bold = false;       // drawn thicker than the others
         bool rightAxis = false;  // on a second value axis, on the right
     };
 
-    TelemetryChart(const QString& title, const QList<SeriesSpec>& specs, QWidget* parent = nullptr);
+    TelemetryChart(const QString& title, const QList<SeriesStyle>& styles, QWidget* parent = nullptr);
     ~TelemetryChart() override;
 
     // Draws the window [fromUs, toUs] of the history.
@@ -55,7 +55,7 @@ protected:
 
 private:
     struct Line {
-        SeriesSpec spec;
+        SeriesStyle style;
         QLineSeries* line = nullptr;
     };
     void styleMarkers();

@@ -9,10 +9,10 @@
 
 namespace karvo {
 
-const std::vector<CommandSpec>& commandTable() {
+const std::vector<CommandEntry>& commandTable() {
     // A command that needs no device takes one entry, as "games" does (an empty help text
     // hands --help to the command).
-    static const std::vector<CommandSpec> table = {
+    static const std::vector<CommandEntry> table = {
         {QStringLiteral("status"), QStringLiteral("status"),
          QStringLiteral("link, device node, product name, firmware version"),
          QStringLiteral("Finds the wheel base, asks for its firmware version and prints the link,\n"

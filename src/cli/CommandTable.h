@@ -9,7 +9,7 @@ namespace karvo {
 struct CommandContext;
 
 // One command of karvo-wheel. A command is added with one entry in commandTable().
-struct CommandSpec {
+struct CommandEntry {
     QString name;
     QString synopsis;  // the line of the usage text, without the program's name
     QString summary;   // one line for the command list
@@ -19,6 +19,6 @@ struct CommandSpec {
     std::function<int(const CommandContext&)> run;
 };
 
-const std::vector<CommandSpec>& commandTable();
+const std::vector<CommandEntry>& commandTable();
 
 }  // namespace karvo

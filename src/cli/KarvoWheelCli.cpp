@@ -23,15 +23,15 @@ struct GlobalOptions {
     bool version = false;
 };
 
-const CommandSpec* findCommand(const QString& name) {
-    const std::vector<CommandSpec>& table = commandTable();
+const CommandEntry* findCommand(const QString& name) {
+    const std::vector<CommandEntry>& table = commandTable();
     const auto found = std::find_if(table.begin(), table.end(),
-                                    [&name](const CommandSpec& spec) { return spec.name == name; });
+                                    [&name](const CommandEntry& entry) { return entry.name == name; });
     return found == table.end() ? nullptr : &*found;
 }
 
-void printCommandHelp(QTextStream& out, const CommandSpec& spec) {
-    out << "Usage: karvo-wheel [OPTIONS] " << spec.synopsis << "\n\n" << spec.help << '\n';
+void printCommandHelp(QTextStream& out, const CommandEntry& entry) {
+    out << "Usage: karvo-wheel [OPTIONS] " << entry.synopsis << "\n\n" << entry.help << '\n';
     out.flush();
 }
 
@@ -118,8 +118,8 @@ QString karvoWheelUsage() {
     usage << "Usage: karvo-wheel [--simulate [--trace FILE]] [--json] [--timeout MS] COMMAND "
              "[ARGS]\n\n"
           << "Configures the Karvo wheel base from the command line.\n\nCommands:\n";
-    for (const CommandSpec& spec : commandTable())
-        usage << "  " << spec.synopsis.leftJustified(36) << ' ' << spec.summary << '\n';
+    for (const CommandEntry& entry : commandTable())
+        usage << "  " << entry.synopsis.leftJustified(36) << ' ' << entry.summary << '\n';
     usage << "\nOptions:\n"
           << "  --simulate          use the simulated wheel base (shared with the window's "
              "--simulate)\n"
@@ -171,12 +171,12 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
         name = rest.takeFirst();
         options.help = true;
     }
-    const CommandSpec* spec = findCommand(name);
-    if (!spec)
+    const CommandEntry* entry = findCommand(name);
+    if (!entry)
         return usageError(QStringLiteral("unknown command '%1'; see karvo-wheel --help").arg(name));
     if (options.help) {
-        if (!spec->help.isEmpty()) {
-            printCommandHelp(out, *spec);
+        if (!entry->help.isEmpty()) {
+            printCommandHelp(out, *entry);
             return ExitCode::Done;
         }
         rest.prepend(QStringLiteral("--help"));  // the command answers it itself
@@ -187,7 +187,7 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     CommandContext context{
         rest, options.json, options.timeoutMs, options.simulate, options.tracePath, options.verbose,
         out,  err,          environment};
-    return spec->run(context);
+    return entry->run(context);
 }
 
 }  // namespace karvo

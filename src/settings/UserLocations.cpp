@@ -34,9 +34,11 @@ QString userStateDirectory() {
 QString settingsFilePath(const QString& executablePath) {
     const QString beside = TamselConfig::pathForExecutable(executablePath);
     const QFileInfo file(beside);
-    if (file.exists()) return beside;
     // access() asks the kernel, so a read-only mount or a folder owned by root both count.
     if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0) return beside;
+    // A file there that this user may not write (one a copy started by root left behind in a
+    // system folder) would lose every setting: the user's own file is used instead.
+    if (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0) return beside;
     return userConfigDirectory() + QStringLiteral("/KarvoWheelConfig.ini");
 }
 

@@ -16,9 +16,9 @@ QString userConfigDirectory();
 QString userStateDirectory();
 
 // The settings file of the window program at `executablePath`: beside it (its path with ".ini")
-// when that file exists or its folder can be written, as for a copy run from a build tree or a
-// portable folder; otherwise, for an installed copy in a system folder, KarvoWheelConfig.ini in
-// userConfigDirectory().
+// when its folder can be written or that file exists and can be written, as for a copy run from
+// a build tree or a portable folder; otherwise, for an installed copy in a system folder,
+// KarvoWheelConfig.ini in userConfigDirectory().
 QString settingsFilePath(const QString& executablePath);
 
 }  // namespace karvo

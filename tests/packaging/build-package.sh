@@ -5,7 +5,12 @@
 set -euo pipefail
 source_dir=$1 build_dir=$2 path_file=$3
 rm -f "$path_file"
-output=$(KARVO_PACKAGE_BUILD_DIR="$build_dir" "$source_dir/scripts/package.sh")
+# Everything the build printed is shown when it fails; on success its last line is the path.
+if ! output=$(KARVO_PACKAGE_BUILD_DIR="$build_dir" "$source_dir/scripts/package.sh" 2>&1); then
+  printf '%s
+' "$output"
+  exit 1
+fi
 package=$(printf '%s\n' "$output" | tail -n 1)
 [ -f "$package" ] || { printf '%s\n' "$output"; echo "no package at '$package'" >&2; exit 1; }
 case "$(basename "$package")" in

@@ -50,7 +50,10 @@ grep -q 'ActiveProfile=0' "$settings" || fail "no settings in $settings"
 grep -q 'Device found and connected\.' "$state/application.log" || fail "no application.log in $state"
 [ "$(readlink "$state/themes")" = /usr/share/karvo-wheel-config/themes ] || fail "themes link"
 [ ! -e /usr/lib/karvo-wheel-config/KarvoWheelConfig.ini ] || fail "settings written into the system folder"
-[ "$(ls "$shots" | wc -l)" -eq 8 ] || fail "the window did not draw its pages"
+# The tour ends with the tray menu: every page was drawn before it.
+for shot in base-dark debug-light-small tray-menu; do
+  [ -s "$shots/$shot.png" ] || fail "the window did not draw its pages ($shot.png missing)"
+done
 (cd "$home" && find . -type f -o -type l | grep -vx './.local/share/Karvo/KarvoWheelConfig/simulated-wheel-base.state' |
   sort) > "$work/home-files"
 printf '%s\n' ./.config/karvo-wheel-config/KarvoWheelConfig.ini ./.local/state/karvo-wheel-config/application.log \

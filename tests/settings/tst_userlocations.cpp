@@ -83,19 +83,27 @@ void TestUserLocations::settingsFile_data() {
     QTest::addColumn<QString>("folder");   // the executable's folder, relative to the temporary one
     QTest::addColumn<bool>("writable");    // whether that folder may be written
     QTest::addColumn<bool>("iniPresent");  // whether the .ini is already beside the executable
+    QTest::addColumn<bool>("iniWritable");  // whether that file may be written
     QTest::addColumn<bool>("besideExpected");
 
-    QTest::newRow("build tree") << "build" << true << false << true;
-    QTest::newRow("portable folder with its file") << "portable" << true << true << true;
-    QTest::newRow("system folder") << "system" << false << false << false;
-    QTest::newRow("system folder with a file put there") << "system" << false << true << true;
-    QTest::newRow("folder that does not exist") << "gone" << true << false << false;
+    QTest::newRow("build tree") << "build" << true << false << true << true;
+    QTest::newRow("portable folder with its file") << "portable" << true << true << true << true;
+    QTest::newRow("read-only file in a portable folder") << "portable" << true << true << false
+                                                         << true;
+    QTest::newRow("system folder") << "system" << false << false << true << false;
+    QTest::newRow("system folder with a file of the user's") << "system" << false << true << true
+                                                             << true;
+    // As a copy started once by root leaves it: nobody else could ever write it.
+    QTest::newRow("system folder with a file nobody may write") << "system" << false << true
+                                                                << false << false;
+    QTest::newRow("folder that does not exist") << "gone" << true << false << true << false;
 }
 
 void TestUserLocations::settingsFile() {
     QFETCH(QString, folder);
     QFETCH(bool, writable);
     QFETCH(bool, iniPresent);
+    QFETCH(bool, iniWritable);
     QFETCH(bool, besideExpected);
 
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("cfg")));
@@ -106,11 +114,12 @@ void TestUserLocations::settingsFile() {
         if (iniPresent) {
             QFile file(beside);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            if (!iniWritable) QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner));
         }
         if (!writable) {
             QVERIFY(
                 QFile::setPermissions(dir_.filePath(folder), QFile::ReadOwner | QFile::ExeOwner));
-            if (!iniPresent &&
+            if ((!iniPresent || !iniWritable) &&
                 ::access(QFile::encodeName(dir_.filePath(folder)).constData(), W_OK) == 0)
                 QSKIP(
                     "Running with privileges that ignore folder permissions; the missing folder "
