@@ -55,7 +55,7 @@ done
 [ "$(file -b --mime-type "$usr/share/icons/hicolor/scalable/apps/karvo-wheel-config.svg")" = image/svg+xml ] || fail "icon is not SVG"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libudev1 libc6; do
+for library in libqt6widgets6 libudev1 libc6 qt6-qpa-plugins; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$package" Version)" = "$(basename "$package" | cut -d_ -f2)" ] || fail "version"
