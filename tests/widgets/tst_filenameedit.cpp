@@ -35,7 +35,15 @@ class TestFileNameEdit : public QObject {
         return drop.isAccepted();
     }
 
+    QTemporaryDir config_;
+
 private slots:
+    void initTestCase() {
+        // Qt's file dialog remembers its folders in the user's configuration: keep it here.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    }
+
     void holdsAtMost255Characters() {
         FileNameEdit edit;
         edit.setText(QString(300, u'a'));
@@ -127,7 +135,7 @@ private slots:
         edit.show();
 
         // Answers the modal windows as they come up. The file dialog fills in its start name
-        // once it has read the folder, so the name is given until the dialog shows it, then the
+        // once it has read the folder, so the name is typed until the dialog shows it, then the
         // dialog is accepted. A question box is noted and declined; a dialog that is still open
         // after a question, a few accepts or thirty seconds (a loaded machine) is cancelled.
         QStringList questions;
@@ -142,13 +150,22 @@ private slots:
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 if (!questions.isEmpty() || accepts == 3 || ++ticks > 1500)
                     dialog->reject();
-                else if (dialog->selectedFiles().value(0) != path)
-                    dialog->selectFile(path);
+                else if (dialog->selectedFiles().value(0) != path) {
+                    // Typed into the name field, as a user does: selectFile leaves the field
+                    // alone while it has the focus.
+                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(path);
+                    else
+                        dialog->selectFile(path);
+                }
                 else {
                     // Out of this tick: a question box the accept may open runs its own loop,
-                    // and this timer must go on ticking to answer it.
-                    ++accepts;
-                    QTimer::singleShot(0, dialog, [dialog] {
+                    // and this timer must go on ticking to answer it. The dialog may fill in its
+                    // start name again once it has read the folder, so the name is checked again
+                    // right before the accept, with no event handled in between.
+                    QTimer::singleShot(0, dialog, [dialog, &path, &accepts] {
+                        if (dialog->selectedFiles().value(0) != path) return;
+                        ++accepts;
                         static_cast<QDialog*>(dialog)->accept();  // as the dialog's button does
                     });
                 }
