@@ -87,7 +87,7 @@ TelemetryChart::TelemetryChart(const QString& title, const QList<SeriesStyle>& s
         chart->addSeries(line);
         line->attachAxis(timeAxis_);
         line->attachAxis(style.rightAxis ? rightAxis_ : leftAxis_);
-        lines_.append({style, line, {}, 0});
+        lines_.append({style, line});
     }
     // The view's own empty chart is released, not deleted, when it gets ours.
     QChart* unused = QChartView::chart();
@@ -180,34 +180,19 @@ void TelemetryChart::redraw(const TelemetryHistory& history, qint64 fromUs, qint
         rightAxis_->setTickCount(ticks);
     }
     const double rows = std::max(1.0, plot.height());
-    for (Line& l : lines_) {
+    for (const Line& l : std::as_const(lines_)) {
         if (!l.line->isVisible())
             continue;
         const double rowValue = 2 * (l.style.rightAxis ? right : left) / rows;
-        // Room for the most points this width can give, so that the list's memory stays the
-        // same from frame to frame whatever the data.
-        QList<QPointF>& points = l.points[l.spare];
-        if (points.capacity() < 2 * columns)
-            points.reserve(2 * columns);
-        decimateMinMax(points, history.series(l.style.series), fromUs, toUs, columns, toUs,
-                       rowValue);
-        l.line->replace(points);
-        l.spare ^= 1;
+        l.line->replace(
+            decimateMinMax(history.series(l.style.series), fromUs, toUs, columns, toUs, rowValue));
     }
     if (guideHigh_) {
-        // Shown only where the data come near them, so the axis is not stretched for them; set
-        // again only when they change.
-        std::optional<std::pair<double, double>> wanted;
-        if (guide_ && *guide_ <= left)
-            wanted.emplace(*guide_, windowSeconds);
-        if (wanted != guideDrawn_) {
-            guideDrawn_ = wanted;
-            const double g = guide_.value_or(0);
-            guideHigh_->replace(wanted ? QList<QPointF>{{-windowSeconds, g}, {0, g}}
-                                       : QList<QPointF>{});
-            guideLow_->replace(wanted ? QList<QPointF>{{-windowSeconds, -g}, {0, -g}}
-                                      : QList<QPointF>{});
-        }
+        // Shown only where the data come near them, so the axis is not stretched for them.
+        const bool near = guide_ && *guide_ <= left;
+        const double g = guide_.value_or(0);
+        guideHigh_->replace(near ? QList<QPointF>{{-windowSeconds, g}, {0, g}} : QList<QPointF>{});
+        guideLow_->replace(near ? QList<QPointF>{{-windowSeconds, -g}, {0, -g}} : QList<QPointF>{});
     }
 }
 

@@ -57,10 +57,6 @@ private:
     struct Line {
         SeriesStyle style;
         QLineSeries* line = nullptr;
-        // Two point lists taken in turn: the series holds the one drawn last, the other is
-        // filled for the next frame, so neither is copied nor allocated again.
-        QList<QPointF> points[2];
-        int spare = 0;
     };
     void styleMarkers();
 
@@ -71,8 +67,6 @@ private:
     QLineSeries* guideHigh_ = nullptr;
     QLineSeries* guideLow_ = nullptr;
     std::optional<double> guide_;
-    // What the guide lines show now: their value and the window's length; nullopt for nothing.
-    std::optional<std::pair<double, double>> guideDrawn_;
     QColor textColour_;
     bool dark_ = false;
     qint64 paintNs_ = 0;

@@ -27,23 +27,13 @@ void appendPoint(QList<QPointF>& points, QPointF point, double resolution) {
 QList<QPointF> decimateMinMax(const SampleRing& ring, qint64 fromUs, qint64 toUs, int columns,
                               qint64 originUs, double yResolution) {
     QList<QPointF> points;
-    decimateMinMax(points, ring, fromUs, toUs, columns, originUs, yResolution);
-    return points;
-}
-
-void decimateMinMax(QList<QPointF>& points, const SampleRing& ring, qint64 fromUs, qint64 toUs,
-                    int columns, qint64 originUs, double yResolution) {
-    points.clear();
     if (columns <= 0 || toUs < fromUs)
-        return;
+        return points;
     const int begin = ring.lowerBound(fromUs);
     const int end = ring.upperBound(toUs);
     if (begin >= end)
-        return;
-    // A reused list keeps what it has; a new one gets just what this window can need.
-    const qsizetype needed = std::min(2 * columns, 2 * (end - begin));
-    if (points.capacity() < needed)
-        points.reserve(needed);
+        return points;
+    points.reserve(std::min(2 * columns, 2 * (end - begin)));
     const qint64 span = std::max<qint64>(1, toUs - fromUs);
     const auto x = [originUs](qint64 timeUs) {
         return static_cast<double>(timeUs - originUs) / 1e6;
@@ -83,6 +73,7 @@ void decimateMinMax(QList<QPointF>& points, const SampleRing& ring, qint64 fromU
             maxIndex = i;
     }
     flush();
+    return points;
 }
 
 double largestMagnitude(const SampleRing& ring, qint64 fromUs, qint64 toUs) {

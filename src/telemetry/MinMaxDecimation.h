@@ -21,11 +21,6 @@ class SampleRing;
 // far fewer points for a drawing engine to stroke.
 QList<QPointF> decimateMinMax(const SampleRing& ring, qint64 fromUs, qint64 toUs, int columns,
                               qint64 originUs, double yResolution = 0);
-// The same, written into `points` in place of what it held. A list that is not shared keeps its
-// memory: a plot redrawn many times a second with one list per series allocates nothing once
-// the list has room for two points per column.
-void decimateMinMax(QList<QPointF>& points, const SampleRing& ring, qint64 fromUs, qint64 toUs,
-                    int columns, qint64 originUs, double yResolution = 0);
 
 // The largest magnitude of the finite values in [fromUs, toUs]; 0 when there are none.
 double largestMagnitude(const SampleRing& ring, qint64 fromUs, qint64 toUs);

@@ -160,14 +160,6 @@ void TestTelemetry::decimationWindowEdges() {
         QCOMPARE(p.x(), p.y());  // at its own time, relative to the origin 0
     }
     QCOMPARE(kept, expected);
-
-    // Written into a list that holds the points of another frame and has room: the same points,
-    // in the same memory.
-    QList<QPointF> reused(150, QPointF(-1, -1));
-    const QPointF* memory = reused.constData();
-    decimateMinMax(reused, ring, from, to, 100, 0);
-    QCOMPARE(reused, points);
-    QCOMPARE(reused.constData(), memory);
 }
 
 void TestTelemetry::meterShareAndEpisodes() {
