@@ -75,7 +75,9 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
     auto* plotLayout = new QVBoxLayout(plots);
     plotLayout->setContentsMargins(0, 0, 0, 0);
     plotLayout->setSpacing(2);
-    plotLayout->addWidget(chartForces, 5);
+    // The forces plot's legend lists twelve series: it takes the larger share, so that all of
+    // them fit at the window's minimum size.
+    plotLayout->addWidget(chartForces, 6);
     plotLayout->addWidget(chartCalculated, 2);
     plotLayout->addWidget(chartWheel, 2);
 

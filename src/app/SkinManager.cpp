@@ -185,6 +185,7 @@ QMenuBar::item:selected { background: %3; color: %4; border-radius: 3px; }
 QMenu { background: %9; color: %11; border: 1px solid %1; padding: 3px 0px; }
 QMenu::item { padding: 4px 28px 4px 26px; }
 QMenu::item:selected { background: %3; color: %4; }
+QMenu::item:disabled { color: %13; }
 QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }
 QMenu::indicator { width: 13px; height: 13px; left: 7px; }
 QPlainTextEdit#sysLog { background: %14; }
