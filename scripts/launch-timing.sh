@@ -28,12 +28,14 @@ runs() {  # prints the time of each run of "$1", one a line
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# A run that does not connect fails its pipeline: say why before the folder is cleaned up.
+failed() { echo "a $1 run did not connect:" >&2; tail -n 5 "$work/stderr" >&2; exit 1; }
 for ((i = 0; i < rounds; i++)); do
-  runs "$launcher" >> "$work/installed"
-  runs "$program" >> "$work/build-tree"
+  runs "$launcher" >> "$work/installed" || failed installed
+  runs "$program" >> "$work/build-tree" || failed build-tree
 done
 for kind in installed build-tree; do
-  [ -s "$work/$kind" ] || { echo "no $kind run connected:" >&2; tail -n 5 "$work/stderr" >&2; exit 1; }
+  [ -s "$work/$kind" ] || failed "$kind"
 done
 echo "installed launcher: median $(median < "$work/installed") ms of $(wc -l < "$work/installed") runs"
 echo "build-tree program: median $(median < "$work/build-tree") ms of $(wc -l < "$work/build-tree") runs"

@@ -77,8 +77,6 @@ void DebugPage::arrangeStatistics(bool narrow) {
     GroupBiquad->setMinimumHeight(narrow ? 0 : kBiquadHeight);
     for (QWidget* groupBox : {sGroupBox4, PWMStat, GroupWheel, GroupCalculatedParams})
         topGroups_->removeWidget(groupBox);
-    for (int column = 0; column < 4; ++column)
-        topGroups_->setColumnStretch(column, 0);
     if (narrow) {
         topGroups_->addWidget(sGroupBox4, 0, 0, 2, 1);
         topGroups_->addWidget(GroupWheel, 0, 1, 2, 1);

@@ -185,7 +185,7 @@ void ProfileFileActions::backUpDevice() {
     if (path.isEmpty() || !deviceReady())
         return;
     // A load followed before would press Apply on the editors when our reads are acknowledged.
-    window_.profiles->ProfileLoading.setValue(QStringLiteral("Loading"), QStringLiteral("0"));
+    window_.profiles->abandonLoad();
     restoring_ = false;
     transfer_.startBackup(path);
     startProgress(QStringLiteral("Back Up Device"));
@@ -217,7 +217,7 @@ void ProfileFileActions::restoreDevice() {
     }
     if (!confirmed || !deviceReady())
         return;
-    window_.profiles->ProfileLoading.setValue(QStringLiteral("Loading"), QStringLiteral("0"));
+    window_.profiles->abandonLoad();
     restoring_ = true;
     transfer_.startRestore(backup);
     startProgress(QStringLiteral("Restore Device"));

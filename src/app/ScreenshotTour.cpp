@@ -64,7 +64,7 @@ void takeShot(TMainForm* window, QString directory, int index) {
         // Without the pictures the panel keeps its built-in one.
     }
     window->ui.pageControl->setCurrentIndex(shot.page);
-    QTimer::singleShot(kSettleMs, window, [window, directory, index, count] {
+    QTimer::singleShot(kSettleMs, window, [window, directory, index] {
         const QString name = QString::fromLatin1(kShots[index % count].name) +
                              (index >= count ? QStringLiteral("-small") : QString());
         window->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));

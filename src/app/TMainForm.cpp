@@ -406,7 +406,8 @@ void TMainForm::showErrorReport(const QString& text) {
 }
 
 void TMainForm::showTrayMessage(const QString& text) {
-    if (tray && tray->isVisible()) tray->showMessage(kApplicationTitle, text);
+    // The icon shows the message only while it is in the tray.
+    if (tray) tray->showMessage(kApplicationTitle, text);
 }
 
 void TMainForm::showMessage(QMessageBox::Icon icon, const QString& text) {

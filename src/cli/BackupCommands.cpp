@@ -32,7 +32,10 @@ int finishTransfer(const CommandContext& context, WheelSession& session, DeviceT
     if (!session.waitUntil([&finished] { return finished; },
                            static_cast<int>(std::min<qint64>(bound, INT_MAX)))) {
         transfer.cancel();
-        *message = QStringLiteral("the wheel base did not finish within %1 ms").arg(bound);
+        // A failed write or a base that was not ready ends the wait at once: say which.
+        *message = session.failure().isEmpty()
+                       ? QStringLiteral("the wheel base did not finish within %1 ms").arg(bound)
+                       : session.failure();
         return ExitCode::DeviceFailed;
     }
     return outcome == DeviceTransfer::Outcome::Completed ? ExitCode::Done : ExitCode::DeviceFailed;

@@ -1,9 +1,8 @@
 #include "StatisticsJson.h"
 
-#include <charconv>
+#include "RecordJson.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace karvo {
 
@@ -14,10 +13,7 @@ namespace {
 QJsonValue floatValue(float value) {
     if (!std::isfinite(value))
         return QJsonValue(QJsonValue::Null);
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text - 1, value);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
+    return files::shortestFloatText(value).toDouble();
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ namespace karvo {
 
 namespace {
 
-const QString kFailedToSend = QStringLiteral("Failed to send data to device");
-const QString kNotReady = QStringLiteral("Device not ready");
-
 // A status or log line without its "[time] " prefix.
 QString withoutTime(const QString& line) {
     const qsizetype end = line.indexOf(QStringLiteral("] "));
@@ -141,9 +138,9 @@ void WheelSession::recordFailure(const QString& text) {
 
 void WheelSession::setStatusText(const QString& text) {
     const QString message = withoutTime(text);
-    if (message.endsWith(kFailedToSend))
+    if (message.endsWith(kSendFailedStatus))
         recordFailure(QStringLiteral("a write to the wheel base failed: ") + message);
-    else if (message == kNotReady)
+    else if (message == kNotReadyStatus)
         recordFailure(QStringLiteral("the wheel base is not ready"));
 }
 

@@ -81,9 +81,8 @@ void GameSwitcher::gameEnded(const QString& name) {
     const bool held = !holdUntilEnded_.isEmpty();
     holdUntilEnded_.remove(name.toLower());
     int profile = 0;
-    if (held && !holdUntilEnded_.isEmpty()) {
-        profile = 0;  // the user's choice holds while any game it was made for still runs
-    } else {
+    // The user's choice holds while any game it was made for still runs.
+    if (!held || holdUntilEnded_.isEmpty()) {
         profile = profileAfterEnd();
         // The profile already in use is not loaded again: that would throw away what the user
         // applied to it since.

@@ -76,7 +76,9 @@ GameRule parseRule(const QJsonValue& value, const QString& where, const Checker&
     rule.name = name.toString();
     const bool hasExecutable = object.contains(kExecutable);
     const bool hasSteam = object.contains(kSteamAppId);
-    if (hasExecutable == hasSteam)
+    if (!hasExecutable && !hasSteam)
+        check.fail(where, QStringLiteral("needs either \"executable\" or \"steamAppId\""));
+    if (hasExecutable && hasSteam)
         check.fail(where,
                    QStringLiteral("needs either \"executable\" or \"steamAppId\", not both"));
     if (hasExecutable) {
@@ -178,8 +180,6 @@ GamesConfig GamesFile::load(const QString& path) {
         return {};
     if (!file.open(QIODevice::ReadOnly))
         throw KarvoError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
-    if (file.size() > kMaxFileSize)
-        throw KarvoError(QStringLiteral("%1: larger than 1 MiB, not a rules file").arg(path));
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw KarvoError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));

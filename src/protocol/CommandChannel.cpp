@@ -17,7 +17,7 @@ quint8 CommandChannel::selectedSlot() const { return profileSlot(profileIndex_ ?
 void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 len) {
     HidDevice* device = link_.CurrentDevice;
     if (!device) {
-        log_.SetAppStatus(QStringLiteral("Failed to send data to device"));
+        log_.SetAppStatus(kSendFailedStatus);
         return;
     }
     if (!device->readWriteAccess()) {
@@ -33,7 +33,7 @@ void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
                           QString::number(len) + QStringLiteral(") bytes"));
     } else {
         log_.SetAppStatus(QStringLiteral("[") + rqType +
-                          QStringLiteral("]Failed to send data to device"));
+                          QStringLiteral("]") + kSendFailedStatus);
     }
 }
 
@@ -55,7 +55,7 @@ bool CommandChannel::waitForReady() {
     giveUp.start(readyTimeoutMs_);
     loop.exec();
     if (link_.Ready) return true;
-    log_.SetAppStatus(QStringLiteral("Device not ready"));
+    log_.SetAppStatus(kNotReadyStatus);
     return false;
 }
 

@@ -13,6 +13,11 @@ namespace karvo {
 class DeviceLink;
 class SystemLog;
 
+// The status texts of a write that failed and of a base that was not ready in time; the
+// command line watches for them.
+inline const QString kSendFailedStatus = QStringLiteral("Failed to send data to device");
+inline const QString kNotReadyStatus = QStringLiteral("Device not ready");
+
 // What became of a read, load or save request.
 enum class RequestOutcome {
     Sent,      // written (or at least attempted) and marked pending

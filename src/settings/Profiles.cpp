@@ -60,6 +60,8 @@ void Profiles::StoreActiveProfile() {
 
 int Profiles::ReadActiveProfile() { return settings_.ReadInteger(kSection, kActiveProfile, 0); }
 
+void Profiles::abandonLoad() { ProfileLoading.setValue(kLoading, kOff); }
+
 void Profiles::trackerStep(quint8 requestId) {
     if (ProfileLoading.value(kLoading) != kOn) return;
     if (requestId == RequestId::WheelBase) ProfileLoading.setValue(kWheelBase, kOff);

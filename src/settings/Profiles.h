@@ -26,6 +26,9 @@ public:
     void StoreActiveProfile();
     int ReadActiveProfile();
 
+    // Forgets a load being followed: its acknowledgements no longer press "Apply".
+    void abandonLoad();
+
     // Runs after every acknowledgement.
     void trackerStep(quint8 requestId);
 

@@ -7,8 +7,7 @@ source_dir=$1 build_dir=$2 path_file=$3
 rm -f "$path_file"
 # Everything the build printed is shown when it fails; on success its last line is the path.
 if ! output=$(KARVO_PACKAGE_BUILD_DIR="$build_dir" "$source_dir/scripts/package.sh" 2>&1); then
-  printf '%s
-' "$output"
+  printf '%s\n' "$output"
   exit 1
 fi
 package=$(printf '%s\n' "$output" | tail -n 1)

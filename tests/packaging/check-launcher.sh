@@ -60,9 +60,12 @@ run "$launcher" --help > /dev/null || fail "--help"
 
 # Started through a link or by a relative path, it finds the program all the same.
 ln -s "$launcher" "$work/karvo-link"
-run "$work/karvo-link" --help | grep -q -- '--hidden' || fail "started through a link"
-(cd "$prefix/bin" && env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ./karvo-wheel-config --help) |
-  grep -q -- '--hidden' || fail "started by a relative path"
+# (The help goes to a file first: grep -q closing the pipe early would fail the pipeline.)
+run "$work/karvo-link" --help > "$work/out" || fail "started through a link"
+grep -q -- '--hidden' "$work/out" || fail "started through a link"
+(cd "$prefix/bin" && env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ./karvo-wheel-config --help) \
+  > "$work/out" || fail "started by a relative path"
+grep -q -- '--hidden' "$work/out" || fail "started by a relative path"
 
 # A state folder that cannot be made: the launcher says why and runs the program where it is.
 run env XDG_STATE_HOME=/dev/null/state "$launcher" --help > "$work/out" 2> "$work/stderr" || fail "--help without a state folder"
