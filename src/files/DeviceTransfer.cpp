@@ -15,7 +15,6 @@ namespace {
 constexpr quint8 kProfileAnswerType = 144;
 constexpr int kProfileAnswerStatus = 2;
 
-const QString kPending = QStringLiteral("1");
 const QString kDone = QStringLiteral("0");
 
 QString slotList(const QList<quint8>& slotNumbers) {
@@ -55,14 +54,14 @@ void DeviceTransfer::addRead(const QString& label, quint8 slot, quint8 type, qui
                              std::function<void(quint8, ByteView)> take) {
     steps_.push_back(Step{label,
                           [this, slot, type, index, requestId, identifier] {
-                              channel_.Recv(slot, type, index, requestId, identifier);
+                              return channel_.Recv(slot, type, index, requestId, identifier);
                           },
                           requestId, std::move(take)});
 }
 
 void DeviceTransfer::addProfileCommand(const QString& label, bool save, quint8 slot) {
     steps_.push_back(
-        Step{label, [this, save, slot] { save ? channel_.Save(slot) : channel_.Load(slot); },
+        Step{label, [this, save, slot] { return save ? channel_.Save(slot) : channel_.Load(slot); },
              RequestId::Profile,
              [this, save, slot](quint8 type, ByteView payload) {
                  if (type == kProfileAnswerType && payload.size() > kProfileAnswerStatus &&
@@ -137,6 +136,7 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
                               [this, slot, &source] {
                                   channel_.writeWheelBaseConfig(slot, source.wheelBase);
                                   channel_.writeUserEffectConfig(slot, source.userEffect);
+                                  return RequestOutcome::Sent;  // writes are not answered
                               },
                               0,
                               {}});
@@ -154,6 +154,7 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
                               const HardwareSettings& source = backup_.hardware;
                               channel_.SendJoystickConfig([&source] { return source.joystick; });
                               channel_.SendMotorConfig([&source] { return source.motor; });
+                              return RequestOutcome::Sent;  // writes are not answered
                           },
                           0,
                           {}});
@@ -218,14 +219,14 @@ void DeviceTransfer::runNext() {
             continue;
         // A request that waits for the link to become ready handles events meanwhile: a cancel
         // or a lost link may end this run inside send().
-        step.send();
+        const RequestOutcome sent = step.send();
         if (!stepping(run))
             return;
         if (step.answerId == 0) {
             ++next_;
             continue;
         }
-        if (channel_.RequestQ.value(QString::number(step.answerId)) != kPending) {
+        if (sent != RequestOutcome::Sent) {
             // The channel sent nothing: no device, or it never became ready.
             stop(Outcome::ConnectionLost, QString());
             return;
@@ -307,10 +308,10 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
         endOutcome_ = outcome;
         endMessage_ = message;
         const quint64 run = run_;
-        channel_.Load(returnSlot_);
+        const RequestOutcome sent = channel_.Load(returnSlot_);
         if (run != run_ || !running_)
             return;
-        if (channel_.RequestQ.value(QString::number(RequestId::Profile)) == kPending) {
+        if (sent == RequestOutcome::Sent) {
             waiting_ = true;
             answerTimer_.start(answerTimeoutMs_);
             return;

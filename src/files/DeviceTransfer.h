@@ -32,6 +32,7 @@ namespace karvo {
 class CommandChannel;
 class DeviceLink;
 class ReportHandler;
+enum class RequestOutcome;
 
 namespace files {
 
@@ -84,7 +85,7 @@ signals:
 private:
     struct Step {
         QString label;
-        std::function<void()> send;
+        std::function<RequestOutcome()> send;  // whether a request went out and is pending
         quint8 answerId = 0;  // 0: nothing to wait for
         std::function<void(quint8 recordType, ByteView payload)> take;
     };
