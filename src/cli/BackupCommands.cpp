@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "CommandContext.h"
 #include "DeviceTransfer.h"
@@ -41,9 +42,32 @@ int finishTransfer(const CommandContext& context, WheelSession& session, DeviceT
     return outcome == DeviceTransfer::Outcome::Completed ? ExitCode::Done : ExitCode::DeviceFailed;
 }
 
-std::optional<int> activeProfileOf(const CommandContext& context, WheelSession& session) {
+// Opens the wheel base, starts the transfer with `start` and runs it to its end; `done` prints
+// what a finished transfer did.
+int runTransfer(const CommandContext& context, const QString& what,
+                const std::function<bool(DeviceTransfer&)>& start,
+                const std::function<void(const DeviceTransfer&, const QString&)>& done) {
+    int code = ExitCode::Done;
+    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
+    if (!session)
+        return code;
     // The sequences end by loading the selected profile again: the active one.
-    return context.profileIndex(std::nullopt, session);
+    const std::optional<int> index = context.profileIndex(std::nullopt, *session);
+    if (!index)
+        return ExitCode::Usage;
+    session->setProfileIndex(*index);
+
+    DeviceTransfer transfer(session->channel(), session->reports(), session->link());
+    transfer.setAnswerTimeout(context.timeoutMs);
+    if (!start(transfer))
+        return context.fail(ExitCode::DeviceFailed,
+                            QStringLiteral("the %1 did not start").arg(what));
+    QString message;
+    code = finishTransfer(context, *session, transfer, &message);
+    if (code != ExitCode::Done)
+        return context.fail(code, message);
+    done(transfer, message);
+    return ExitCode::Done;
 }
 
 }  // namespace
@@ -53,28 +77,16 @@ int runBackupCommand(const CommandContext& context) {
     if (arguments.size() != 1)
         return context.usageError(QStringLiteral("backup needs a file"));
     const QString path = arguments.first();
-    int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
-        return code;
-    const std::optional<int> index = activeProfileOf(context, *session);
-    if (!index)
-        return ExitCode::Usage;
-    session->setProfileIndex(*index);
-
-    DeviceTransfer transfer(session->channel(), session->reports(), session->link());
-    transfer.setAnswerTimeout(context.timeoutMs);
-    if (!transfer.startBackup(path))
-        return context.fail(ExitCode::DeviceFailed, QStringLiteral("the backup did not start"));
-    QString message;
-    code = finishTransfer(context, *session, transfer, &message);
-    if (code != ExitCode::Done)
-        return context.fail(code, message);
-    if (context.json)
-        context.printJson({{"file", path}, {"firmwareVersion", transfer.backup().firmware}});
-    else
-        context.out << message << Qt::endl;
-    return ExitCode::Done;
+    return runTransfer(
+        context, QStringLiteral("backup"),
+        [&path](DeviceTransfer& transfer) { return transfer.startBackup(path); },
+        [&context, &path](const DeviceTransfer& transfer, const QString& message) {
+            if (context.json)
+                context.printJson(
+                    {{"file", path}, {"firmwareVersion", transfer.backup().firmware}});
+            else
+                context.out << message << Qt::endl;
+        });
 }
 
 int runRestoreCommand(const CommandContext& context) {
@@ -107,34 +119,21 @@ int runRestoreCommand(const CommandContext& context) {
                                                                 "was changed"));
     }
 
-    int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
-        return code;
-    const std::optional<int> index = activeProfileOf(context, *session);
-    if (!index)
-        return ExitCode::Usage;
-    session->setProfileIndex(*index);
-
-    DeviceTransfer transfer(session->channel(), session->reports(), session->link());
-    transfer.setAnswerTimeout(context.timeoutMs);
-    if (!transfer.startRestore(backup))
-        return context.fail(ExitCode::DeviceFailed, QStringLiteral("the restore did not start"));
-    QString message;
-    code = finishTransfer(context, *session, transfer, &message);
-    if (code != ExitCode::Done)
-        return context.fail(code, message);
-    if (context.json) {
-        QJsonArray restored;
-        for (const quint8 slot : transfer.restoredSlots())
-            restored.append(slot);
-        context.printJson({{"file", path},
-                           {"restoredSlots", restored},
-                           {"hardware", transfer.hardwareRestored()}});
-    } else {
-        context.out << message << Qt::endl;
-    }
-    return ExitCode::Done;
+    return runTransfer(
+        context, QStringLiteral("restore"),
+        [&backup](DeviceTransfer& transfer) { return transfer.startRestore(backup); },
+        [&context, &path](const DeviceTransfer& transfer, const QString& message) {
+            if (context.json) {
+                QJsonArray restored;
+                for (const quint8 slot : transfer.restoredSlots())
+                    restored.append(slot);
+                context.printJson({{"file", path},
+                                   {"restoredSlots", restored},
+                                   {"hardware", transfer.hardwareRestored()}});
+            } else {
+                context.out << message << Qt::endl;
+            }
+        });
 }
 
 }  // namespace karvo

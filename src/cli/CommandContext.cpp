@@ -54,7 +54,7 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
     // The per-user folder of an installed window may not exist yet; the first write needs it.
     const QString settingsFolder = QFileInfo(environment.settingsPath).absolutePath();
     if (!QFileInfo::exists(settingsFolder))
-        QDir().mkpath(settingsFolder);
+        makeUserFolder(settingsFolder);
     options.settingsPath = environment.settingsPath;
     options.readyTimeoutMs = timeoutMs;
     options.logLines = verbose ? &err : nullptr;

@@ -5,16 +5,12 @@
 #include "CommandContext.h"
 #include "CommandPacket.h"
 #include "ExitCode.h"
+#include "Records.h"
 #include "WheelSession.h"
 
 namespace karvo {
 
 namespace {
-
-// How the wheel base answers a load or a save: record type 0x90, then the request ID, the
-// command, the slot and a status byte that is 0 when the command was carried out.
-constexpr quint8 kProfileAnswerType = 0x90;
-constexpr int kProfileAnswerStatus = 4;
 
 QString requestName(quint8 id) {
     switch (id) {
@@ -70,10 +66,14 @@ int reportTimeout(const CommandContext& context, const WheelSession& session, co
 }
 
 bool profileCommandRefused(const WheelSession& session) {
+    // The answer is kept as the report carries it: record type, request ID, then the record.
     const std::optional<QByteArray>& answer = session.profileAnswer;
-    return answer && answer->size() > kProfileAnswerStatus &&
-           static_cast<quint8>(answer->at(0)) == kProfileAnswerType &&
-           answer->at(kProfileAnswerStatus) != 0;
+    if (!answer || answer->size() < 2 ||
+        static_cast<quint8>(answer->at(0)) != RecordType::ProfileCommandAnswer)
+        return false;
+    const auto* bytes = reinterpret_cast<const quint8*>(answer->constData());
+    const ByteView record(bytes + 2, static_cast<std::size_t>(answer->size() - 2));
+    return decodeProfileCommandAnswer(record).status != 0;
 }
 
 bool readProfileSlot(const CommandContext& context, WheelSession& session, int profileIndex,

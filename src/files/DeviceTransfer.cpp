@@ -4,16 +4,12 @@
 #include "CommandPacket.h"
 #include "DeviceLink.h"
 #include "EditorConversions.h"
+#include "Records.h"
 #include "ReportHandler.h"
 
 namespace karvo::files {
 
 namespace {
-
-// The base answers a load or a save with this record type: the command, the slot and a status
-// byte, 0 when done. Another answer type to 254 counts as done, as the window treats it.
-constexpr quint8 kProfileAnswerType = 144;
-constexpr int kProfileAnswerStatus = 2;
 
 const QString kDone = QStringLiteral("0");
 
@@ -64,14 +60,17 @@ void DeviceTransfer::addProfileCommand(const QString& label, bool save, quint8 s
         Step{label, [this, save, slot] { return save ? channel_.Save(slot) : channel_.Load(slot); },
              RequestId::Profile,
              [this, save, slot](quint8 type, ByteView payload) {
-                 if (type == kProfileAnswerType && payload.size() > kProfileAnswerStatus &&
-                     payload[kProfileAnswerStatus] != 0) {
+                 // Another answer type counts as done, as the window treats it.
+                 if (type != RecordType::ProfileCommandAnswer)
+                     return;
+                 const TProfileCommandAnswer answer = decodeProfileCommandAnswer(payload);
+                 if (answer.status != 0) {
                      refusal_ = QStringLiteral(
                                     "the wheel base answered the %1 of slot %2 "
                                     "with status %3")
                                     .arg(save ? QStringLiteral("save") : QStringLiteral("load"))
                                     .arg(slot)
-                                    .arg(payload[kProfileAnswerStatus]);
+                                    .arg(answer.status);
                  }
              }});
 }

@@ -1,11 +1,11 @@
 #include "GameWatcher.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
 #include "GamesFile.h"
 #include "KarvoError.h"
+#include "UserLocations.h"
 
 namespace karvo {
 
@@ -27,7 +27,7 @@ GameWatcher::GameWatcher(GameSwitchHost& host, Options options, QObject* parent)
     // The folder is watched for the file's creation and replacement (every save renames a new
     // file over it), the file for changes written in place.
     fileWatcher_ = new QFileSystemWatcher(this);
-    QDir().mkpath(QFileInfo(options_.filePath).absolutePath());
+    makeUserFolder(QFileInfo(options_.filePath).absolutePath());
     fileWatcher_->addPath(QFileInfo(options_.filePath).absolutePath());
     connect(fileWatcher_, &QFileSystemWatcher::directoryChanged, this,
             [this] { reloadDelay_.start(); });

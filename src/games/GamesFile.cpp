@@ -1,13 +1,14 @@
 #include "GamesFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "KarvoError.h"
 #include "UserLocations.h"
@@ -190,8 +191,9 @@ GamesConfig GamesFile::load(const QString& path) {
 
 void GamesFile::save(const QString& path, const GamesConfig& config) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw KarvoError(QStringLiteral("Cannot create folder \"%1\"").arg(folder));
+    if (!makeUserFolder(folder))
+        throw KarvoError(QStringLiteral("Cannot create folder \"%1\". %2")
+                             .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     // QSaveFile writes beside the target and renames it over the target on commit; a symbolic
     // link is followed, so the file it points to is replaced, not the link.
     QSaveFile file(path);

@@ -119,6 +119,15 @@ struct FirmwareVersionLayout {
 };
 static_assert(isPackedLayout<FirmwareVersionLayout, TFirmwareVersion>());
 
+struct ProfileCommandAnswerLayout {
+    static constexpr void fields(auto& r, auto&& at) {
+        at(U8{0}, r.command);
+        at(U8{1}, r.slot);
+        at(U8{2}, r.status);
+    }
+};
+static_assert(isPackedLayout<ProfileCommandAnswerLayout, TProfileCommandAnswer>());
+
 struct EncoderStatsLayout {
     static constexpr void fields(auto& r, auto&& at) {
         at(I32{0}, r.currentPos);
@@ -185,6 +194,9 @@ std::array<quint8, TFFBReport::kSize> encode(const TFFBReport& record) {
 std::array<quint8, TFirmwareVersion::kSize> encode(const TFirmwareVersion& record) {
     return encodeWith<FirmwareVersionLayout>(record);
 }
+std::array<quint8, TProfileCommandAnswer::kSize> encode(const TProfileCommandAnswer& record) {
+    return encodeWith<ProfileCommandAnswerLayout>(record);
+}
 std::array<quint8, TEncoderStats::kSize> encode(const TEncoderStats& record) {
     return encodeWith<EncoderStatsLayout>(record);
 }
@@ -215,6 +227,9 @@ TFFBReport decodeFfbReport(ByteView bytes) {
 }
 TFirmwareVersion decodeFirmwareVersion(ByteView bytes) {
     return decodeWith<FirmwareVersionLayout, TFirmwareVersion>(bytes);
+}
+TProfileCommandAnswer decodeProfileCommandAnswer(ByteView bytes) {
+    return decodeWith<ProfileCommandAnswerLayout, TProfileCommandAnswer>(bytes);
 }
 TEncoderStats decodeEncoderStats(ByteView bytes) {
     return decodeWith<EncoderStatsLayout, TEncoderStats>(bytes);
@@ -256,6 +271,8 @@ int recordSizeForType(quint8 recordType) {
             return TCalculatedParams::kSize;
         case RecordType::FfbReport:
             return TFFBReport::kSize;
+        case RecordType::ProfileCommandAnswer:
+            return TProfileCommandAnswer::kSize;
         default:
             return 0;  // the telemetry configuration is acknowledged but not decoded
     }

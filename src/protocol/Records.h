@@ -6,7 +6,6 @@
 // bytes as 0, so a short report never causes a read past its end.
 
 #include <QtGlobal>
-
 #include <array>
 #include <span>
 
@@ -26,6 +25,7 @@ constexpr quint8 EncoderStats = 160;
 constexpr quint8 PwmStats = 161;
 constexpr quint8 CalculatedParams = 175;
 constexpr quint8 FfbReport = 254;
+constexpr quint8 ProfileCommandAnswer = 144;  // the answer to a load or a save
 }  // namespace RecordType
 
 struct TWheelBaseConfig {
@@ -127,6 +127,16 @@ struct TFirmwareVersion {
     bool operator==(const TFirmwareVersion&) const = default;
 };
 
+// What the wheel base answers to a load or a save: the command, the slot and a status that is 0
+// when the command was carried out.
+struct TProfileCommandAnswer {
+    static constexpr int kSize = 3;
+    quint8 command = 0;
+    quint8 slot = 0;
+    quint8 status = 0;
+    bool operator==(const TProfileCommandAnswer&) const = default;
+};
+
 struct TEncoderStats {
     static constexpr int kSize = 28;
     qint32 currentPos = 0;
@@ -176,6 +186,7 @@ std::array<quint8, TMotorConfig::kSize> encode(const TMotorConfig& record);
 std::array<quint8, TJoystickConfig::kSize> encode(const TJoystickConfig& record);
 std::array<quint8, TFFBReport::kSize> encode(const TFFBReport& record);
 std::array<quint8, TFirmwareVersion::kSize> encode(const TFirmwareVersion& record);
+std::array<quint8, TProfileCommandAnswer::kSize> encode(const TProfileCommandAnswer& record);
 std::array<quint8, TEncoderStats::kSize> encode(const TEncoderStats& record);
 std::array<quint8, TPwmStats::kSize> encode(const TPwmStats& record);
 std::array<quint8, TCalculatedParams::kSize> encode(const TCalculatedParams& record);
@@ -188,6 +199,7 @@ TMotorConfig decodeMotorConfig(ByteView bytes);
 TJoystickConfig decodeJoystickConfig(ByteView bytes);
 TFFBReport decodeFfbReport(ByteView bytes);
 TFirmwareVersion decodeFirmwareVersion(ByteView bytes);
+TProfileCommandAnswer decodeProfileCommandAnswer(ByteView bytes);
 TEncoderStats decodeEncoderStats(ByteView bytes);
 TPwmStats decodePwmStats(ByteView bytes);
 TCalculatedParams decodeCalculatedParams(ByteView bytes);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "KarvoError.h"
+#include "UserLocations.h"
 #include "WriteAll.h"
 
 namespace karvo {
@@ -42,25 +43,6 @@ int createTempFile(const QString& target, QByteArray& tempName) {
         }
     }
     return -1;
-}
-
-// Makes the folder and any missing parents, each private to the user as per-user configuration
-// folders should be; an existing folder is left as it is. False with errno set on failure.
-bool makeFolder(const QString& folder) {
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat info {};
-    if (::stat(native.constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return true;
-        errno = ENOTDIR;
-        return false;
-    }
-    if (errno != ENOENT)
-        return false;
-    const QString parent = QFileInfo(folder).absolutePath();
-    if (parent != folder && !makeFolder(parent))
-        return false;
-    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace
@@ -138,7 +120,7 @@ void TamselConfig::save() {
     const QByteArray nativeTarget = QFile::encodeName(target);
 
     // The first write of a per-user settings file makes its folder.
-    if (!makeFolder(QFileInfo(target).absolutePath())) {
+    if (!makeUserFolder(QFileInfo(target).absolutePath())) {
         failCreate(fullPath, errno);
     }
     QByteArray tempName;

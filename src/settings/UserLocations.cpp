@@ -1,11 +1,14 @@
 #include "UserLocations.h"
 
-#include "TamselConfig.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
-#include <unistd.h>
+#include "TamselConfig.h"
 
 namespace karvo {
 
@@ -17,7 +20,8 @@ const QString kFolderName = QStringLiteral("karvo-wheel-config");
 // relative ones are to be ignored), else the fallback under the home folder.
 QString xdgDirectory(const char* variable, const QString& homeFallback) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
     return QDir::homePath() + u'/' + homeFallback;
 }
 
@@ -35,11 +39,30 @@ QString settingsFilePath(const QString& executablePath) {
     const QString beside = TamselConfig::pathForExecutable(executablePath);
     const QFileInfo file(beside);
     // access() asks the kernel, so a read-only mount or a folder owned by root both count.
-    if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0) return beside;
+    if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0)
+        return beside;
     // A file there that this user may not write (one a copy started by root left behind in a
     // system folder) would lose every setting: the user's own file is used instead.
-    if (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0) return beside;
+    if (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
+        return beside;
     return userConfigDirectory() + QStringLiteral("/KarvoWheelConfig.ini");
+}
+
+bool makeUserFolder(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    if (errno != ENOENT)
+        return false;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makeUserFolder(parent))
+        return false;
+    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace karvo

@@ -21,4 +21,9 @@ QString userStateDirectory();
 // KarvoWheelConfig.ini in userConfigDirectory().
 QString settingsFilePath(const QString& executablePath);
 
+// Makes `folder` and any missing parents, each private to the user (mode 0700) as per-user
+// configuration folders should be; an existing folder is left as it is. False with errno set on
+// failure.
+bool makeUserFolder(const QString& folder);
+
 }  // namespace karvo

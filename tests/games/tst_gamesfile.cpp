@@ -1,5 +1,8 @@
 // games.json: what it accepts, what it rejects and how, and how it is written.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,6 +141,30 @@ private slots:
         }
         QVERIFY(QDir().mkpath(dir.filePath("dir.json")));
         QVERIFY_THROWS_EXCEPTION(KarvoError, GamesFile::load(dir.filePath("dir.json")));
+    }
+
+    // The per-user folder (and any missing parent) is made private to the user, as the settings
+    // file's is; a plain file in its place is named in the error.
+    void saveMakesAPrivateFolder() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("config/karvo-wheel-config");
+        GamesFile::save(folder + "/games.json", GamesConfig{});
+        for (const QString& made : {dir.filePath("config"), folder}) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(made).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0700u);
+        }
+
+        QFile blocker(dir.filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        try {
+            GamesFile::save(dir.filePath("blocked/games.json"), GamesConfig{});
+            QFAIL("saved below a plain file");
+        } catch (const KarvoError& error) {
+            QVERIFY2(error.message().startsWith("Cannot create folder \"" + blocker.fileName()),
+                     qPrintable(error.message()));
+        }
     }
 
     void aFailedSaveLeavesTheOldFile() {

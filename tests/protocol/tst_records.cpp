@@ -202,6 +202,10 @@ void TestRecords::decodedFields() {
     const TFirmwareVersion firmware = decodeFirmwareVersion(viewOf(hex("0A 00 03 FF")));
     QCOMPARE(firmware.version, (std::array<quint8, 4>{10, 0, 3, 255}));
 
+    // A save (command 3) of slot 7 that the base could not carry out (status 2).
+    QCOMPARE(decodeProfileCommandAnswer(viewOf(hex("03 07 02"))),
+             (TProfileCommandAnswer{3, 7, 2}));
+
     const TMotorConfig motor = decodeMotorConfig(viewOf(hex("00 00 00 00 00 FF FF FF FF")));
     QCOMPARE(motor.PPR, quint32{4294967295u});
 
@@ -314,6 +318,7 @@ void TestRecords::recordSizeForType_data() {
     QTest::newRow("PWM stats") << 161 << 4;
     QTest::newRow("calculated params") << 175 << 16;
     QTest::newRow("effect forces") << 254 << 48;
+    QTest::newRow("load or save answer") << 144 << 3;
     QTest::newRow("unknown") << 6 << 0;
     QTest::newRow("unsolicited marker") << 255 << 0;
 }

@@ -188,8 +188,11 @@ private slots:
         blocker.close();
         const Run r = run({"enable", "on"}, dir.filePath("file/games.json"));
         QCOMPARE(r.code, 1);
-        QCOMPARE(r.err,
-                 "karvo-wheel games: Cannot create folder \"" + dir.filePath("file") + "\"\n");
+        // The reason follows in the system's words.
+        QVERIFY2(r.err.startsWith("karvo-wheel games: Cannot create folder \"" +
+                                  dir.filePath("file") + "\". "),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
     }
 

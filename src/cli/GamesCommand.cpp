@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <optional>
 
+#include "ExitCode.h"
 #include "GamesFile.h"
 #include "KarvoError.h"
 
@@ -10,11 +11,7 @@ namespace karvo {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kWriteFailed = 1;
-constexpr int kUsage = 2;
-
-// A usage error or a file that cannot be used: exit code 2.
+// A usage error or a file that cannot be used: ExitCode::Usage.
 struct UsageError {
     QString message;
 };
@@ -151,7 +148,7 @@ int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, Q
         const QString& verb = arguments[0];
         if (verb == QLatin1String("--help") || verb == QLatin1String("help")) {
             out << gamesCommandUsage();
-            return kDone;
+            return ExitCode::Done;
         }
         // Arguments are checked before the file is read, the file before anything is written.
         GameRule added;
@@ -193,7 +190,7 @@ int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, Q
         if (verb == QLatin1String("list")) {
             json ? printJson(config, out) : printList(config, out);
             out.flush();
-            return kDone;
+            return ExitCode::Done;
         } else if (verb == QLatin1String("add")) {
             if (config.indexOf(added.name) >= 0)
                 throw UsageError{
@@ -219,16 +216,16 @@ int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, Q
         try {
             GamesFile::save(filePath, config);
         } catch (const KarvoError& error) {
-            return fail(kWriteFailed, error.message());
+            return fail(ExitCode::DeviceFailed, error.message());
         }
         if (json)
             printJson(config, out);
         else
             out << done << '\n';
         out.flush();
-        return kDone;
+        return ExitCode::Done;
     } catch (const UsageError& error) {
-        return fail(kUsage, error.message);
+        return fail(ExitCode::Usage, error.message);
     }
 }
 
