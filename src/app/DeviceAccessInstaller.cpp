@@ -71,8 +71,11 @@ void DeviceAccessInstaller::start() {
             "read "
             "and write the wheel base. You will be asked for an administrator's password.")
             .arg(kSystemRuleFolder);
-    if (confirm_ && !confirm_(question))
+    // Declining still leaves the user a way: the box gives the commands to run by hand.
+    if (confirm_ && !confirm_(question)) {
+        fail(QStringLiteral("the installation was declined"));
         return;
+    }
 
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (pkexec.isEmpty()) {

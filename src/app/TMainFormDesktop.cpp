@@ -34,9 +34,10 @@ void TMainForm::connectDesktopHandlers() {
 
     connect(ui.InstallDeviceAccess, &QAction::triggered, this,
             [this] { guarded([this] { InstallDeviceAccessClick(); }); });
+    // Offered only while a wheel base is found that cannot be opened for reading and writing.
     connect(link.get(), &DeviceLink::readyChanged, this, [this](bool ready) {
-        if (ready && link->CurrentDevice)
-            ui.InstallDeviceAccess->setEnabled(!link->CurrentDevice->readWriteAccess());
+        ui.InstallDeviceAccess->setEnabled(ready && link->CurrentDevice &&
+                                           !link->CurrentDevice->readWriteAccess());
     });
     deviceAccess->setConfirm([this](const QString& question) {
         return QMessageBox::question(this, kApplicationTitle, question) == QMessageBox::Yes;

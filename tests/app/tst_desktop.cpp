@@ -267,6 +267,14 @@ void TestDesktop::deviceAccessItemFollowsTheBase() {
     f.sim->setAccessDenied(f.wheelPath, false);
     f.w().link->runPass();
     QVERIFY(!item->isEnabled());
+
+    // A base without access that is then unplugged: nothing is left to give access to.
+    f.sim->setAccessDenied(f.wheelPath, true);
+    f.w().link->runPass();
+    QVERIFY(item->isEnabled());
+    f.sim->unplug(f.wheelPath);
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
+    QVERIFY(!item->isEnabled());
 }
 
 void TestDesktop::installDeviceAccess_data() {
@@ -276,7 +284,9 @@ void TestDesktop::installDeviceAccess_data() {
     QTest::addColumn<QString>("box");  // the start of the error box; empty: none
 
     QTest::newRow("installed") << "installed" << true << kRule << "";
-    QTest::newRow("user says no") << "installed" << false << kRule << "";
+    QTest::newRow("user says no")
+        << "installed" << false << kRule
+        << "The device access rule was not installed: the installation was declined.";
     QTest::newRow("password dialog dismissed")
         << "declined" << true << kRule
         << "The device access rule was not installed: authorisation was declined.";

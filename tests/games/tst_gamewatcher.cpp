@@ -84,6 +84,38 @@ private slots:
         QCOMPARE(host.take(), (QStringList{"Game ended: Rally, loading Profile 1", "load 1"}));
     }
 
+    // Two games overlap on the process tree: a native one by its executable, a Proton one by
+    // its Steam app ID. The end of the later one goes back to the earlier, which still runs.
+    void twoGamesOverlap() {
+        QTemporaryDir dir;
+        FakeProcTree proc;
+        RecordingHost host;
+        GameWatcher watcher(host, options(dir.filePath("games.json"), proc.root()));
+        GamesConfig config;
+        config.rules = {{"Rally", "rally", 0, 3}, {"Kart Racer", "", 440, 4}};
+        config.defaultProfile = 1;
+        watcher.store(config);
+        QVERIFY(host.take().isEmpty());
+
+        proc.add(50, 9, nul("/games/rally"));
+        watcher.scanNow();
+        QCOMPARE(host.take(), (QStringList{"Game started: Rally, loading Profile 3", "load 3"}));
+
+        proc.add(60, 20, nul("Z:\\games\\kart\\kart.exe"), nul("SteamAppId=440"));
+        watcher.scanNow();
+        QCOMPARE(host.take(),
+                 (QStringList{"Game started: Kart Racer, loading Profile 4", "load 4"}));
+
+        proc.remove(60);
+        watcher.scanNow();
+        QCOMPARE(host.take(),
+                 (QStringList{"Game ended: Kart Racer, loading Profile 3", "load 3"}));
+
+        proc.remove(50);
+        watcher.scanNow();
+        QCOMPARE(host.take(), (QStringList{"Game ended: Rally, loading Profile 1", "load 1"}));
+    }
+
     void theSwitchStopsScansAndTurningItOnStartsAfresh() {
         QTemporaryDir dir;
         FakeProcTree proc;
