@@ -21,6 +21,10 @@ struct CliEnvironment {
     std::function<std::optional<QString>(const QString& question)> askLine;
     // Whether standard output is a terminal (the monitor then redraws its table in place).
     bool outputIsTerminal = false;
+    // Told whether --verbose was given: the libraries' own diagnostics (a simulated base that
+    // cannot keep its state, a failing udev) go to standard error only then, so that an error
+    // stays one line.
+    std::function<void(bool verbose)> setVerbose;
 };
 
 }  // namespace karvo

@@ -9,6 +9,7 @@
 #include "SimulatedWheelBase.h"
 #include "UserLocations.h"
 #include "WheelSession.h"
+#include "WireTrace.h"
 
 namespace karvo {
 
@@ -42,7 +43,16 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
     WheelSession::Options options;
     if (simulate) {
         SimulatedWheelBaseOptions simulated;
-        simulated.tracePath = tracePath;
+        if (!tracePath.isEmpty()) {
+            // A trace asked for but not possible is a fault of the command line: nothing is sent
+            // without the record the user wanted of it.
+            simulated.trace = std::make_shared<WireTrace>(tracePath);
+            if (!simulated.trace->error().isEmpty()) {
+                *exitCode = ExitCode::Usage;
+                fail(*exitCode, simulated.trace->error());
+                return {};
+            }
+        }
         simulated.streamRate =
             streaming ? WheelBaseFirmware::StreamRate::Gentle : WheelBaseFirmware::StreamRate::Off;
         options.backend = makeSimulatedBackend(simulated);

@@ -25,8 +25,9 @@ struct GlobalOptions {
 
 const CommandEntry* findCommand(const QString& name) {
     const std::vector<CommandEntry>& table = commandTable();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&name](const CommandEntry& entry) { return entry.name == name; });
+    const auto found = std::find_if(table.begin(), table.end(), [&name](const CommandEntry& entry) {
+        return entry.name == name;
+    });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -150,6 +151,8 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     };
     if (!parsed && !options.help)
         return usageError(error);
+    if (environment.setVerbose)
+        environment.setVerbose(options.verbose);
     if (rest.isEmpty()) {
         if (options.version) {
             out << "karvo-wheel " << KARVO_VERSION << Qt::endl;

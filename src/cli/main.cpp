@@ -11,10 +11,22 @@
 #include "CompanionLocations.h"
 #include "KarvoWheelCli.h"
 
+namespace {
+
+bool verbose = false;
+
+// The libraries' diagnostics read like the program's own lines, and show only with --verbose:
+// without it a failing command says what failed in one line of its own.
+void printDiagnostic(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (!verbose && type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "karvo-wheel: %s\n", qPrintable(message));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    // Diagnostics of the libraries (a wire trace that cannot be written, ...) read like the
-    // program's own error lines.
-    qSetMessagePattern(QStringLiteral("karvo-wheel: %{message}"));
+    qInstallMessageHandler(printDiagnostic);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("karvo-wheel"));
     QCoreApplication::setOrganizationName(QStringLiteral("Karvo"));
@@ -23,6 +35,7 @@ int main(int argc, char* argv[]) {
     environment.settingsPath =
         karvo::companionSettingsPath(QCoreApplication::applicationFilePath());
     environment.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    environment.setVerbose = [](bool on) { verbose = on; };
     if (::isatty(STDIN_FILENO) == 1) {
         environment.askLine = [](const QString& question) -> std::optional<QString> {
             QTextStream ask(stderr);

@@ -30,7 +30,10 @@ std::unique_ptr<HidBackend> makeSimulatedBackend(const SimulatedWheelBaseOptions
     QDir().mkpath(QFileInfo(stateFile).absolutePath());
     // The simulated base keeps its saved profiles across runs, as a real one keeps them in flash.
     firmware->setStateFile(stateFile);
-    if (!options.tracePath.isEmpty()) firmware->setTrace(std::make_shared<WireTrace>(options.tracePath));
+    if (options.trace)
+        firmware->setTrace(options.trace);
+    else if (!options.tracePath.isEmpty())
+        firmware->setTrace(std::make_shared<WireTrace>(options.tracePath));
     firmware->setStreamRate(options.streamRate);
     auto backend = std::make_unique<SimulatedHidBackend>();
     // Plugged in before start: found by the first pass, not announced as a change.

@@ -16,6 +16,7 @@ class HidBackend;
 // command-line companion see the same device.
 struct SimulatedWheelBaseOptions {
     QString tracePath;  // append every report on the wire here; empty for none
+    std::shared_ptr<WireTrace> trace;  // a trace already opened, used instead of tracePath
     WheelBaseFirmware::StreamRate streamRate = WheelBaseFirmware::StreamRate::Gentle;
 };
 

@@ -449,6 +449,9 @@ void TestKarvoWheel::exitCodes_data() {
                                 << 2 << "--timeout needs a value";
     row("--trace without --simulate") << QStringList{"--trace", "t", "status"} << Device::Simulated
                                       << none << 2 << "--trace needs --simulate";
+    row("trace cannot be written")
+        << QStringList{"--simulate", "--trace", "/nonexistent-karvo/wire.trace", "status"}
+        << Device::Simulated << none << 2 << "cannot open the wire trace /nonexistent-karvo/";
     row("--json=yes") << QStringList{"--json=yes", "status"} << Device::Simulated << none << 2
                       << "--json takes no value";
     row("--seconds -1") << QStringList{"monitor", "--seconds", "-1"} << Device::Simulated << none
