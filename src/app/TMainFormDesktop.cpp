@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Autostart.h"
 #include "BasePage.h"
@@ -15,6 +16,14 @@
 #include "TrayIcon.h"
 
 namespace karvo {
+
+namespace {
+
+// How long a window started hidden looks for a tray that is not there yet: a minute.
+constexpr int kTrayLookIntervalMs = 1000;
+constexpr int kTrayLookAttempts = 60;
+
+}  // namespace
 
 void TMainForm::connectDesktopHandlers() {
     connect(tray, &TrayIcon::showRequested, this, [this] { showFromTray(); });
@@ -68,6 +77,19 @@ void TMainForm::startHidden() {
         return;
     }
     showMinimized();
+    // Started with the desktop, the program may come up before the panel that holds the tray:
+    // it looks for the tray a while longer and moves there once it appears, unless the window
+    // has been opened meanwhile.
+    auto* look = new QTimer(this);
+    look->setInterval(kTrayLookIntervalMs);
+    connect(look, &QTimer::timeout, this, [this, look, left = kTrayLookAttempts]() mutable {
+        const bool stillMinimized = isVisible() && isMinimized();
+        if (stillMinimized && tray->canHideToTray())
+            hideToTray();
+        if (!stillMinimized || tray->isVisible() || --left == 0)
+            look->deleteLater();
+    });
+    look->start();
 }
 
 void TMainForm::StartWithDesktopClick() {

@@ -61,6 +61,7 @@ private slots:
     void minimize();
     void startHidden_data();
     void startHidden();
+    void startHiddenThenOpened();
     void startWithTheDesktop();
     void startWithTheDesktopFailure();
     void execArguments_data();
@@ -154,8 +155,27 @@ void TestDesktop::startHidden() {
     QVERIFY(f.waitConnectedAndSettled());
     QCOMPARE(f.w().tray->isVisible(), trayAvailable);
     QCOMPARE(f.w().isVisible(), !trayAvailable);
-    if (!trayAvailable)
-        QVERIFY(f.w().isMinimized());
+    if (trayAvailable)
+        return;
+    QVERIFY(f.w().isMinimized());
+
+    // The panel with the tray comes up after the program, as at a login: the window moves there.
+    TrayIcon::setTrayAvailableOverride(true);
+    QTRY_VERIFY(f.w().tray->isVisible());
+    QVERIFY(!f.w().isVisible());
+}
+
+// A window opened by the user before the tray appears stays open.
+void TestDesktop::startHiddenThenOpened() {
+    TrayIcon::setTrayAvailableOverride(false);
+    AppFixture f;
+    f.w().startHidden();
+    QVERIFY(f.w().isMinimized());
+    f.w().showNormal();
+    TrayIcon::setTrayAvailableOverride(true);
+    QTest::qWait(1500);  // longer than the window looks for the tray between two looks
+    QVERIFY(f.w().isVisible());
+    QVERIFY(!f.w().tray->isVisible());
 }
 
 void TestDesktop::startWithTheDesktop() {
