@@ -346,7 +346,9 @@ void TestDesktop::installDeviceAccess() {
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     }
-    ScopedEnv path("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    // Only the stand-in is on PATH: a machine's own pkexec must not answer for it, and "missing"
+    // must mean missing.
+    ScopedEnv path("PATH", QFile::encodeName(bin.path()));
 
     AppFixture f;
     f.sim->setAccessDenied(f.wheelPath, true);
