@@ -27,7 +27,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export XDG_DATA_HOME="$work/data"      # the simulated wheel base's saved profiles
 export XDG_RUNTIME_DIR="$work/runtime"
 # The Games page shows two sample rules, not the user's own.
-export XDG_CONFIG_HOME="$work/config"
+export HOME="$work/home"               # so the Games page names its file as ~/.config/...
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME/karvo-wheel-config"
 cat >"$XDG_CONFIG_HOME/karvo-wheel-config/games.json" <<'JSON'
 {"version": 1, "enabled": true, "defaultProfile": 1, "rules": [

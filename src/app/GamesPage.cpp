@@ -1,5 +1,6 @@
 #include "GamesPage.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -8,6 +9,18 @@
 #include "PageBuilders.h"
 
 namespace karvo {
+
+namespace {
+
+// A path below the home folder as shells and file managers show it: "~/.config/...".
+QString shownPath(const QString& path) {
+    const QString home = QDir::homePath();
+    if (home != QDir::rootPath() && path.startsWith(home + u'/'))
+        return u'~' + path.mid(home.size());
+    return path;
+}
+
+}  // namespace
 
 GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sTabSheet5"));
@@ -91,7 +104,7 @@ void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
     if (selected >= 0 && selected < tblGames->rowCount())
         tblGames->selectRow(selected);
     if (fileUsable_) {
-        lblGamesFile->setText(tr("Rules are kept in %1").arg(filePath));
+        lblGamesFile->setText(tr("Rules are kept in %1").arg(shownPath(filePath)));
     } else {
         lblGamesFile->setText(tr("The rules file cannot be used, so the rules shown stay in effect "
                                  "and cannot be changed here until it is fixed or removed: %1")

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "ProfileFileActions.h"
 #include "TMainForm.h"
@@ -24,11 +25,15 @@ constexpr int kMenuSettleMs = 300;
 constexpr int kPictureStep = 8;
 
 // The window with a popup painted where it is shown.
-QPixmap withPopup(TMainForm& window, QWidget& popup) {
+// `at` is where the popup belongs in the window; by default, where it was shown. A menu passes
+// its own place: without a window manager the window's position on the screen may not be known
+// yet, and the menu would be drawn beside its title.
+QPixmap withPopup(TMainForm& window, QWidget& popup, std::optional<QPoint> at = std::nullopt) {
     QPixmap picture = window.grab();
     QPainter painter(&picture);
     // Without a window manager a dialog has no frame of its own: draw one around it.
-    const QRect area(window.mapFromGlobal(popup.mapToGlobal(QPoint(0, 0))), popup.size());
+    const QRect area(at.value_or(window.mapFromGlobal(popup.mapToGlobal(QPoint(0, 0)))),
+                     popup.size());
     painter.fillRect(area, popup.palette().window());
     painter.drawPixmap(area.topLeft(), popup.grab());
     painter.setPen(popup.palette().color(QPalette::Mid));
@@ -49,8 +54,10 @@ void takeProfileFileShots(TMainForm& window, const QString& directory, const QSt
     const QRect title = window.ui.MainMenu->actionGeometry(file->menuAction());
     file->popup(window.ui.MainMenu->mapToGlobal(title.bottomLeft()));
     file->setActiveAction(window.ui.actBackUpDevice);
-    QTimer::singleShot(kMenuSettleMs, &window, [&window, file, directory, theme, done] {
-        saveShot(withPopup(window, *file), directory, QStringLiteral("file-menu-") + theme);
+    const QPoint menuPlace = window.ui.MainMenu->mapTo(&window, title.bottomLeft());
+    QTimer::singleShot(kMenuSettleMs, &window, [&window, file, menuPlace, directory, theme, done] {
+        saveShot(withPopup(window, *file, menuPlace), directory,
+                 QStringLiteral("file-menu-") + theme);
         file->hide();
 
         auto scratch = std::make_shared<QTemporaryDir>();

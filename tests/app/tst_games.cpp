@@ -116,8 +116,13 @@ private slots:
         page.cGamesDefault->setCurrentIndex(2);
         emit page.cGamesDefault->activated(2);
         QCOMPARE(gamesFile(f).defaultProfile, std::optional<int>(2));
+        // Below the home folder, the file is named as a shell would name it.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(f.dir.path()));
         page.chkGamesEnabled->click();
+        qputenv("HOME", home);
         QVERIFY(!gamesFile(f).enabled);
+        QCOMPARE(page.lblGamesFile->text(), QStringLiteral("Rules are kept in ~/games.json"));
         QVERIFY(f.boxes.isEmpty());
     }
 
