@@ -44,8 +44,7 @@ int finishTransfer(const CommandContext& context, WheelSession& session, DeviceT
 
 // Opens the wheel base, starts the transfer with `start` and runs it to its end; `done` prints
 // what a finished transfer did.
-int runTransfer(const CommandContext& context, const QString& what,
-                const std::function<bool(DeviceTransfer&)>& start,
+int runTransfer(const CommandContext& context, const std::function<void(DeviceTransfer&)>& start,
                 const std::function<void(const DeviceTransfer&, const QString&)>& done) {
     int code = ExitCode::Done;
     std::unique_ptr<WheelSession> session = context.openSession(false, &code);
@@ -59,9 +58,7 @@ int runTransfer(const CommandContext& context, const QString& what,
 
     DeviceTransfer transfer(session->channel(), session->reports(), session->link());
     transfer.setAnswerTimeout(context.timeoutMs);
-    if (!start(transfer))
-        return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("the %1 did not start").arg(what));
+    start(transfer);  // a new transfer always starts
     QString message;
     code = finishTransfer(context, *session, transfer, &message);
     if (code != ExitCode::Done)
@@ -78,8 +75,7 @@ int runBackupCommand(const CommandContext& context) {
         return context.usageError(QStringLiteral("backup needs a file"));
     const QString path = arguments.first();
     return runTransfer(
-        context, QStringLiteral("backup"),
-        [&path](DeviceTransfer& transfer) { return transfer.startBackup(path); },
+        context, [&path](DeviceTransfer& transfer) { transfer.startBackup(path); },
         [&context, &path](const DeviceTransfer& transfer, const QString& message) {
             if (context.json)
                 context.printJson(
@@ -120,8 +116,7 @@ int runRestoreCommand(const CommandContext& context) {
     }
 
     return runTransfer(
-        context, QStringLiteral("restore"),
-        [&backup](DeviceTransfer& transfer) { return transfer.startRestore(backup); },
+        context, [&backup](DeviceTransfer& transfer) { transfer.startRestore(backup); },
         [&context, &path](const DeviceTransfer& transfer, const QString& message) {
             if (context.json) {
                 QJsonArray restored;

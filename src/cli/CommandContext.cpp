@@ -1,13 +1,13 @@
 #include "CommandContext.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocale>
+#include <cmath>
 
 #include "ExitCode.h"
 #include "LinuxHidBackend.h"
 #include "SimulatedWheelBase.h"
-#include "UserLocations.h"
 #include "WheelSession.h"
 #include "WireTrace.h"
 
@@ -61,10 +61,6 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
     }
-    // The per-user folder of an installed window may not exist yet; the first write needs it.
-    const QString settingsFolder = QFileInfo(environment.settingsPath).absolutePath();
-    if (!QFileInfo::exists(settingsFolder))
-        makeUserFolder(settingsFolder);
     options.settingsPath = environment.settingsPath;
     options.readyTimeoutMs = timeoutMs;
     options.logLines = verbose ? &err : nullptr;
@@ -155,6 +151,21 @@ bool CommandContext::noneLeft(const QStringList& arguments) const {
         return true;
     usageError(QStringLiteral("unexpected argument '%1'").arg(arguments.first()));
     return false;
+}
+
+QString valueText(const QJsonValue& value) {
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isString())
+        return value.toString();
+    if (!value.isDouble())
+        return QStringLiteral("null");
+    // Every integer field of the records (32 bits at most) is exact in a double.
+    const double number = value.toDouble();
+    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+    if (std::trunc(number) == number && std::abs(number) < kExactIntegers)
+        return QString::number(static_cast<qint64>(number));
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace karvo

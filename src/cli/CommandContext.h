@@ -52,6 +52,10 @@ struct CommandContext {
                                             bool* missing);
 };
 
+// A JSON value as a line of text shows it: whole numbers in full (100000, never 1e+05), other
+// numbers in the shortest text that reads back the same, true, false, null, a string as it is.
+QString valueText(const QJsonValue& value);
+
 // "1" to "5" as a list index 0 to 4; nullopt for anything else.
 std::optional<int> parseProfileNumber(const QString& text);
 

@@ -44,19 +44,10 @@ bool takeTarget(const CommandContext& context, QStringList& arguments, Target* t
     return true;
 }
 
-// A field's value as the set command takes it back ("900", "0.7071", "true").
-QString fieldText(const QJsonValue& value) {
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isString())
-        return value.toString();
-    return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-}
-
 void printFields(const CommandContext& context, const QString& record, const QJsonObject& fields,
                  const QStringList& names) {
     for (const QString& name : names)
-        context.out << record << '.' << name << '=' << fieldText(fields.value(name)) << '\n';
+        context.out << record << '.' << name << '=' << valueText(fields.value(name)) << '\n';
 }
 
 // The records of one slot, as read or about to be written.

@@ -31,10 +31,7 @@ void printTable(QTextStream& out, const QMap<QString, QJsonObject>& latest, bool
         if (fields.isEmpty())
             out << '-';
         for (auto field = fields.begin(); field != fields.end(); ++field) {
-            const QJsonValue value = field.value();
-            const QString text =
-                value.isNull() ? QStringLiteral("null") : QString::number(value.toDouble(), 'g', 9);
-            out << ' ' << field.key() << '=' << text;
+            out << ' ' << field.key() << '=' << valueText(field.value());
         }
         out << '\n';
     }

@@ -120,6 +120,7 @@ void TestFileCommands::showHardwarePrintsFieldLinesThatSetTakes() {
     QVERIFY(lines.contains(QStringLiteral("motor.PPR=4096")));
     QVERIFY(lines.contains(QStringLiteral("motor.Kp=30")));
     QVERIFY(lines.contains(QStringLiteral("joystick.xMin=-65536")));
+    QVERIFY(lines.contains(QStringLiteral("joystick.xMax=100000")));  // in full, never 1e+05
     // Each line is an assignment that set accepts back as it is.
     const Run again = fixture->run(QStringList{QStringLiteral("--simulate"), QStringLiteral("set"),
                                                QStringLiteral("hardware")} +
