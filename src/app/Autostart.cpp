@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "KarvoError.h"
+#include "SaveFile.h"
 #include "UserLocations.h"
 
 namespace karvo {
@@ -85,7 +86,7 @@ void Autostart::enable(const QString& program, const QString& workingDirectory) 
     // Written whole to a temporary file and renamed over the old entry.
     QSaveFile file(path);
     const QByteArray bytes = desktopEntry(program, workingDirectory).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
         throw KarvoError(
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "KarvoError.h"
+#include "SaveFile.h"
 #include "PageBuilders.h"
 #include "TelemetryCsv.h"
 
@@ -342,7 +343,7 @@ void GraphsPage::savePicture() {
         reportError(writeFailure(path, file.errorString()));
         return;
     }
-    if (!file.commit()) {
+    if (!commitWhole(file)) {
         reportError(writeFailure(path, file.errorString()));
         return;
     }

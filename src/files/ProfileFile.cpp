@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SaveFile.h"
+
 namespace karvo::files {
 
 ProfileFileError::ProfileFileError(QString file, FieldFault fault)
@@ -414,7 +416,7 @@ void writeFileWhole(const QString& path, const QByteArray& bytes) {
         throw failed();
     if (file.write(bytes) != bytes.size())
         throw failed();
-    if (!file.commit())
+    if (!commitWhole(file))
         throw ProfileFileError(
             path,
             FieldFault{QString(), QStringLiteral("cannot be written: %1").arg(file.errorString())});

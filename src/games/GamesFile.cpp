@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "KarvoError.h"
+#include "SaveFile.h"
 #include "UserLocations.h"
 
 namespace karvo {
@@ -190,6 +191,9 @@ GamesConfig GamesFile::load(const QString& path) {
 }
 
 void GamesFile::save(const QString& path, const GamesConfig& config) {
+    // Never written: a file the next load would refuse (two rules of one name, say).
+    const QByteArray bytes = serialize(config);
+    parse(bytes, path);
     const QString folder = QFileInfo(path).absolutePath();
     if (!makeUserFolder(folder))
         throw KarvoError(QStringLiteral("Cannot create folder \"%1\". %2")
@@ -197,8 +201,7 @@ void GamesFile::save(const QString& path, const GamesConfig& config) {
     // QSaveFile writes beside the target and renames it over the target on commit; a symbolic
     // link is followed, so the file it points to is replaced, not the link.
     QSaveFile file(path);
-    const QByteArray bytes = serialize(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
         throw KarvoError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "SaveFile.h"
+
 namespace karvo {
 
 namespace {
@@ -159,7 +161,7 @@ bool FirmwareStateFile::write(const QString& path, const FlashImage& image, QStr
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
+        !commitWhole(file)) {
         setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }

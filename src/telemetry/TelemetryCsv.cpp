@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "KarvoError.h"
+#include "SaveFile.h"
 #include "TelemetryHistory.h"
 
 namespace karvo {
@@ -75,7 +76,7 @@ void saveTelemetryCsv(const TelemetryHistory& history, const QString& path) {
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());
     writeTelemetryCsv(history, file);
-    if (!file.commit())
+    if (!commitWhole(file))
         fail(file.errorString());
 }
 

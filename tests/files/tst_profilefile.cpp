@@ -8,11 +8,13 @@
 #include <functional>
 #include <limits>
 
+#include "NoFileGrowth.h"
 #include "ProfileFile.h"
 #include "RecordJson.h"
 
 using namespace karvo;
 using namespace karvo::files;
+using karvo::test::NoFileGrowth;
 
 namespace {
 
@@ -512,6 +514,17 @@ void TestProfileFile::writeReplacesWholeOrNothing() {
     const QString nowhere = dir.filePath("no-such-folder/setup.json");
     QVERIFY_THROWS_EXCEPTION(ProfileFileError, writeBackupFile(nowhere, sampleBackup()));
     QVERIFY(!QFile::exists(nowhere));
+
+    // The disk fills while the new file is written: the old one stays, no temporary file is left.
+    ProfileDocument other = sampleProfile();
+    other.name = QStringLiteral("other");
+    {
+        const NoFileGrowth full;
+        QVERIFY_THROWS_EXCEPTION(ProfileFileError, writeProfileFile(path, other));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"setup.json"});
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

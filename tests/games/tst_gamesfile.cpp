@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "GamesFile.h"
 #include "KarvoError.h"
+#include "NoFileGrowth.h"
 
 using namespace karvo;
+using karvo::test::NoFileGrowth;
 
 class TestGamesFile : public QObject {
     Q_OBJECT
@@ -167,25 +170,51 @@ private slots:
         }
     }
 
+    void aFailedSaveLeavesTheOldFile_data() {
+        QTest::addColumn<bool>("readOnlyFolder");  // else: no file may grow, as on a full disk
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("write fails") << false;
+    }
+
     void aFailedSaveLeavesTheOldFile() {
-        if (::getuid() == 0)
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && ::getuid() == 0)
             QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
         const QString path = dir.filePath("games.json");
         GamesConfig old;
         old.defaultProfile = 2;
         GamesFile::save(path, old);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         GamesConfig changed;
         changed.enabled = false;
-        try {
-            GamesFile::save(path, changed);
-            QFAIL("saved into a read-only folder");
-        } catch (const KarvoError& error) {
-            QVERIFY2(error.message().startsWith("Cannot write file \"" + path + "\""),
-                     qPrintable(error.message()));
+        QString message;
+        {
+            std::optional<NoFileGrowth> full;
+            if (readOnlyFolder)
+                QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            else
+                full.emplace();
+            try {
+                GamesFile::save(path, changed);
+            } catch (const KarvoError& error) {
+                message = error.message();
+            }
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(message.startsWith("Cannot write file \"" + path + "\""), qPrintable(message));
+        QCOMPARE(GamesFile::load(path), old);
+    }
+
+    // What the next load would refuse is never written: two rules of one name.
+    void saveRefusesWhatLoadWouldRefuse() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("games.json");
+        GamesConfig old;
+        old.rules = {{"Rally", "rally", 0, 3}};
+        GamesFile::save(path, old);
+        GamesConfig twice = old;
+        twice.rules.append({"rally", "", 440, 4});
+        QVERIFY_THROWS_EXCEPTION(KarvoError, GamesFile::save(path, twice));
         QCOMPARE(GamesFile::load(path), old);
     }
 };

@@ -11,10 +11,12 @@
 
 #include "KarvoError.h"
 #include "MinMaxDecimation.h"
+#include "NoFileGrowth.h"
 #include "TelemetryCsv.h"
 #include "TelemetryHistory.h"
 
 using namespace karvo;
+using karvo::test::NoFileGrowth;
 
 namespace {
 
@@ -344,6 +346,23 @@ void TestTelemetry::csvSaveFailureLeavesTheOldFile() {
             qPrintable(error.message()));
     }
     QVERIFY(!QFile::exists(missing));
+
+    // A write that fails over the existing file (a full disk) leaves it as it was.
+    history.addFfbReport(1, TFFBReport{});  // the new file would differ
+    QString message;
+    {
+        const NoFileGrowth full;
+        try {
+            saveTelemetryCsv(history, path);
+        } catch (const KarvoError& error) {
+            message = error.message();
+        }
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(path)),
+             qPrintable(message));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll().count('\n'), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTelemetry)
