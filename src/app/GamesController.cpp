@@ -36,8 +36,9 @@ GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher
             guarded(&GamesController::btnGameAddClick));
     connect(page_.btnGameEdit, &QPushButton::clicked, this,
             guarded(&GamesController::btnGameEditClick));
-    connect(page_.tblGames, &QTableWidget::cellDoubleClicked, this,
-            guarded(&GamesController::btnGameEditClick));
+    // A double click is a click on "Edit…", which does nothing while the rules cannot be changed.
+    connect(page_.tblGames, &QTableWidget::cellDoubleClicked, page_.btnGameEdit,
+            &QPushButton::click);
     connect(page_.btnGameRemove, &QPushButton::clicked, this,
             guarded(&GamesController::btnGameRemoveClick));
     connect(page_.btnGameAddRunning, &QPushButton::clicked, this,
@@ -108,14 +109,20 @@ void GamesController::btnGameAddClick() {
 
 void GamesController::btnGameEditClick() {
     const int row = page_.selectedRule();
-    GamesConfig config = watcher_->config();
-    if (row < 0 || row >= config.rules.size())
+    if (row < 0 || row >= watcher_->config().rules.size())
         return;
-    const std::optional<GameRule> rule =
-        ruleEditor_(config.rules[row], otherNames(row), tr("Edit Game"));
+    const GameRule initial = watcher_->config().rules[row];
+    const std::optional<GameRule> rule = ruleEditor_(initial, otherNames(row), tr("Edit Game"));
     if (!rule)
         return;
-    config.rules[row] = *rule;
+    // The file may have changed while the dialog was open (the command line, an editor): the
+    // rule is changed in the rules in effect now, found by its name.
+    GamesConfig config = watcher_->config();
+    const int index = config.indexOf(initial.name);
+    if (index < 0)
+        config.rules.append(*rule);
+    else
+        config.rules[index] = *rule;
     store(config);
 }
 
