@@ -78,7 +78,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     reports = std::make_unique<ReportHandler>(*channel, *this, *log);
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
-    fileActions = new ProfileFileActions(*this);
+    fileActions = std::make_unique<ProfileFileActions>(*this);
     deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
     autostartProgram_ = options.autostartProgram;
     autostartDirectory_ = options.autostartDirectory;
@@ -106,8 +106,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
     // Teardown: readers and timers stop before anything they could reach is released; a report
     // handed over from now on is dropped.
-    delete fileActions;  // it refers to the channel and the report handler
-    fileActions = nullptr;
+    fileActions.reset();  // it refers to the channel and the report handler
     reports->Closing = true;
     HIDCtl->stopAllReaders();
     DevMon->setEnabled(false);

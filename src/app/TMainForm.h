@@ -121,7 +121,7 @@ public:
     std::unique_ptr<ReportHandler> reports;
     std::unique_ptr<Profiles> profiles;
     std::unique_ptr<PowerEvents> power;
-    ProfileFileActions* fileActions = nullptr;  // File menu: profile files, backup and restore
+    std::unique_ptr<ProfileFileActions> fileActions;  // File menu: profile files, backup, restore
     TrayIcon* tray = nullptr;
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;

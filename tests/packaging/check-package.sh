@@ -11,14 +11,14 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# File list: every file of ours, the companion's when present, nothing else.
+# File list: every file of ours, the companion's included, nothing else.
 package_files "$package" > "$work/files"
 for file in "${required_files[@]}"; do
   grep -qxF "$file" "$work/files" || fail "missing /usr/$file"
 done
 while read -r file; do
   known=no
-  for expected in "${required_files[@]}" "${optional_files[@]}"; do
+  for expected in "${required_files[@]}"; do
     [ "$file" = "$expected" ] && known=yes
   done
   [ $known = yes ] || fail "unexpected file /usr/$file"

@@ -1,4 +1,4 @@
-# Shared by the package checks: the files the package must hold, and those it may hold.
+# Shared by the package checks: the files the package must hold.
 
 # Our own files, under /usr.
 required_files=(
@@ -13,17 +13,13 @@ required_files=(
   share/karvo-wheel-config/themes/bg_light.png
   share/doc/karvo-wheel-config/copyright
   share/doc/karvo-wheel-config/changelog.gz
-)
-for size in 16 22 24 32 48 64 128 256; do
-  required_files+=("share/icons/hicolor/${size}x${size}/apps/karvo-wheel-config.png")
-done
-
-# The command-line companion, when it is part of the build.
-optional_files=(
   bin/karvo-wheel
   share/man/man1/karvo-wheel.1.gz
   share/bash-completion/completions/karvo-wheel
 )
+for size in 16 22 24 32 48 64 128 256; do
+  required_files+=("share/icons/hicolor/${size}x${size}/apps/karvo-wheel-config.png")
+done
 
 # Prints the package's regular files and links relative to /usr, sorted.
 package_files() {
