@@ -44,6 +44,11 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 program="$build/src/app/KarvoWheelConfig"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Measured copies run on no session bus and with a runtime folder of their own, so a copy in the
+# developer's session is never raised and two measured copies never meet.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 section() { printf '\n== %s\n' "$*"; }
 

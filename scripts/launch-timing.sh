@@ -23,7 +23,8 @@ as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
 runs() {  # prints the time of each run of "$1", one a line
-  "${as_user[@]}" env HOME="$work" TMPDIR="$work" XDG_RUNTIME_DIR= QT_QPA_PLATFORM=offscreen "$bench" --process "$1" --runs 5 2>> "$work/stderr" |
+  "${as_user[@]}" env HOME="$work" TMPDIR="$work" XDG_RUNTIME_DIR= \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" QT_QPA_PLATFORM=offscreen "$bench" --process "$1" --runs 5 2>> "$work/stderr" |
     sed -n 's/.*application.log after \([0-9.]*\) ms.*/\1/p'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

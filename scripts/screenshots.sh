@@ -26,6 +26,8 @@ cp "$build/src/app/KarvoWheelConfig" "$work/"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export XDG_DATA_HOME="$work/data"      # the simulated wheel base's saved profiles
 export XDG_RUNTIME_DIR="$work/runtime"
+# Never the session's bus: a copy of the program running there is left alone.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 # The Games page shows two sample rules, not the user's own.
 export HOME="$work/home"               # so the Games page names its file as ~/.config/...
 export XDG_CONFIG_HOME="$HOME/.config"

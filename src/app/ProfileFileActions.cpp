@@ -184,11 +184,21 @@ void ProfileFileActions::backUpDevice() {
     const QString path = chooseSaveFile(&window_, QStringLiteral("Back Up Device"), suggested);
     if (path.isEmpty() || !deviceReady())
         return;
-    // A load followed before would press Apply on the editors when our reads are acknowledged.
-    window_.profiles->abandonLoad();
-    restoring_ = false;
-    transfer_.startBackup(path);
-    startProgress(QStringLiteral("Back Up Device"));
+    // One transaction of the window's queue: a load asked for meanwhile (the tray, a game, the
+    // command line) waits until the backup has read every slot and put the base back.
+    window_.runTransaction(QStringLiteral("Back Up Device"), [this, path] {
+        if (!deviceReady()) {
+            window_.queue->finish(DeviceQueue::Result::Failed);
+            return;
+        }
+        window_.queue->hold();
+        // A load followed before would press Apply on the editors when our reads are
+        // acknowledged.
+        window_.profiles->abandonLoad();
+        restoring_ = false;
+        transfer_.startBackup(path);
+        startProgress(QStringLiteral("Back Up Device"));
+    });
 }
 
 void ProfileFileActions::restoreDevice() {
@@ -217,10 +227,17 @@ void ProfileFileActions::restoreDevice() {
     }
     if (!confirmed || !deviceReady())
         return;
-    window_.profiles->abandonLoad();
-    restoring_ = true;
-    transfer_.startRestore(backup);
-    startProgress(QStringLiteral("Restore Device"));
+    window_.runTransaction(QStringLiteral("Restore Device"), [this, backup] {
+        if (!deviceReady()) {
+            window_.queue->finish(DeviceQueue::Result::Failed);
+            return;
+        }
+        window_.queue->hold();
+        window_.profiles->abandonLoad();
+        restoring_ = true;
+        transfer_.startRestore(backup);
+        startProgress(QStringLiteral("Restore Device"));
+    });
 }
 
 void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome,
@@ -230,6 +247,13 @@ void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome
         progress_.reset();
     }
     using Outcome = files::DeviceTransfer::Outcome;
+    // The backup ended by loading the selected slot again, which drops what was written to
+    // the base but not saved: the base gets the records it ran before once more. After a
+    // restore it runs the restored profile instead.
+    if (restoring_)
+        window_.channel->forgetLastWrites();
+    else
+        window_.channel->resendLastWrites();
     if (outcome == Outcome::Completed && restoring_) {
         // The base runs the selected profile as restored: the editors show it as a load would.
         window_.showWheelBaseConfig(transfer_.loadedProfile().wheelBase);
@@ -237,6 +261,9 @@ void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome
         window_.showJoystickConfig(transfer_.backup().hardware.joystick);
         window_.showMotorConfig(transfer_.backup().hardware.motor);
     }
+    window_.queue->finish(outcome == Outcome::Completed ? DeviceQueue::Result::Done
+                                                        : DeviceQueue::Result::Failed,
+                          message);
     window_.SetSysLog(message);
     if (outcome == Outcome::Completed || outcome == Outcome::Cancelled)
         window_.SetAppStatus(message);

@@ -78,6 +78,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     reports = std::make_unique<ReportHandler>(*channel, *this, *log);
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
+    queue = new DeviceQueue(this);
     fileActions = std::make_unique<ProfileFileActions>(*this);
     deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
     autostartProgram_ = options.autostartProgram;
@@ -123,7 +124,7 @@ void TMainForm::connectHandlers() {
     connect(DevMon, &ThreadTimer::timeout, this, [this] { guarded([this] { link->DevMonTimer(); }); });
     connect(IncAngle, &ThreadTimer::timeout, this, [this] { guarded([this] { IncAngleTimer(); }); });
     connect(DecAngle, &ThreadTimer::timeout, this, [this] { guarded([this] { DecAngleTimer(); }); });
-    channel->setAcknowledgedHandler([this](quint8 requestId) { profiles->trackerStep(requestId); });
+    connectQueue();
 
     connect(ui.E1, &QAction::triggered, this, [this] { guarded([this] { E1Click(); }); });
     connect(ui.N1, &QAction::triggered, this, [this] { guarded([this] { N1Click(); }); });
@@ -142,23 +143,23 @@ void TMainForm::connectHandlers() {
     BasePage* base = ui.basePage;
     connect(base->btnApply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplyClick(); }); });
     connect(base->btnCalibrate, &QPushButton::clicked, this,
-            [this] { guarded([this] { channel->btnCalibrateClick(); }); });
+            [this] { guarded([this] { btnCalibrateClick(); }); });
     connect(base->btnCenterize, &QPushButton::clicked, this,
-            [this] { guarded([this] { channel->btnCenterizeClick(); }); });
+            [this] { guarded([this] { btnCenterizeClick(); }); });
     connect(base->btnIncWheel, &QPushButton::clicked, this, [this] { guarded([this] { btnIncWheelClick(); }); });
     connect(base->btnDecWheel, &QPushButton::clicked, this, [this] { guarded([this] { btnDecWheelClick(); }); });
     base->btnIncWheel->installEventFilter(this);
     base->btnDecWheel->installEventFilter(this);
     connect(base->btnLoadProfile, &QPushButton::clicked, this,
-            [this] { guarded([this] { profiles->btnLoadProfileClick(); }); });
+            [this] { guarded([this] { pressLoad(); }); });
     connect(base->btnSaveProfile, &QPushButton::clicked, this,
-            [this] { guarded([this] { profiles->btnSaveProfileClick(); }); });
+            [this] { guarded([this] { requestSave(selectedProfileIndex()); }); });
 
     HardwarePage* hardware = ui.hardwarePage;
     connect(hardware->btnHardwareApply, &QPushButton::clicked, this,
             [this] { guarded([this] { btnHardwareApplyClick(); }); });
     connect(hardware->btnHardwareSave, &QPushButton::clicked, this,
-            [this] { guarded([this] { profiles->btnHardwareSaveClick(); }); });
+            [this] { guarded([this] { btnHardwareSaveClick(); }); });
 
     connect(ui.debugPage->enableLogTofile, &CheckGroupBox::clicked, this,
             [this](bool) { guarded([this] { enableLogTofileClick(); }); });
@@ -184,7 +185,7 @@ void TMainForm::FormResize() {
 
 void TMainForm::FormClose() {
     reports->Closing = true;
-    profiles->StoreActiveProfile();
+    profiles->StoreActiveProfileAtClose(connectedOnce_);
 }
 
 void TMainForm::E1Click() { terminateApplication(); }
@@ -265,11 +266,6 @@ void TMainForm::restoreTheme() {
 
 // ---- pages -----------------------------------------------------------------------------------
 
-void TMainForm::sTabSheet2Show() {
-    channel->RequestJoystickConfig();
-    channel->RequestMotorConfig();
-}
-
 void TMainForm::sTabSheet3Show() {
     QWidget* focused = focusWidget();
     FileNameEdit* selector = ui.debugPage->LogfileSelector;
@@ -281,16 +277,9 @@ void TMainForm::sTabSheet3Show() {
 
 // ---- editors ---------------------------------------------------------------------------------
 
-void TMainForm::btnApplyClick() { pressApply(); }
-
 void TMainForm::pressApply() {
     channel->SendWheelBaseConfig([this] { return ui.basePage->wheelBaseConfig(QLocale()); });
     channel->SendUserEffectConfig([this] { return ui.basePage->userEffectConfig(); });
-}
-
-void TMainForm::btnHardwareApplyClick() {
-    channel->SendJoystickConfig([this] { return ui.hardwarePage->joystickConfig(); });
-    channel->SendMotorConfig([this] { return ui.hardwarePage->motorConfig(); });
 }
 
 void TMainForm::nudge(int delta) {
@@ -338,10 +327,6 @@ void TMainForm::appendLogLine(const QString& line) { ui.debugPage->sysLog->appen
 QString TMainForm::linkText() const { return ui.statusBar->panelText(4); }
 void TMainForm::setLinkText(const QString& text) { ui.statusBar->setPanelText(4, text); }
 
-void TMainForm::deviceConnected(bool firstConnection) {
-    channel->RequestFirmware();
-    if (firstConnection) profiles->startupLoad();
-}
 
 // ---- display of received records -------------------------------------------------------------
 
@@ -385,7 +370,6 @@ void TMainForm::setSelectedProfileIndex(int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-void TMainForm::pressLoad() { profiles->btnLoadProfileClick(); }
 
 // ---- errors and message boxes ----------------------------------------------------------------
 

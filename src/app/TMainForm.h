@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandChannel.h"
+#include "DeviceQueue.h"
 #include "DeviceLink.h"
 #include "LinkHost.h"
 #include "MainWindowUi.h"
@@ -11,6 +12,7 @@
 #include "ReportHandler.h"
 #include "SystemLog.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -28,6 +30,13 @@ class SkinManager;
 class TamselConfig;
 class ThreadTimer;
 class TrayIcon;
+
+// How a device operation of the window's queue is run.
+struct TransactionOptions {
+    DeviceQueue::Finished finished;  // how it ended
+    QDeadlineTimer startBy{QDeadlineTimer::Forever};
+    bool showErrors = true;  // an error of its start in the error report box
+};
 
 // The main window and the program's controller: it owns the link to the wheel base, the pending
 // requests, the profile tracker and every handler, all running on the GUI thread. The logic
@@ -77,10 +86,23 @@ public:
     void InstallDeviceAccessClick();
     // Starts in the tray where the desktop has one, else minimized (--hidden).
     void startHidden();
+    // Another start of the program, or a bus call, asks for the window: shown and raised.
+    void showFromBus();
 
     // Pages and scaling.
     void sTabSheet2Show();
     void sTabSheet3Show();
+
+    // Device operations: each is a transaction of the queue (TMainFormQueue.cpp).
+    void runTransaction(const QString& name, std::function<void()> start,
+                        const TransactionOptions& options = {});
+    void requestLoad(int index, const TransactionOptions& options = {});
+    void requestSave(int index, const TransactionOptions& options = {});
+    void btnCalibrateClick();
+    void btnCenterizeClick();
+    void btnHardwareSaveClick();
+    // Whether the wheel base has been connected since the start.
+    bool connectedOnce() const { return connectedOnce_; }
 
     // Editors.
     void btnApplyClick();
@@ -125,6 +147,7 @@ public:
     TrayIcon* tray = nullptr;
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;
+    DeviceQueue* queue = nullptr;
     bool isTerminating() const { return terminating_; }
 
     // LogView
@@ -169,6 +192,7 @@ protected:
 
 private:
     void connectHandlers();
+    void connectQueue();
     void connectDesktopHandlers();
     void restoreTheme();
     void nudge(int delta);
@@ -178,6 +202,7 @@ private:
 
     bool shownOnce_ = false;
     bool terminating_ = false;
+    bool connectedOnce_ = false;
     QString autostartProgram_;
     QString autostartDirectory_;
 };

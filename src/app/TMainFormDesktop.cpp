@@ -113,4 +113,14 @@ void TMainForm::InstallDeviceAccessClick() {
     deviceAccess->start();
 }
 
+void TMainForm::showFromBus() {
+    if (isHidden()) {
+        showFromTray();
+        return;
+    }
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 }  // namespace karvo

@@ -1,6 +1,7 @@
 // Karvo Wheel Configuration: finds the wheel base, edits its configuration and profiles, shows
 // what it streams. With --simulate it talks to a built-in simulated wheel base instead.
 
+#include "BusService.h"
 #include "DeviceAccessInstaller.h"
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
@@ -8,6 +9,7 @@
 #include "ScreenshotTour.h"
 #include "SessionManagerRequests.h"
 #include "SimulatedWheelBase.h"
+#include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TamselConfig.h"
 #include "TerminationSignals.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QDir>
 #include <QSessionManager>
 
@@ -71,6 +74,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // One copy per session and mode: a second start shows the running one (left as it is with
+    // --hidden) and ends. The screenshot tour is a run of its own that touches no device.
+    const bool simulated = parser.isSet(simulate);
+    const bool tour = parser.isSet(screenshots);
+    SingleInstance instance(simulated);
+    if (!tour && !instance.acquire()) {
+        const bool shown = !parser.isSet(hidden) && SingleInstance::askToShow(simulated);
+        std::fprintf(stderr, "%s%s is already running (pid %lld)%s.\n",
+                     qPrintable(kApplicationTitle),
+                     simulated ? " (simulated wheel base)" : "",
+                     static_cast<long long>(instance.holderPid()),
+                     shown ? "; its window is shown" : "");
+        return 0;
+    }
+
     TMainForm::Options options;
     options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath());
     QApplication::setWindowIcon(applicationIcon());
@@ -80,12 +98,12 @@ int main(int argc, char* argv[]) {
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty()) options.autostartDirectory = QDir::currentPath();
     installMessageBoxCheck();
-    if (parser.isSet(simulate)) {
-        SimulatedWheelBaseOptions simulated;
-        simulated.tracePath = parser.value(trace);
-        simulated.streamRate =
+    if (simulated) {
+        SimulatedWheelBaseOptions simulatedBase;
+        simulatedBase.tracePath = parser.value(trace);
+        simulatedBase.streamRate =
             parseStreamRate(parser.value(stream)).value_or(WheelBaseFirmware::StreamRate::Gentle);
-        options.backend = makeSimulatedBackend(simulated);
+        options.backend = makeSimulatedBackend(simulatedBase);
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
     }
@@ -103,6 +121,18 @@ int main(int argc, char* argv[]) {
         LogindMonitor logind(*window.power, [&window](const QString& msg) { window.SetSysLog(msg); });
         logind.start();
         SessionManagerRequests sessionManager(*window.power, window);
+
+        // The session-bus interface, through which the companion and other programs ask this
+        // window instead of opening the wheel base themselves.
+        BusService service(window, simulated);
+        if (!tour) {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            QString busError = QStringLiteral("no session bus");
+            if (!bus.isConnected() || !service.registerOn(bus, &busError))
+                window.SetSysLog(QStringLiteral("Not on the session bus (%1): the command line "
+                                                "opens the wheel base itself.")
+                                     .arg(busError));
+        }
         QObject::connect(
             &app, &QGuiApplication::commitDataRequest, &sessionManager,
             [&sessionManager](QSessionManager&) { sessionManager.commitDataRequested(); });

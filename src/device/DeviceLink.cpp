@@ -70,8 +70,10 @@ void DeviceLink::DevMonTimer() {
 }
 
 void DeviceLink::dropDevice() {
+    const bool held = CurrentDevice != nullptr || Ready;
     if (CurrentDevice) hid_.checkIn(CurrentDevice);
     markDown();
+    if (held) emit linkLost();
 }
 
 void DeviceLink::markDown() {

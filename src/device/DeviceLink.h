@@ -41,9 +41,14 @@ public:
     // Checks the held device in and marks the link down (suspend, end of a pass without one).
     void dropDevice();
     bool isUp() const { return CurrentDevice != nullptr && Ready; }
+    // "NAME (pid N)" while another program holds the wheel base; empty otherwise.
+    QString heldBy() const { return heldBy_; }
 
 signals:
     void readyChanged(bool ready);
+    // The held wheel base was given up: unplugged, or put away for a suspend. Not sent for the
+    // close and re-open within a pass that finds it again.
+    void linkLost();
 
 private:
     void setReady(bool ready);
@@ -53,6 +58,7 @@ private:
     HidController& hid_;
     LinkHost& host_;
     bool connectedThisPass_ = false;
+    QString heldBy_;
 };
 
 }  // namespace karvo

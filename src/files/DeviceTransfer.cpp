@@ -80,6 +80,7 @@ bool DeviceTransfer::startBackup(const QString& path) {
         return false;
     steps_.clear();
     backup_ = BackupDocument{};
+    backupJson_.clear();
     path_ = path;
     returnSlot_ = channel_.selectedSlot();
 
@@ -372,7 +373,11 @@ void DeviceTransfer::complete() {
     backup_.created = QDateTime::currentDateTimeUtc();
     backup_.program = programText();
     try {
-        writeBackupFile(path_, backup_);
+        // Without a path the backup is kept as its file text (a bus caller writes the file).
+        if (path_.isEmpty())
+            backupJson_ = backupToJson(backup_);
+        else
+            writeBackupFile(path_, backup_);
     } catch (const ProfileFileError& error) {
         // A field fault means the base holds a value that no backup file may carry (a slot never
         // written, say); loading and saving that profile in the window brings it into range.
@@ -385,9 +390,11 @@ void DeviceTransfer::complete() {
                          .arg(error.fault().text()));
         return;
     }
-    finish(
-        Outcome::Completed,
-        QStringLiteral("Backed up the five profiles and the hardware settings to %1.").arg(path_));
+    finish(Outcome::Completed,
+           path_.isEmpty()
+               ? QStringLiteral("Backed up the five profiles and the hardware settings.")
+               : QStringLiteral("Backed up the five profiles and the hardware settings to %1.")
+                     .arg(path_));
 }
 
 }  // namespace karvo::files

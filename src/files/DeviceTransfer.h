@@ -59,6 +59,7 @@ public:
 
     // Start a sequence; false (and nothing sent) while another one runs. The result comes with
     // finished(), never from within these calls.
+    // An empty path writes no file: backupJson() then holds the file's text.
     bool startBackup(const QString& path);
     bool startRestore(const BackupDocument& backup);
     // Stops after the packet in flight; finished() follows with Cancelled.
@@ -71,6 +72,7 @@ public:
     // After a completed backup: what was written. After a completed restore: the selected
     // profile as read back from the base.
     const BackupDocument& backup() const { return backup_; }
+    const QByteArray& backupJson() const { return backupJson_; }
     const ProfileSettings& loadedProfile() const { return loaded_; }
     // The profile slots whose records were written and saved by the last restore.
     const QList<quint8>& restoredSlots() const { return restoredSlots_; }
@@ -126,6 +128,7 @@ private:
     QString path_;
     quint8 returnSlot_ = 0;
     BackupDocument backup_;
+    QByteArray backupJson_;
     ProfileSettings loaded_;
     QList<quint8> restoredSlots_;
     bool hardwareRestored_ = false;

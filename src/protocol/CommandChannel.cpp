@@ -67,6 +67,7 @@ RequestOutcome CommandChannel::sendRequest(const TCommandPacket& packet,
         return RequestOutcome::NotReady;
     sendPacket(packet, identifier);
     RequestQ.setValue(QString::number(packet.requestId), QStringLiteral("1"));
+    if (requestSent_) requestSent_(packet.requestId);
     return RequestOutcome::Sent;
 }
 
@@ -103,14 +104,28 @@ void CommandChannel::RequestMotorConfig() {
     Recv(kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor, QStringLiteral("LoadMotor"));
 }
 
-void CommandChannel::btnCalibrateClick() {
+void CommandChannel::btnCalibrateClick() { calibrate(selectedSlot()); }
+
+void CommandChannel::btnCenterizeClick() { centre(selectedSlot()); }
+
+void CommandChannel::calibrate(quint8 slot) {
     if (!link_.CurrentDevice) return;
-    sendPacket(calibratePacket(selectedSlot()), QStringLiteral("Calibrate"));
+    sendPacket(calibratePacket(slot), QStringLiteral("Calibrate"));
 }
 
-void CommandChannel::btnCenterizeClick() {
+void CommandChannel::centre(quint8 slot) {
     if (!link_.CurrentDevice) return;
-    sendPacket(centrePacket(selectedSlot()), QStringLiteral("Centerize"));
+    sendPacket(centrePacket(slot), QStringLiteral("Centerize"));
+}
+
+void CommandChannel::sendWrite(const TCommandPacket& packet, const QString& identifier) {
+    lastWrites_[packet.objectType] = LastWrite{packet, identifier};
+    sendPacket(packet, identifier);
+}
+
+void CommandChannel::resendLastWrites() {
+    if (!link_.CurrentDevice) return;
+    for (const auto& [type, write] : lastWrites_) sendPacket(write.packet, write.identifier);
 }
 
 void CommandChannel::SendWheelBaseConfig(const std::function<TWheelBaseConfig()>& build) {
@@ -127,24 +142,24 @@ void CommandChannel::SendUserEffectConfig(const std::function<TUserEffectConfig(
 
 void CommandChannel::writeWheelBaseConfig(quint8 slot, const TWheelBaseConfig& record) {
     if (!link_.CurrentDevice) return;
-    sendPacket(wheelBaseWritePacket(slot, record), QStringLiteral("Wheelbase"));
+    sendWrite(wheelBaseWritePacket(slot, record), QStringLiteral("Wheelbase"));
 }
 
 void CommandChannel::writeUserEffectConfig(quint8 slot, const TUserEffectConfig& record) {
     if (!link_.CurrentDevice) return;
-    sendPacket(userEffectWritePacket(slot, record), QStringLiteral("User effect"));
+    sendWrite(userEffectWritePacket(slot, record), QStringLiteral("User effect"));
 }
 
 void CommandChannel::SendJoystickConfig(const std::function<TJoystickConfig()>& build) {
     if (!link_.CurrentDevice) return;
     const TJoystickConfig record = build();
-    sendPacket(joystickWritePacket(selectedSlot(), record), QStringLiteral("Joystick"));
+    sendWrite(joystickWritePacket(selectedSlot(), record), QStringLiteral("Joystick"));
 }
 
 void CommandChannel::SendMotorConfig(const std::function<TMotorConfig()>& build) {
     if (!link_.CurrentDevice) return;
     const TMotorConfig record = build();
-    sendPacket(motorWritePacket(selectedSlot(), record), QStringLiteral("Motor"));
+    sendWrite(motorWritePacket(selectedSlot(), record), QStringLiteral("Motor"));
 }
 
 }  // namespace karvo

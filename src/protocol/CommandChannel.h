@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 namespace karvo {
 
@@ -33,6 +34,7 @@ class CommandChannel {
 public:
     using ProfileIndex = std::function<int()>;       // the selected entry of cProfiles
     using Acknowledged = std::function<void(quint8)>;  // runs after each SendAck
+    using RequestSent = std::function<void(quint8)>;   // runs after a request is marked pending
 
     CommandChannel(DeviceLink& link, SystemLog& log, ProfileIndex profileIndex);
 
@@ -65,12 +67,25 @@ public:
     void writeUserEffectConfig(quint8 slot, const TUserEffectConfig& record);
 
     void setAcknowledgedHandler(Acknowledged handler) { acknowledged_ = std::move(handler); }
+    void setRequestSentHandler(RequestSent handler) { requestSent_ = std::move(handler); }
     void setReadyTimeout(int milliseconds) { readyTimeoutMs_ = milliseconds; }
 
     quint8 selectedSlot() const;
 
+    // Calibration and centring for an explicit slot.
+    void calibrate(quint8 slot);
+    void centre(quint8 slot);
+
+    // The configuration the base runs is what was written to it last: the channel keeps the
+    // last packet of each configuration record it wrote, so that it can be written again after
+    // a sequence that loads stored slots (a backup) to leave the base as it was.
+    void resendLastWrites();
+    void forgetLastWrites() { lastWrites_.clear(); }
+    bool hasLastWrites() const { return !lastWrites_.empty(); }
+
 private:
     void sendPacket(const TCommandPacket& packet, const QString& identifier);
+    void sendWrite(const TCommandPacket& packet, const QString& identifier);
     // Sends a packet that waits for Ready and marks its request ID pending afterwards.
     RequestOutcome sendRequest(const TCommandPacket& packet, const QString& identifier);
     bool waitForReady();
@@ -79,6 +94,12 @@ private:
     SystemLog& log_;
     ProfileIndex profileIndex_;
     Acknowledged acknowledged_;
+    RequestSent requestSent_;
+    struct LastWrite {
+        TCommandPacket packet;
+        QString identifier;
+    };
+    std::map<quint8, LastWrite> lastWrites_;  // by object type
     int readyTimeoutMs_ = 3000;
 };
 

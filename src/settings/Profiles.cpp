@@ -55,10 +55,25 @@ void Profiles::btnSaveProfileClick() {
 void Profiles::btnHardwareSaveClick() { channel_.Save(kHardwareSlot); }
 
 void Profiles::StoreActiveProfile() {
-    settings_.WriteInteger(kSection, kActiveProfile, host_.selectedProfileIndex());
+    const int index = host_.selectedProfileIndex();
+    settings_.WriteInteger(kSection, kActiveProfile, index);
+    lastKnownActive_ = index;
 }
 
-int Profiles::ReadActiveProfile() { return settings_.ReadInteger(kSection, kActiveProfile, 0); }
+int Profiles::ReadActiveProfile() {
+    const int index = settings_.ReadInteger(kSection, kActiveProfile, 0);
+    lastKnownActive_ = index;
+    return index;
+}
+
+void Profiles::StoreActiveProfileAtClose(bool connected) {
+    if (!connected) return;
+    // The file as it is now, not the copy held since the start.
+    TamselConfig current(settings_.filePath());
+    const int stored = current.ReadInteger(kSection, kActiveProfile, 0);
+    if (lastKnownActive_ && stored != *lastKnownActive_) return;
+    StoreActiveProfile();
+}
 
 void Profiles::abandonLoad() { ProfileLoading.setValue(kLoading, kOff); }
 

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace karvo {
 
 class CommandChannel;
@@ -25,6 +27,10 @@ public:
     void btnHardwareSaveClick();
     void StoreActiveProfile();
     int ReadActiveProfile();
+    // At the window's close: the selected profile is stored only by a copy that has had the
+    // wheel base, and only while the settings file still holds the value this copy last read
+    // or wrote there; a value written meanwhile by another program stays.
+    void StoreActiveProfileAtClose(bool connected);
 
     // Forgets a load being followed: its acknowledgements no longer press "Apply".
     void abandonLoad();
@@ -40,6 +46,7 @@ private:
     TamselConfig& settings_;
     SystemLog& log_;
     ProfileHost& host_;
+    std::optional<int> lastKnownActive_;  // what the settings file held when last read or written
 };
 
 }  // namespace karvo

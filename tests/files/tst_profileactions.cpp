@@ -5,6 +5,8 @@
 #include <QComboBox>
 
 #include "AppFixture.h"
+#include "GamesController.h"
+#include "TrayIcon.h"
 #include "ProfileFile.h"
 #include "ProfileFileActions.h"
 
@@ -105,6 +107,8 @@ private slots:
     void badImportChangesNothing();
     void backUpAndRestoreThroughTheMenu();
     void cancelledBackupLeavesNoFile();
+    void loadsAskedForDuringABackupWaitForIt();
+    void backupLeavesTheBaseRunningWhatItRan();
 };
 
 void TestProfileActions::menuItemsSitAboveExit() {
@@ -295,6 +299,60 @@ void TestProfileActions::cancelledBackupLeavesNoFile() {
     QCOMPARE(app.panel(0).mid(11), "Backup cancelled; no backup file was written.");
     QTest::qWait(100);
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), filesBefore);
+}
+
+void TestProfileActions::loadsAskedForDuringABackupWaitForIt() {
+    AppFixture app;
+    Dialogs dialogs;
+    QVERIFY(app.waitConnectedAndSettled());
+    WheelBaseFirmware& base = *app.firmware;
+    // Every slot holds something of its own, so that a slot read in another's place shows.
+    for (quint8 slot = 6; slot <= 10; ++slot) {
+        TWheelBaseConfig record = base.flash().profiles[slot - 6].wheelBase;
+        record.steeringAngle = 300 + 100 * (slot - 6);
+        base.setWheelBaseConfig(slot, record);
+    }
+    const QString path = app.dir.filePath("backup.json");
+    dialogs.saveFile = path;
+    trigger(app.w(), "actBackUpDevice");
+    // While it runs: a profile from the tray's menu, then one from the game switcher.
+    emit app.w().tray->profileChosen(1);
+    app.w().games->loadProfile(4);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QVERIFY2(app.boxes.isEmpty(), qPrintable(app.boxes.join('\n')));
+
+    const BackupDocument backup = readBackupFile(path);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(backup.profiles[i].wheelBase.steeringAngle, 300 + 100 * i);
+    // The loads ran afterwards, in the order asked: the game's profile is the one in use.
+    QTRY_COMPARE(app.w().selectedProfileIndex(), 3);
+    QTRY_COMPARE(app.w().ui.basePage->sMaxAngle->value(), 600);
+    QTRY_VERIFY(app.w().queue->isIdle());
+    QCOMPARE(base.wheelBaseConfig(0).steeringAngle, 600);
+}
+
+void TestProfileActions::backupLeavesTheBaseRunningWhatItRan() {
+    AppFixture app;
+    Dialogs dialogs;
+    QVERIFY(app.waitConnectedAndSettled());
+    WheelBaseFirmware& base = *app.firmware;
+    // Applied, not saved: the base runs it, its slot does not hold it.
+    app.w().ui.basePage->sMaxAngle->setValue(456);
+    app.w().ui.basePage->btnApply->click();
+    QTRY_COMPARE(base.wheelBaseConfig(0).steeringAngle, 456);
+    const TWheelBaseConfig running = base.wheelBaseConfig(0);
+    const TUserEffectConfig runningEffects = base.userEffectConfig(0);
+    const TMotorConfig motor = base.motorConfig();
+
+    dialogs.saveFile = app.dir.filePath("backup.json");
+    trigger(app.w(), "actBackUpDevice");
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QTRY_VERIFY(app.w().queue->isIdle());
+    QCOMPARE(base.wheelBaseConfig(0), running);
+    QCOMPARE(base.userEffectConfig(0), runningEffects);
+    QCOMPARE(base.motorConfig(), motor);
+    // The backup holds what the slot stores, not what was applied.
+    QVERIFY(readBackupFile(dialogs.saveFile).profiles[0].wheelBase.steeringAngle != 456);
 }
 
 QTEST_MAIN(TestProfileActions)

@@ -67,6 +67,14 @@ void TstSessionEnd::sigtermEndsSessionWithoutClose() {
     // No system bus, whatever the machine has: the program must run without one.
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-system-bus")));
+    // Nor the session's bus and runtime folder: a copy running there is left alone.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-session-bus")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("runtime")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner |
+                                                                        QFile::WriteOwner |
+                                                                        QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     // What is measured is the exit code of the session end; leaks are other tests' business.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "BusNames.h"
+
+namespace karvo {
+
+class TMainForm;
+
+// The window's interface on the session bus (org.example.karvo.WheelConfig): the companion and
+// other programs ask the window, which owns the wheel base, instead of opening it themselves.
+// Every call that uses the base is a transaction of the window's queue, answered later (a
+// delayed reply) when it has ended; a call whose deadline passes before its turn is answered
+// with the Busy error and its work is dropped. Calls that move the motor or write the base's
+// flash are logged with the caller's pid and executable.
+class BusService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_PROPERTY(int ActiveProfile READ ActiveProfile)
+public:
+    BusService(TMainForm& window, bool simulated);
+    ~BusService() override;
+
+    // Exports the object and takes the service name on the connection; false with the reason
+    // when the name belongs to another process.
+    bool registerOn(QDBusConnection connection, QString* error);
+
+    int ActiveProfile() const;
+
+    // The interface's methods (called by the generated adaptor).
+    void Show();
+    QVariantMap Status();
+    void LoadProfile(int profile, uint timeoutMs);
+    void SaveProfile(int profile, uint timeoutMs);
+    void Calibrate(int profile, uint timeoutMs);
+    void Center(int profile, uint timeoutMs);
+    QString ReadRecords(int profile, uint timeoutMs);
+    QString WriteRecords(int profile, const QString& records, bool save, uint timeoutMs);
+    QString Backup(uint timeoutMs);
+    void Restore(const QString& backup, uint timeoutMs);
+
+signals:
+    void ActiveProfileChanged(int profile);
+    void LinkChanged(bool connected, const QString& node);
+
+private:
+    class Call;
+    friend class Call;
+
+    // The reply to the call being handled comes later; the returned call answers it.
+    std::shared_ptr<Call> delay(const QString& what, bool logCaller);
+    bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
+    // Queues the call's transaction; it fails with NoDevice or NotAccessible when the base is
+    // not there at its turn. `done` runs when it has ended well, before the plain reply.
+    void queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs,
+               std::function<void()> start, std::function<void()> done = {});
+
+    TMainForm& window_;
+    bool simulated_;
+    int lastActive_ = 0;
+};
+
+}  // namespace karvo

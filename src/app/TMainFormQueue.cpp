@@ -1,0 +1,120 @@
+// The window's device operations as transactions of its one queue: every button, menu entry,
+// tray entry, game switch and bus call that talks to the wheel base asks here, and the queue
+// runs them one at a time in the order asked.
+
+#include "CommandPacket.h"
+#include "GamesController.h"
+#include "KarvoError.h"
+#include "TMainForm.h"
+
+namespace karvo {
+
+void TMainForm::connectQueue() {
+    // Every request sent while a transaction runs is one of its answers to wait for.
+    channel->setRequestSentHandler([this](quint8 requestId) { queue->await(requestId); });
+    channel->setAcknowledgedHandler([this](quint8 requestId) {
+        profiles->trackerStep(requestId);
+        queue->answered(requestId);
+    });
+    queue->setAbandonedHandler([this](const QSet<quint8>& requestIds) {
+        // A late answer to a request given up on is ignored, and a load given up on never
+        // presses "Apply".
+        for (const quint8 id : requestIds)
+            channel->RequestQ.setValue(QString::number(id), QStringLiteral("0"));
+        profiles->abandonLoad();
+    });
+    connect(link.get(), &DeviceLink::linkLost, this, [this] {
+        queue->failAll(DeviceQueue::Result::Gone, QStringLiteral("the wheel base went away"));
+    });
+    connect(queue, &DeviceQueue::transactionEnded, this,
+            [this](const QString& name, DeviceQueue::Result result, const QString& message) {
+                if (result == DeviceQueue::Result::Done || result == DeviceQueue::Result::Failed)
+                    return;  // done, or failed with its error already shown
+                SetSysLog(QStringLiteral("%1 was not carried out: %2")
+                              .arg(name, message.isEmpty() ? resultText(result) : message));
+            });
+}
+
+void TMainForm::runTransaction(const QString& name, std::function<void()> start,
+                               const TransactionOptions& options) {
+    DeviceQueue::Transaction transaction;
+    transaction.name = name;
+    transaction.startBy = options.startBy;
+    transaction.finished = options.finished;
+    const bool showErrors = options.showErrors;
+    transaction.start = [this, start = std::move(start), showErrors] {
+        try {
+            start();
+        } catch (const std::exception& error) {
+            const QString text = errorText(error);
+            queue->finish(DeviceQueue::Result::Failed, text);
+            if (showErrors) showErrorReport(text);
+        }
+    };
+    queue->enqueue(std::move(transaction));
+}
+
+namespace {
+QString profileName(int index) { return QStringLiteral("Profile %1").arg(index + 1); }
+}  // namespace
+
+void TMainForm::requestLoad(int index, const TransactionOptions& options) {
+    runTransaction(QStringLiteral("Load %1").arg(profileName(index)),
+                   [this, index] {
+                       setSelectedProfileIndex(index);
+                       profiles->btnLoadProfileClick();
+                   },
+                   options);
+}
+
+void TMainForm::requestSave(int index, const TransactionOptions& options) {
+    runTransaction(QStringLiteral("Save %1").arg(profileName(index)),
+                   [this, index] {
+                       setSelectedProfileIndex(index);
+                       profiles->btnSaveProfileClick();
+                   },
+                   options);
+}
+
+void TMainForm::btnApplyClick() {
+    runTransaction(QStringLiteral("Apply"), [this] { pressApply(); });
+}
+
+void TMainForm::btnHardwareApplyClick() {
+    runTransaction(QStringLiteral("Apply hardware settings"), [this] {
+        channel->SendJoystickConfig([this] { return ui.hardwarePage->joystickConfig(); });
+        channel->SendMotorConfig([this] { return ui.hardwarePage->motorConfig(); });
+    });
+}
+
+void TMainForm::btnHardwareSaveClick() {
+    runTransaction(QStringLiteral("Save hardware settings"),
+                   [this] { profiles->btnHardwareSaveClick(); });
+}
+
+void TMainForm::btnCalibrateClick() {
+    const quint8 slot = channel->selectedSlot();
+    runTransaction(QStringLiteral("Calibrate"), [this, slot] { channel->calibrate(slot); });
+}
+
+void TMainForm::btnCenterizeClick() {
+    const quint8 slot = channel->selectedSlot();
+    runTransaction(QStringLiteral("Centre"), [this, slot] { channel->centre(slot); });
+}
+
+void TMainForm::sTabSheet2Show() {
+    runTransaction(QStringLiteral("Read hardware settings"), [this] {
+        channel->RequestJoystickConfig();
+        channel->RequestMotorConfig();
+    });
+}
+
+void TMainForm::deviceConnected(bool firstConnection) {
+    runTransaction(QStringLiteral("Read firmware version"), [this] { channel->RequestFirmware(); });
+    connectedOnce_ = true;
+    if (firstConnection) profiles->startupLoad();
+}
+
+void TMainForm::pressLoad() { requestLoad(selectedProfileIndex()); }
+
+}  // namespace karvo

@@ -1,0 +1,198 @@
+// One owner of the wheel base: the window as a separate process on a private session bus
+// (the test runs under dbus-run-session), one copy per mode, and its bus interface.
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSimulated = QStringLiteral("org.example.karvo.WheelConfig.Simulated");
+const QString kReal = QStringLiteral("org.example.karvo.WheelConfig");
+const QString kPath = QStringLiteral("/org/example/karvo/WheelConfig");
+const QString kInterface = QStringLiteral("org.example.karvo.WheelConfig");
+
+// A private copy of the program in a folder of its own (its settings file sits beside it),
+// with private config, data and runtime folders.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        program = dir.filePath(QStringLiteral("KarvoWheelConfig"));
+        QFile::copy(QStringLiteral(KARVO_PROGRAM_PATH), program);
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        QDir(dir.path()).mkpath(QStringLiteral("themes"));
+        for (const char* picture : {"bg_dark.png", "bg_light.png"})
+            QFile::copy(QStringLiteral(KARVO_THEMES_DIR "/") + QLatin1String(picture),
+                        dir.filePath(QStringLiteral("themes/") + QLatin1String(picture)));
+        QDir(dir.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-system-bus")));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(dir.path());
+        process->start(program, arguments);
+        process->waitForStarted(30000);
+        return process;
+    }
+
+    QTemporaryDir dir;
+    QString program;
+    QProcessEnvironment env;
+};
+
+bool owned(const QString& name) {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(name).value();
+}
+
+QDBusMessage call(const QString& service, const QString& method, const QVariantList& arguments,
+                  int timeoutMs = 20000) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, kPath, kInterface, method);
+    message.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(message, QDBus::Block, timeoutMs);
+}
+
+QString errorName(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString();
+}
+
+void stop(QProcess& process) {
+    process.terminate();
+    if (!process.waitForFinished(30000)) process.kill();
+}
+
+}  // namespace
+
+class TstOneOwner : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(),
+                 "run under dbus-run-session: no private session bus");
+    }
+
+    void secondStartShowsTheFirstAndEnds() {
+        ProgramCopy copy;
+        auto first = copy.start({QStringLiteral("--simulate")});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(kSimulated), 60000);
+
+        auto second = copy.start({QStringLiteral("--simulate")});
+        QVERIFY(second->waitForFinished(60000));
+        QCOMPARE(second->exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("is already running (pid %1); its window is shown")
+                                   .arg(first->processId())),
+                 qPrintable(said));
+
+        auto hidden = copy.start({QStringLiteral("--simulate"), QStringLiteral("--hidden")});
+        QVERIFY(hidden->waitForFinished(60000));
+        QCOMPARE(hidden->exitCode(), 0);
+        QVERIFY(!QString::fromLocal8Bit(hidden->readAllStandardError()).contains("shown"));
+
+        // A copy on the real wheel base is a copy of its own.
+        auto real = copy.start({});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(kReal), 60000);
+        QCOMPARE(real->state(), QProcess::Running);
+        stop(*real);
+        stop(*first);
+        QTRY_VERIFY(!owned(kSimulated));
+    }
+
+    void withoutASessionBusTheLockFileDecides() {
+        ProgramCopy copy;
+        copy.env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + copy.dir.filePath("no-session-bus"));
+        auto first = copy.start({QStringLiteral("--simulate")});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(copy.dir.filePath("runtime/karvo-wheel-config-simulated.lock")), 60000);
+        auto second = copy.start({QStringLiteral("--simulate")});
+        QVERIFY(second->waitForFinished(60000));
+        QCOMPARE(second->exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("is already running (pid %1)").arg(first->processId())),
+                 qPrintable(said));
+        stop(*first);
+    }
+
+    void busCallsGoThroughTheWindow() {
+        ProgramCopy copy;
+        auto window = copy.start({QStringLiteral("--simulate")});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(kSimulated), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            call(kSimulated, "Status", {}).arguments().value(0).toMap().value("connected").toBool(),
+            60000);
+        const QVariantMap status = call(kSimulated, "Status", {}).arguments().value(0).toMap();
+        QCOMPARE(status.value("simulated").toBool(), true);
+        QCOMPARE(status.value("found").toBool(), true);
+        QCOMPARE(status.value("accessible").toBool(), true);
+
+        QCOMPARE(errorName(call(kSimulated, "LoadProfile", {3, 2000u})), QString());
+        QCOMPARE(call(kSimulated, "Status", {}).arguments().value(0).toMap().value("activeProfile"),
+                 QVariant(3));
+        QCOMPARE(errorName(call(kSimulated, "LoadProfile", {9, 2000u})),
+                 kInterface + ".Error.InvalidArgument");
+
+        // A partial record: only the named field changes, in one transaction; then saved.
+        QDBusMessage written = call(kSimulated, "WriteRecords",
+                                    {2, QStringLiteral("{\"wheelBase\":{\"steeringAngle\":720}}"),
+                                     true, 2000u});
+        QCOMPARE(errorName(written), QString());
+        const QJsonObject records =
+            QJsonDocument::fromJson(call(kSimulated, "ReadRecords", {2, 2000u})
+                                        .arguments()
+                                        .value(0)
+                                        .toString()
+                                        .toUtf8())
+                .object();
+        QCOMPARE(records.value("wheelBase").toObject().value("steeringAngle").toInt(), 720);
+        QCOMPARE(errorName(call(kSimulated, "WriteRecords",
+                                {2, QStringLiteral("{\"wheelBase\":{\"noSuchField\":1}}"), false,
+                                 2000u})),
+                 kInterface + ".Error.InvalidArgument");
+
+        // A deadline that passes while a long transaction runs: busy, and never done later.
+        QDBusMessage backup = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "Backup");
+        backup.setArguments({20000u});
+        QDBusPendingCall pendingBackup = QDBusConnection::sessionBus().asyncCall(backup, 60000);
+        QDBusMessage load = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "LoadProfile");
+        load.setArguments({5, 1u});
+        QDBusPendingCall pendingLoad = QDBusConnection::sessionBus().asyncCall(load, 60000);
+        pendingBackup.waitForFinished();
+        pendingLoad.waitForFinished();
+        QVERIFY2(!pendingBackup.isError(), qPrintable(pendingBackup.error().message()));
+        const QJsonObject file =
+            QJsonDocument::fromJson(pendingBackup.reply().arguments().value(0).toString().toUtf8())
+                .object();
+        QVERIFY2(!file.isEmpty(), "the backup's text is not a JSON object");
+        QCOMPARE(pendingLoad.error().name(), kInterface + ".Error.Busy");
+        QTest::qWait(500);
+        QCOMPARE(call(kSimulated, "Status", {}).arguments().value(0).toMap().value("activeProfile"),
+                 QVariant(3));
+        stop(*window);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOneOwner)
+#include "tst_one_owner.moc"
