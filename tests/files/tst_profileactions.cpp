@@ -306,12 +306,15 @@ void TestProfileActions::loadsAskedForDuringABackupWaitForIt() {
     Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     WheelBaseFirmware& base = *app.firmware;
-    // Every slot holds something of its own, so that a slot read in another's place shows.
-    for (quint8 slot = 6; slot <= 10; ++slot) {
-        TWheelBaseConfig record = base.flash().profiles[slot - 6].wheelBase;
-        record.steeringAngle = 300 + 100 * (slot - 6);
-        base.setWheelBaseConfig(slot, record);
+    // Every slot stores something of its own, so that a slot read in another's place shows.
+    for (int i = 0; i < 5; ++i) {
+        app.w().ui.basePage->cProfiles->setCurrentIndex(i);
+        app.w().ui.basePage->sMaxAngle->setValue(300 + 100 * i);
+        app.w().ui.basePage->btnSaveProfile->click();
+        QTRY_VERIFY(app.w().queue->isIdle());
     }
+    QTRY_COMPARE(base.flash().profiles[4].wheelBase.steeringAngle, 700);
+    app.w().ui.basePage->cProfiles->setCurrentIndex(0);
     const QString path = app.dir.filePath("backup.json");
     dialogs.saveFile = path;
     trigger(app.w(), "actBackUpDevice");

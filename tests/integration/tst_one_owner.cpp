@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
@@ -74,6 +75,13 @@ QDBusMessage call(const QString& service, const QString& method, const QVariantL
     return QDBusConnection::sessionBus().call(message, QDBus::Block, timeoutMs);
 }
 
+// The status as a map: a{sv} arrives as a D-Bus argument to be taken apart.
+QVariantMap status(const QString& service) {
+    const QDBusMessage reply = call(service, QStringLiteral("Status"), {});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+}
+
 QString errorName(const QDBusMessage& reply) {
     return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString();
 }
@@ -140,17 +148,15 @@ private slots:
         ProgramCopy copy;
         auto window = copy.start({QStringLiteral("--simulate")});
         QTRY_VERIFY_WITH_TIMEOUT(owned(kSimulated), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            call(kSimulated, "Status", {}).arguments().value(0).toMap().value("connected").toBool(),
-            60000);
-        const QVariantMap status = call(kSimulated, "Status", {}).arguments().value(0).toMap();
-        QCOMPARE(status.value("simulated").toBool(), true);
-        QCOMPARE(status.value("found").toBool(), true);
-        QCOMPARE(status.value("accessible").toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(status(kSimulated).value("connected").toBool(), 60000);
+        const QVariantMap now = status(kSimulated);
+        QCOMPARE(now.value("simulated").toBool(), true);
+        QCOMPARE(now.value("found").toBool(), true);
+        QCOMPARE(now.value("accessible").toBool(), true);
+        QCOMPARE(now.value("node").toString(), QStringLiteral("sim:wheel-1"));
 
         QCOMPARE(errorName(call(kSimulated, "LoadProfile", {3, 2000u})), QString());
-        QCOMPARE(call(kSimulated, "Status", {}).arguments().value(0).toMap().value("activeProfile"),
-                 QVariant(3));
+        QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(3));
         QCOMPARE(errorName(call(kSimulated, "LoadProfile", {9, 2000u})),
                  kInterface + ".Error.InvalidArgument");
 
@@ -188,8 +194,7 @@ private slots:
         QVERIFY2(!file.isEmpty(), "the backup's text is not a JSON object");
         QCOMPARE(pendingLoad.error().name(), kInterface + ".Error.Busy");
         QTest::qWait(500);
-        QCOMPARE(call(kSimulated, "Status", {}).arguments().value(0).toMap().value("activeProfile"),
-                 QVariant(3));
+        QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(3));
         stop(*window);
     }
 };
