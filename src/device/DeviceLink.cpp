@@ -1,6 +1,8 @@
 #include "DeviceLink.h"
 
+#include "HidBackend.h"
 #include "HidController.h"
+#include "HidDevice.h"
 #include "KarvoError.h"
 #include "LinkHost.h"
 
@@ -20,12 +22,15 @@ const QString kNoAccessHint = QStringLiteral(
 DeviceLink::DeviceLink(HidController& hid, LinkHost& host, QObject* parent)
     : QObject(parent), hid_(hid), host_(host) {}
 
+DeviceLink::~DeviceLink() = default;
+
 void DeviceLink::HIDCtlDeviceChange() {
     if (!Enumerating) runPass();
 }
 
 void DeviceLink::runPass() {
     connectedThisPass_ = false;
+    inUse_.clear();
     hid_.enumerate([this](HidDevice* device, int index) { return HIDCtlEnumerate(device, index); });
     if (!connectedThisPass_) dropDevice();
 }
@@ -37,7 +42,7 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
     if (device->vendorId() == kWheelBaseVendorId) {
         markDown();
         try {
-            connectionSteps(index);
+            connectionSteps(device, index);
         } catch (const std::exception& error) {
             host_.SetSysLog(errorText(error));
         }
@@ -46,10 +51,11 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
     return true;
 }
 
-void DeviceLink::connectionSteps(int index) {
+void DeviceLink::connectionSteps(HidDevice* device, int index) {
     // The held device is closed and checked out again, also when it is the one visited, so
-    // its reader restarts.
+    // its reader restarts. The lock stays: the wheel base is not given up in between.
     if (CurrentDevice) hid_.checkIn(CurrentDevice);
+    if (!lockWheelBase(device->path())) return;
     hid_.checkOut(CurrentDevice, index);
     if (!CurrentDevice) return;
     connectedThisPass_ = true;
@@ -71,8 +77,29 @@ void DeviceLink::DevMonTimer() {
 
 void DeviceLink::dropDevice() {
     if (CurrentDevice) hid_.checkIn(CurrentDevice);
+    releaseWheelBase();
     markDown();
 }
+
+bool DeviceLink::lockWheelBase(const QString& path) {
+    if (!exclusive_ || (lock_ && lock_->covers(path))) return true;
+    QString holder;
+    std::unique_ptr<HidDeviceLock> lock = hid_.backend().lockDevice(path, &holder);
+    if (!lock) {
+        // Nothing is opened or sent; the watchdog asks again every second, and the log says it
+        // once for each program that holds the wheel base.
+        releaseWheelBase();
+        inUse_ = QStringLiteral("the wheel base is in use by ") + holder;
+        if (inUse_ != inUseLogged_) host_.SetSysLog(inUse_);
+        inUseLogged_ = inUse_;
+        return false;
+    }
+    lock_ = std::move(lock);
+    inUseLogged_.clear();
+    return true;
+}
+
+void DeviceLink::releaseWheelBase() { lock_.reset(); }
 
 void DeviceLink::markDown() {
     host_.setLinkText(kLinkDisconnected);

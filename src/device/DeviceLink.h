@@ -3,12 +3,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 #include "WheelBaseDescriptor.h"
 
 namespace karvo {
 
 class HidController;
 class HidDevice;
+class HidDeviceLock;
 class LinkHost;
 
 
@@ -23,6 +26,7 @@ class DeviceLink : public QObject {
     Q_OBJECT
 public:
     DeviceLink(HidController& hid, LinkHost& host, QObject* parent = nullptr);
+    ~DeviceLink() override;
 
     HidDevice* CurrentDevice = nullptr;
     bool Ready = false;
@@ -42,17 +46,32 @@ public:
     void dropDevice();
     bool isUp() const { return CurrentDevice != nullptr && Ready; }
 
+    // Whether taking the wheel base into use locks it against other programs (the default).
+    // A reader that sends nothing may share it.
+    void setExclusive(bool exclusive) { exclusive_ = exclusive; }
+    // "the wheel base is in use by NAME (pid N)" when the last pass found the wheel base held
+    // by another program and left it alone; empty otherwise.
+    QString inUse() const { return inUse_; }
+
 signals:
     void readyChanged(bool ready);
 
 private:
     void setReady(bool ready);
     void markDown();
-    void connectionSteps(int index);
+    void connectionSteps(HidDevice* device, int index);
+    bool lockWheelBase(const QString& path);
+    void releaseWheelBase();
 
     HidController& hid_;
     LinkHost& host_;
     bool connectedThisPass_ = false;
+    bool exclusive_ = true;
+    // Held from the check-out until the wheel base is given up, across the check-in and
+    // check-out again of a pass that finds it still there.
+    std::unique_ptr<HidDeviceLock> lock_;
+    QString inUse_;
+    QString inUseLogged_;  // the refusal last written to the log, so it is written once
 };
 
 }  // namespace karvo
