@@ -30,7 +30,7 @@ void DeviceLink::HIDCtlDeviceChange() {
 
 void DeviceLink::runPass() {
     connectedThisPass_ = false;
-    inUse_.clear();
+    heldBy_.clear();
     hid_.enumerate([this](HidDevice* device, int index) { return HIDCtlEnumerate(device, index); });
     if (!connectedThisPass_) dropDevice();
 }
@@ -89,9 +89,10 @@ bool DeviceLink::lockWheelBase(const QString& path) {
         // Nothing is opened or sent; the watchdog asks again every second, and the log says it
         // once for each program that holds the wheel base.
         releaseWheelBase();
-        inUse_ = QStringLiteral("the wheel base is in use by ") + holder;
-        if (inUse_ != inUseLogged_) host_.SetSysLog(inUse_);
-        inUseLogged_ = inUse_;
+        heldBy_ = holder.isEmpty() ? QStringLiteral("another program") : holder;
+        const QString message = inUse();
+        if (message != inUseLogged_) host_.SetSysLog(message);
+        inUseLogged_ = message;
         return false;
     }
     lock_ = std::move(lock);
@@ -100,6 +101,10 @@ bool DeviceLink::lockWheelBase(const QString& path) {
 }
 
 void DeviceLink::releaseWheelBase() { lock_.reset(); }
+
+QString DeviceLink::inUse() const {
+    return heldBy_.isEmpty() ? QString() : QStringLiteral("the wheel base is in use by ") + heldBy_;
+}
 
 void DeviceLink::markDown() {
     host_.setLinkText(kLinkDisconnected);

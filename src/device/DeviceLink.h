@@ -49,9 +49,11 @@ public:
     // Whether taking the wheel base into use locks it against other programs (the default).
     // A reader that sends nothing may share it.
     void setExclusive(bool exclusive) { exclusive_ = exclusive; }
-    // "the wheel base is in use by NAME (pid N)" when the last pass found the wheel base held
-    // by another program and left it alone; empty otherwise.
-    QString inUse() const { return inUse_; }
+    // "NAME (pid N)" (or "another program") when the last pass found the wheel base held by
+    // another program and left it alone; empty otherwise.
+    QString heldBy() const { return heldBy_; }
+    // The same as the message: "the wheel base is in use by NAME (pid N)"; empty otherwise.
+    QString inUse() const;
 
 signals:
     void readyChanged(bool ready);
@@ -70,7 +72,7 @@ private:
     // Held from the check-out until the wheel base is given up, across the check-in and
     // check-out again of a pass that finds it still there.
     std::unique_ptr<HidDeviceLock> lock_;
-    QString inUse_;
+    QString heldBy_;
     QString inUseLogged_;  // the refusal last written to the log, so it is written once
 };
 

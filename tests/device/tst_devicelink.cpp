@@ -46,6 +46,7 @@ void TstDeviceLink::heldElsewhereLeavesTheLinkDownAndLogsOncePerHolder() {
     QVERIFY(!f.link.isUp());
     QCOMPARE(f.window.link, karvo::kLinkDisconnected);
     QCOMPARE(f.link.inUse(), inUseBy(kHolderA));
+    QCOMPARE(f.link.heldBy(), kHolderA);
     QCOMPARE(f.backend.openChannels(), 0);  // nothing opened, so nothing sent
     QCOMPARE(f.window.connections, 0);
     QCOMPARE(f.window.log, QStringList{inUseBy(kHolderA)});
@@ -65,6 +66,7 @@ void TstDeviceLink::heldElsewhereLeavesTheLinkDownAndLogsOncePerHolder() {
     f.devMon.advance(1000);
     QVERIFY(f.link.isUp());
     QVERIFY(f.link.inUse().isEmpty());
+    QVERIFY(f.link.heldBy().isEmpty());
     QCOMPARE(f.backend.heldLocks(), 1);
     QCOMPARE(f.window.connections, 1);
     QVERIFY(!f.link.Startup);
