@@ -64,6 +64,7 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
     options.settingsPath = environment.settingsPath;
     options.readyTimeoutMs = timeoutMs;
     options.logLines = verbose ? &err : nullptr;
+    options.exclusive = !streaming;  // the monitor only reads: it leaves the wheel base unlocked
     auto session = std::make_unique<WheelSession>(std::move(options));
     QString error;
     *exitCode = session->open(&error);

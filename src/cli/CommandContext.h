@@ -24,6 +24,7 @@ struct CommandContext {
     QTextStream& out;
     QTextStream& err;
     const CliEnvironment& environment;
+    bool direct = false;  // --direct: the wheel base itself, not through a running window
 
     // Writes "karvo-wheel: <message>" to the error stream and returns code.
     int fail(int code, const QString& message) const;

@@ -36,6 +36,7 @@ WheelSession::WheelSession(Options options)
     // A script may run anywhere, a game's folder included: the companion keeps no log file.
     log_.setLogFilePath(QString());
     channel_.setReadyTimeout(options.readyTimeoutMs);
+    link_.setExclusive(options.exclusive);
     channel_.setAcknowledgedHandler([this](quint8 requestId) { profiles_.trackerStep(requestId); });
     hid_->setInputReportHandler([this](HidDevice* device, quint8 id, const quint8* data,
                                        quint16 size) { handleReport(device, id, data, size); });
@@ -51,6 +52,10 @@ WheelSession::~WheelSession() {
 int WheelSession::open(QString* error) {
     link_.runPass();
     HidDevice* found = link_.CurrentDevice;
+    if (!found && !link_.inUse().isEmpty()) {
+        *error = link_.inUse();
+        return ExitCode::InUse;
+    }
     if (!found) {
         *error = QStringLiteral("no wheel base found (no HID device with vendor ID 0x%1)")
                      .arg(kWheelBaseVendorId, 4, 16, QLatin1Char('0'));

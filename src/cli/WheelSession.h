@@ -36,6 +36,7 @@ public:
         QString settingsPath;             // the window's settings file (active profile)
         int readyTimeoutMs = 2000;        // how long a request may wait for the link
         QTextStream* logLines = nullptr;  // with --verbose: every status and log line
+        bool exclusive = true;            // lock the wheel base against other programs
     };
     // Statistics as the device streams them: the record's name and its fields by name.
     using StatisticsSink = std::function<void(const QString& record, const QJsonObject& fields)>;
@@ -45,8 +46,8 @@ public:
     WheelSession(const WheelSession&) = delete;
     WheelSession& operator=(const WheelSession&) = delete;
 
-    // Looks for the wheel base once and takes it into use: ExitCode::Done, NoDevice or
-    // NotAccessible, with the reason in *error.
+    // Looks for the wheel base once and takes it into use: ExitCode::Done, NoDevice,
+    // NotAccessible or InUse, with the reason in *error.
     int open(QString* error);
     HidDevice* device() const { return link_.CurrentDevice; }
 

@@ -1,6 +1,8 @@
 #include "DeviceLink.h"
 
+#include "HidBackend.h"
 #include "HidController.h"
+#include "HidDevice.h"
 #include "KarvoError.h"
 #include "LinkHost.h"
 
@@ -20,12 +22,15 @@ const QString kNoAccessHint = QStringLiteral(
 DeviceLink::DeviceLink(HidController& hid, LinkHost& host, QObject* parent)
     : QObject(parent), hid_(hid), host_(host) {}
 
+DeviceLink::~DeviceLink() = default;
+
 void DeviceLink::HIDCtlDeviceChange() {
     if (!Enumerating) runPass();
 }
 
 void DeviceLink::runPass() {
     connectedThisPass_ = false;
+    heldBy_.clear();
     hid_.enumerate([this](HidDevice* device, int index) { return HIDCtlEnumerate(device, index); });
     if (!connectedThisPass_) dropDevice();
 }
@@ -37,7 +42,7 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
     if (device->vendorId() == kWheelBaseVendorId) {
         markDown();
         try {
-            connectionSteps(index);
+            connectionSteps(device, index);
         } catch (const std::exception& error) {
             host_.SetSysLog(errorText(error));
         }
@@ -46,10 +51,11 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
     return true;
 }
 
-void DeviceLink::connectionSteps(int index) {
+void DeviceLink::connectionSteps(HidDevice* device, int index) {
     // The held device is closed and checked out again, also when it is the one visited, so
-    // its reader restarts.
+    // its reader restarts. The lock stays: the wheel base is not given up in between.
     if (CurrentDevice) hid_.checkIn(CurrentDevice);
+    if (!lockWheelBase(device->path())) return;
     hid_.checkOut(CurrentDevice, index);
     if (!CurrentDevice) return;
     connectedThisPass_ = true;
@@ -72,8 +78,34 @@ void DeviceLink::DevMonTimer() {
 void DeviceLink::dropDevice() {
     const bool held = CurrentDevice != nullptr || Ready;
     if (CurrentDevice) hid_.checkIn(CurrentDevice);
+    releaseWheelBase();
     markDown();
     if (held) emit linkLost();
+}
+
+bool DeviceLink::lockWheelBase(const QString& path) {
+    if (!exclusive_ || (lock_ && lock_->covers(path))) return true;
+    QString holder;
+    std::unique_ptr<HidDeviceLock> lock = hid_.backend().lockDevice(path, &holder);
+    if (!lock) {
+        // Nothing is opened or sent; the watchdog asks again every second, and the log says it
+        // once for each program that holds the wheel base.
+        releaseWheelBase();
+        heldBy_ = holder.isEmpty() ? QStringLiteral("another program") : holder;
+        const QString message = inUse();
+        if (message != inUseLogged_) host_.SetSysLog(message);
+        inUseLogged_ = message;
+        return false;
+    }
+    lock_ = std::move(lock);
+    inUseLogged_.clear();
+    return true;
+}
+
+void DeviceLink::releaseWheelBase() { lock_.reset(); }
+
+QString DeviceLink::inUse() const {
+    return heldBy_.isEmpty() ? QString() : QStringLiteral("the wheel base is in use by ") + heldBy_;
 }
 
 void DeviceLink::markDown() {

@@ -3,12 +3,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 #include "WheelBaseDescriptor.h"
 
 namespace karvo {
 
 class HidController;
 class HidDevice;
+class HidDeviceLock;
 class LinkHost;
 
 
@@ -23,6 +26,7 @@ class DeviceLink : public QObject {
     Q_OBJECT
 public:
     DeviceLink(HidController& hid, LinkHost& host, QObject* parent = nullptr);
+    ~DeviceLink() override;
 
     HidDevice* CurrentDevice = nullptr;
     bool Ready = false;
@@ -41,8 +45,15 @@ public:
     // Checks the held device in and marks the link down (suspend, end of a pass without one).
     void dropDevice();
     bool isUp() const { return CurrentDevice != nullptr && Ready; }
-    // "NAME (pid N)" while another program holds the wheel base; empty otherwise.
+
+    // Whether taking the wheel base into use locks it against other programs (the default).
+    // A reader that sends nothing may share it.
+    void setExclusive(bool exclusive) { exclusive_ = exclusive; }
+    // "NAME (pid N)" (or "another program") when the last pass found the wheel base held by
+    // another program and left it alone; empty otherwise.
     QString heldBy() const { return heldBy_; }
+    // The same as the message: "the wheel base is in use by NAME (pid N)"; empty otherwise.
+    QString inUse() const;
 
 signals:
     void readyChanged(bool ready);
@@ -53,12 +64,19 @@ signals:
 private:
     void setReady(bool ready);
     void markDown();
-    void connectionSteps(int index);
+    void connectionSteps(HidDevice* device, int index);
+    bool lockWheelBase(const QString& path);
+    void releaseWheelBase();
 
     HidController& hid_;
     LinkHost& host_;
     bool connectedThisPass_ = false;
+    bool exclusive_ = true;
+    // Held from the check-out until the wheel base is given up, across the check-in and
+    // check-out again of a pass that finds it still there.
+    std::unique_ptr<HidDeviceLock> lock_;
     QString heldBy_;
+    QString inUseLogged_;  // the refusal last written to the log, so it is written once
 };
 
 }  // namespace karvo

@@ -50,6 +50,18 @@ public:
     virtual void interruptRead() {}
 };
 
+// Exclusive use of one device by this process: an advisory lock on every node of the device,
+// held until the object is destroyed. Whoever takes the device into use takes one first, so a
+// second program that tries sends nothing and can name the one that holds it.
+class HidDeviceLock {
+public:
+    virtual ~HidDeviceLock() = default;
+
+    // Whether this lock covers the node at path, so that re-opening that node needs no new
+    // lock: a node of the locked device that has not been created anew since.
+    virtual bool covers(const QString& path) const = 0;
+};
+
 // The system side of the HID controller: lists device nodes and opens them.
 class HidBackend : public QObject {
     Q_OBJECT
@@ -62,6 +74,12 @@ public:
 
     // Opens a node for reading and writing; nullptr (and a text) when that is refused.
     virtual std::unique_ptr<HidChannel> open(const QString& path, QString* error) = 0;
+
+    // Locks the device whose node is at path for this process. nullptr when another process
+    // holds it, with *holder naming that process ("NAME (pid N)", or "another program" when it
+    // cannot be found). Backends without system-wide nodes (the simulated one) need no lock:
+    // theirs always succeeds and covers every node.
+    virtual std::unique_ptr<HidDeviceLock> lockDevice(const QString& path, QString* holder);
 
 signals:
     // The system says that device nodes have been added or removed.

@@ -4,6 +4,9 @@
 #include <libudev.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -18,7 +21,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "NodeLockHolder.h"
 #include "ReportDescriptor.h"
 
 Q_LOGGING_CATEGORY(lcLinuxHid, "karvo.hid.linux", QtWarningMsg)
@@ -158,6 +163,41 @@ private:
 
     const int deviceFd_;
     const int wakeFd_;
+};
+
+// The lock on a device's nodes: one descriptor of its own per node, opened only to hold the
+// flock(). The I/O descriptors come and go (a device change re-opens the node) while this stays.
+class LinuxHidDeviceLock : public HidDeviceLock {
+public:
+    struct LockedNode {
+        int fd;
+        dev_t fileSystem;
+        ino_t inode;
+    };
+
+    LinuxHidDeviceLock() = default;
+    ~LinuxHidDeviceLock() override {
+        for (const LockedNode& node : nodes_)
+            ::close(node.fd);  // closing the last descriptor of a flock() releases it
+    }
+    LinuxHidDeviceLock(const LinuxHidDeviceLock&) = delete;
+    LinuxHidDeviceLock& operator=(const LinuxHidDeviceLock&) = delete;
+
+    void add(const LockedNode& node) { nodes_.push_back(node); }
+
+    bool covers(const QString& path) const override {
+        // A node created anew (the device unplugged and back) has another inode: the lock held
+        // is on the old one and protects nothing.
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return false;
+        return std::any_of(nodes_.begin(), nodes_.end(), [&status](const LockedNode& node) {
+            return node.fileSystem == status.st_dev && node.inode == status.st_ino;
+        });
+    }
+
+private:
+    std::vector<LockedNode> nodes_;
 };
 
 QString fromUdev(const char* text) {
@@ -323,6 +363,77 @@ std::unique_ptr<HidChannel> LinuxHidBackend::open(const QString& path, QString* 
         return nullptr;
     }
     return std::make_unique<LinuxHidChannel>(deviceFd, wakeFd);
+}
+
+QStringList LinuxHidBackend::deviceNodes(const QString& path) {
+    QStringList nodes{path};
+    struct stat status {};
+    if (!udev_ || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
+        !S_ISCHR(status.st_mode))
+        return nodes;
+    const UdevDevicePtr node(udev_device_new_from_devnum(udev_, 'c', status.st_rdev));
+    // Parents belong to the child device: no unref.
+    udev_device* usb = node ? udev_device_get_parent_with_subsystem_devtype(node.get(), "usb",
+                                                                            "usb_device")
+                            : nullptr;
+    if (!usb)
+        return nodes;  // not on USB (uhid, Bluetooth): the node is the whole device
+    const QByteArray usbPath(udev_device_get_syspath(usb));
+    const UdevEnumeratePtr enumerate(udev_enumerate_new(udev_));
+    if (!enumerate || udev_enumerate_add_match_subsystem(enumerate.get(), "hidraw") < 0 ||
+        udev_enumerate_scan_devices(enumerate.get()) < 0)
+        return nodes;
+    udev_list_entry* entry = nullptr;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
+        const UdevDevicePtr other(
+            udev_device_new_from_syspath(udev_, udev_list_entry_get_name(entry)));
+        udev_device* otherUsb = other ? udev_device_get_parent_with_subsystem_devtype(
+                                            other.get(), "usb", "usb_device")
+                                      : nullptr;
+        const char* devnode = other ? udev_device_get_devnode(other.get()) : nullptr;
+        if (!otherUsb || !devnode || usbPath != udev_device_get_syspath(otherUsb))
+            continue;
+        const QString otherPath = QString::fromLocal8Bit(devnode);
+        if (!nodes.contains(otherPath))
+            nodes.append(otherPath);
+    }
+    // One order for every program, so that two of them never each take half of the nodes.
+    std::sort(nodes.begin(), nodes.end(), pathLessThan);
+    return nodes;
+}
+
+std::unique_ptr<HidDeviceLock> LinuxHidBackend::lockDevice(const QString& path,
+                                                           QString* holder) {
+    auto lock = std::make_unique<LinuxHidDeviceLock>();
+    for (const QString& nodePath : deviceNodes(path)) {
+        // Never read or written, only locked; O_NOCTTY because a terminal can stand in for a node.
+        const int fd = ::open(QFile::encodeName(nodePath).constData(),
+                              O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            continue;  // a node that cannot be opened cannot be used either; the check-out says why
+        struct stat status {};
+        if (::fstat(fd, &status) != 0) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock->add({fd, status.st_dev, status.st_ino});
+            continue;
+        }
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK) {
+            if (holder)
+                *holder = NodeLockHolder::describe(QStringLiteral("/proc"),
+                                                   major(status.st_dev), minor(status.st_dev),
+                                                   status.st_ino);
+            return nullptr;  // the nodes locked so far are released with the lock object
+        }
+        // A file system without flock() support: the node is used unlocked.
+        reportProblem(&reportedProblems_, nodePath,
+                      QStringLiteral("cannot be locked: ") + qt_error_string(lockError));
+    }
+    return lock;
 }
 
 bool LinuxHidBackend::parseHidId(const QString& hidId, quint16* vendorId, quint16* productId) {

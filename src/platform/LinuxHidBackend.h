@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "HidBackend.h"
@@ -27,7 +28,10 @@ public:
     // Opens the node read-write; nullptr and the system's error text when that is refused.
     std::unique_ptr<HidChannel> open(const QString& path, QString* error) override;
 
-    // Whether hot-plug notifications arrive (false without udevd, as in many containers).
+    // Takes an exclusive flock() on a descriptor of its own on every hidraw node of the device
+    // (the nodes under the same USB device; the node alone elsewhere). Refused when another
+    // process holds one: *holder then names it from the proc file system.
+    std::unique_ptr<HidDeviceLock> lockDevice(const QString& path, QString* holder) override;
 
     // Parses the HID_ID property of a hid device, "0003:00009999:00001234" (bus, vendor and
     // product in hex). False for any other text.
@@ -38,6 +42,8 @@ public:
     static bool pathLessThan(const QString& left, const QString& right);
 
 private:
+    // The hidraw nodes of the device that has the node at path, path included, in path order.
+    QStringList deviceNodes(const QString& path);
     void startMonitor();
     void onMonitorReadable();
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QSet>
 #include <QTest>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "CommandPacket.h"
 #include "CompanionLocations.h"
 #include "FirmwareStateFile.h"
+#include "LinuxHidBackend.h"
 #include "ProfileFile.h"
 #include "SimulatedHidBackend.h"
 #include "SimulatedWheelBase.h"
@@ -101,6 +103,32 @@ public:
     }
 };
 
+// A wheel base at a plain file that stands in for its node, locked through the Linux backend
+// like a hidraw node; it counts the opens for reading and writing. Its channel never answers.
+class StandInNodeBackend : public LinuxHidBackend {
+public:
+    StandInNodeBackend(QString path, std::shared_ptr<int> opens)
+        : path_(std::move(path)), opens_(std::move(opens)) {}
+    QList<HidDeviceInfo> scan() override {
+        HidDeviceInfo info;
+        info.path = path_;
+        info.instanceId = path_;
+        info.vendorId = 0x9999;
+        info.productName = QStringLiteral("Stand-in wheel base");
+        info.inputReportLength = 64;
+        info.outputReportLength = 64;
+        return {info};
+    }
+    std::unique_ptr<HidChannel> open(const QString&, QString*) override {
+        ++*opens_;
+        return std::make_unique<FailingWriteBackend::Channel>();
+    }
+
+private:
+    QString path_;
+    std::shared_ptr<int> opens_;
+};
+
 std::unique_ptr<HidBackend> makeBackend(Device device) {
     if (device == Device::FailingWrite)
         return std::make_unique<FailingWriteBackend>();
@@ -152,6 +180,8 @@ private slots:
     void helpTexts();
     void exitCodes_data();
     void exitCodes();
+    void wheelBaseHeldByAnotherProgram_data();
+    void wheelBaseHeldByAnotherProgram();
     void silentBaseEndsEveryWaitingCommandWithinItsTimeout_data();
     void silentBaseEndsEveryWaitingCommandWithinItsTimeout();
 
@@ -406,6 +436,8 @@ void TestKarvoWheel::helpTexts_data() {
     QTest::newRow("help monitor") << QStringList{"help", "monitor"} << "--seconds S";
     QTest::newRow("profile --help") << QStringList{"profile", "--help"} << "active profile";
     QTest::newRow("--version") << QStringList{"--version"} << "karvo-wheel ";
+    QTest::newRow("--help: --direct") << QStringList{"--help"} << "--direct            talk to";
+    QTest::newRow("--help: exit code 5") << QStringList{"--help"} << "5 in use by another program";
 }
 
 void TestKarvoWheel::helpTexts() {
@@ -492,6 +524,57 @@ void TestKarvoWheel::exitCodes() {
                  run.err.endsWith(u'\n') && run.err.contains(message),
              qPrintable(run.err));
     QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+}
+
+void TestKarvoWheel::wheelBaseHeldByAnotherProgram_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("status") << QStringList{"status"} << true;
+    QTest::newRow("profile load") << QStringList{"profile", "load", "1"} << true;
+    QTest::newRow("--direct calibrate") << QStringList{"--direct", "calibrate"} << true;
+    QTest::newRow("--json center") << QStringList{"--json", "center"} << true;
+    // The monitor sends nothing and shares the base: it opens it and waits for statistics.
+    QTest::newRow("monitor") << QStringList{"monitor"} << false;
+}
+
+// Another direct user holds the lock on the node: the command opens nothing, names that program
+// (this test, as the proc file system tells) and ends with exit code 5; once it lets go, the
+// command gets through to the base.
+void TestKarvoWheel::wheelBaseHeldByAnotherProgram() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refused);
+    const QString node = fixture->folder.filePath(QStringLiteral("hidraw5"));
+    {
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    LinuxHidBackend otherUser;
+    QString holder;
+    auto lock = otherUser.lockDevice(node, &holder);
+    QVERIFY(lock);
+    auto opens = std::make_shared<int>(0);
+    fixture->useBackend([node, opens] { return std::make_unique<StandInNodeBackend>(node, opens); });
+
+    const QStringList timed = QStringList{QStringLiteral("--timeout=300")} + arguments;
+    const Run run = fixture->run(timed);
+    if (refused) {
+        QCOMPARE(run.code, 5);
+        QCOMPARE(run.err, QStringLiteral("karvo-wheel: the wheel base is in use by %1 (pid %2)\n")
+                              .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                              .arg(QCoreApplication::applicationPid()));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QCOMPARE(*opens, 0);
+    } else {
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("sent no statistics")), qPrintable(run.err));
+        QCOMPARE(*opens, 1);
+    }
+
+    lock.reset();
+    const Run after = fixture->run(timed);
+    QCOMPARE(after.code, 1);  // through to the base, whose writes fail and which never answers
+    QVERIFY2(!after.err.contains(QStringLiteral("in use")), qPrintable(after.err));
+    QCOMPARE(*opens, refused ? 1 : 2);
 }
 
 void TestKarvoWheel::silentBaseEndsEveryWaitingCommandWithinItsTimeout_data() {

@@ -40,6 +40,21 @@ private:
     bool interrupted_ = false;
 };
 
+// Counts itself among the locks held while it lives; covers the node it was taken for.
+class CountedLock : public karvo::HidDeviceLock {
+public:
+    CountedLock(QString path, std::shared_ptr<int> held)
+        : path_(std::move(path)), held_(std::move(held)) {
+        ++*held_;
+    }
+    ~CountedLock() override { --*held_; }
+    bool covers(const QString& path) const override { return path == path_; }
+
+private:
+    QString path_;
+    std::shared_ptr<int> held_;
+};
+
 }  // namespace
 
 QList<karvo::HidDeviceInfo> FakeHidBackend::scan() {
@@ -57,6 +72,16 @@ std::unique_ptr<karvo::HidChannel> FakeHidBackend::open(const QString& path, QSt
     if (error)
         *error = QStringLiteral("no such node: ") + path;
     return nullptr;
+}
+
+std::unique_ptr<karvo::HidDeviceLock> FakeHidBackend::lockDevice(const QString& path,
+                                                                 QString* holder) {
+    ++lockRequests;
+    if (!lockedBy.isEmpty()) {
+        *holder = lockedBy;
+        return nullptr;
+    }
+    return std::make_unique<CountedLock>(path, heldLocks_);
 }
 
 karvo::HidDeviceInfo FakeHidBackend::wheelBase(const QString& path) {

@@ -2,7 +2,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cerrno>
@@ -83,6 +86,8 @@ private slots:
     void hangUpReadsAsGone();
     void writeSendsWholeReport();
     void writeToHungUpNodeFails();
+    void lockIsExclusiveAndNamesTheHolder();
+    void lockCoversOnlyTheNodeItWasTakenOn();
     void parseHidId_data();
     void parseHidId();
     void pathOrder_data();
@@ -215,6 +220,80 @@ void TestLinuxHidBackend::writeToHungUpNodeFails() {
     QCOMPARE(error, qt_error_string(EIO));
     QVERIFY(!channel->write(nullptr, 0, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Two users of one node, each with a backend of its own: the second is refused and told who
+// holds it (this test program, as the proc file system names it), while the first's I/O
+// descriptor closes and opens again, until the first lets go.
+void TestLinuxHidBackend::lockIsExclusiveAndNamesTheHolder() {
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    LinuxHidBackend secondUser;
+    QString holder;
+    auto lock = backend_.lockDevice(pty.nodePath(), &holder);
+    QVERIFY(lock);
+    QVERIFY(holder.isEmpty());
+    QVERIFY(lock->covers(pty.nodePath()));
+
+    const QString self = QStringLiteral("%1 (pid %2)")
+                             .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                             .arg(QCoreApplication::applicationPid());
+    QVERIFY(!secondUser.lockDevice(pty.nodePath(), &holder));
+    QCOMPARE(holder, self);
+
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        auto channel = openChannel(pty);
+        QVERIFY(channel);
+        QVERIFY(pty.send(sampleReport(0x41, 8)));
+        std::array<quint8, 64> buffer{};
+        int bytesRead = 0;
+        QCOMPARE(channel->read(buffer.data(), 64, 10000, &bytesRead),
+                 HidChannel::ReadResult::Data);
+        holder.clear();
+        QVERIFY(!secondUser.lockDevice(pty.nodePath(), &holder));
+        QCOMPARE(holder, self);
+    }
+
+    lock.reset();
+    holder.clear();
+    auto second = secondUser.lockDevice(pty.nodePath(), &holder);
+    QVERIFY(second);
+    QVERIFY(holder.isEmpty());
+    QVERIFY(!backend_.lockDevice(pty.nodePath(), &holder));
+    QCOMPARE(holder, self);
+}
+
+// A plain file stands in for a node here: a node made anew at the same path (a re-plugged
+// device) is not covered by the lock on the old one, and neither is another node.
+void TestLinuxHidBackend::lockCoversOnlyTheNodeItWasTakenOn() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString node = folder.filePath(QStringLiteral("hidraw0"));
+    const QString otherNode = folder.filePath(QStringLiteral("hidraw1"));
+    for (const QString& path : {node, otherNode}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QString holder;
+    auto lock = backend_.lockDevice(node, &holder);
+    QVERIFY(lock);
+    QVERIFY(lock->covers(node));
+    QVERIFY(!lock->covers(otherNode));
+    QVERIFY(!lock->covers(folder.filePath(QStringLiteral("hidraw2"))));
+
+    QVERIFY(QFile::remove(node));
+    {
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(!lock->covers(node));
+    LinuxHidBackend secondUser;
+    QVERIFY(secondUser.lockDevice(node, &holder));  // the new node is free
+
+    // A node that cannot be opened is not refused as held: opening it tells what is wrong.
+    auto missing = backend_.lockDevice(folder.filePath(QStringLiteral("hidraw9")), &holder);
+    QVERIFY(missing);
+    QVERIFY(!missing->covers(folder.filePath(QStringLiteral("hidraw9"))));
 }
 
 void TestLinuxHidBackend::parseHidId_data() {

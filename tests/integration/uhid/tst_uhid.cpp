@@ -1,11 +1,19 @@
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QThread>
 #include <algorithm>
 #include <optional>
 
+#include "CliEnvironment.h"
 #include "CommandPacket.h"
+#include "DeviceLink.h"
 #include "HidController.h"
+#include "KarvoWheelCli.h"
+#include "LinkHost.h"
 #include "LinuxHidBackend.h"
 #include "Records.h"
 #include "UhidDevice.h"
@@ -19,6 +27,36 @@ struct Delivery {
     quint8 reportId;
     QByteArray data;
     bool onGuiThread;
+};
+
+// The window's side of the device link: it keeps the log lines.
+class LinkLog : public LinkHost {
+public:
+    QStringList lines;
+    QString linkText() const override { return link_; }
+    void setLinkText(const QString& text) override { link_ = text; }
+    void SetSysLog(const QString& msg) override { lines << msg; }
+    void deviceConnected(bool) override {}
+
+private:
+    QString link_;
+};
+
+// The Linux backend, which before every open of a node asks a backend of its own whether that
+// node is free: the answer shows whether the lock is held while the node is opened.
+class LockProbingBackend : public LinuxHidBackend {
+public:
+    explicit LockProbingBackend(std::shared_ptr<QList<bool>> heldAtOpen)
+        : heldAtOpen_(std::move(heldAtOpen)) {}
+    std::unique_ptr<HidChannel> open(const QString& path, QString* error) override {
+        LinuxHidBackend probe;
+        QString holder;
+        heldAtOpen_->append(probe.lockDevice(path, &holder) == nullptr);
+        return LinuxHidBackend::open(path, error);
+    }
+
+private:
+    std::shared_ptr<QList<bool>> heldAtOpen_;
 };
 
 }  // namespace
@@ -36,6 +74,7 @@ private slots:
     void firmwareRequestAnsweredThroughHidraw();
     void streamedReportsArrive();
     void unplugAndReplug();
+    void secondDirectUserIsRefused();
 
 private:
     std::optional<HidDeviceInfo> wheelInScan();
@@ -191,6 +230,75 @@ void TestUhid::unplugAndReplug() {
     QVERIFY(writePacket(device, readRequestPacket(kHardwareSlot, 0, 0, RequestId::Firmware)));
     QTRY_VERIFY(hasAnswer(RequestId::Firmware));
     controller_->checkIn(device);
+}
+
+// Two direct users of the kernel's hidraw node. The first (a device link, as the window holds
+// the base) locks the node before it opens it and keeps the lock across the re-open that a
+// device change causes. The companion, second, sends nothing and ends with exit code 5 naming
+// this program; a second window logs it once and takes the base at the first tick after the
+// first has given it up.
+void TestUhid::secondDirectUserIsRefused() {
+    QTRY_VERIFY(wheelInScan().has_value());
+    QTRY_VERIFY(uhid_->isStarted());
+    auto heldAtOpen = std::make_shared<QList<bool>>();
+    HidController first(std::make_unique<LockProbingBackend>(heldAtOpen));
+    first.setInputReportHandler([this](HidDevice*, quint8 reportId, const quint8* data,
+                                       quint16 size) {
+        deliveries_.append({reportId, QByteArray(reinterpret_cast<const char*>(data), size), true});
+    });
+    LinkLog firstLog;
+    DeviceLink firstLink(first, firstLog);
+    firstLink.runPass();
+    QVERIFY(firstLink.isUp());
+    QCOMPARE(*heldAtOpen, QList<bool>{true});
+
+    const QString inUse = QStringLiteral("the wheel base is in use by %1 (pid %2)")
+                              .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                              .arg(QCoreApplication::applicationPid());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CliEnvironment environment;
+    environment.settingsPath = folder.filePath(QStringLiteral("KarvoWheelConfig.ini"));
+    QString out;
+    QString err;
+    {
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(runKarvoWheel({QStringLiteral("--direct"), QStringLiteral("--timeout=500"),
+                                QStringLiteral("calibrate")},
+                               outStream, errStream, environment),
+                 5);
+    }
+    QCOMPARE(err, QStringLiteral("karvo-wheel: ") + inUse + u'\n');
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    QVERIFY(firmware_->receivedReports().isEmpty());
+
+    HidController second(std::make_unique<LinuxHidBackend>());
+    LinkLog secondLog;
+    DeviceLink secondLink(second, secondLog);
+    secondLink.runPass();
+    secondLink.DevMonTimer();
+    secondLink.DevMonTimer();
+    QVERIFY(!secondLink.isUp());
+    QCOMPARE(secondLink.inUse(), inUse);
+    QCOMPARE(secondLog.lines, QStringList{inUse});
+
+    // A device change closes and re-opens the node, the lock held all the while; the node
+    // answers through the new descriptor.
+    firstLink.HIDCtlDeviceChange();
+    QVERIFY(firstLink.isUp());
+    QCOMPARE(*heldAtOpen, (QList<bool>{true, true}));
+    secondLink.DevMonTimer();
+    QVERIFY(!secondLink.isUp());
+    QVERIFY(writePacket(firstLink.CurrentDevice,
+                        readRequestPacket(kHardwareSlot, 0, 0, RequestId::Firmware)));
+    QTRY_VERIFY(hasAnswer(RequestId::Firmware));
+
+    firstLink.dropDevice();
+    secondLink.DevMonTimer();
+    QVERIFY(secondLink.isUp());
+    QCOMPARE(secondLog.lines.size(), 2);  // "Device found and connected." after the one refusal
+    second.checkIn(secondLink.CurrentDevice);
 }
 
 QTEST_GUILESS_MAIN(TestUhid)
