@@ -15,6 +15,7 @@ constexpr int kMaxTimeoutMs = 3600000;
 
 struct GlobalOptions {
     bool simulate = false;
+    bool direct = false;
     QString tracePath;
     bool json = false;
     int timeoutMs = kDefaultTimeoutMs;
@@ -66,13 +67,15 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
                 return false;
             }
         } else if (equals >= 0 &&
-                   (name == QLatin1String("--simulate") || name == QLatin1String("--json") ||
-                    name == QLatin1String("--verbose"))) {
+                   (name == QLatin1String("--simulate") || name == QLatin1String("--direct") ||
+                    name == QLatin1String("--json") || name == QLatin1String("--verbose"))) {
             *error = QStringLiteral("%1 takes no value").arg(name);
             return false;
         }
         if (name == QLatin1String("--simulate")) {
             options->simulate = true;
+        } else if (name == QLatin1String("--direct")) {
+            options->direct = true;
         } else if (name == QLatin1String("--json")) {
             options->json = true;
         } else if (name == QLatin1String("--verbose")) {
@@ -116,15 +119,17 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
 QString karvoWheelUsage() {
     QString text;
     QTextStream usage(&text);
-    usage << "Usage: karvo-wheel [--simulate [--trace FILE]] [--json] [--timeout MS] COMMAND "
-             "[ARGS]\n\n"
+    usage << "Usage: karvo-wheel [--simulate [--trace FILE]] [--direct] [--json] [--timeout MS] "
+             "COMMAND [ARGS]\n\n"
           << "Configures the Karvo wheel base from the command line.\n\nCommands:\n";
     for (const CommandEntry& entry : commandTable())
         usage << "  " << entry.synopsis.leftJustified(36) << ' ' << entry.summary << '\n';
     usage << "\nOptions:\n"
-          << "  --simulate          use the simulated wheel base (shared with the window's "
+          << "  --simulate          use the simulated wheel base (through a window started with "
              "--simulate)\n"
-          << "  --trace FILE        with --simulate: append every report on the wire to FILE\n"
+          << "  --direct            send to the wheel base directly, never through the window\n"
+          << "  --trace FILE        with --simulate: append every report on the wire to FILE (the\n"
+          << "                      companion's own wire: implies --direct)\n"
           << "  --json              machine-readable output on stdout\n"
           << "  --timeout MS        the longest wait for an answer (default 2000)\n"
           << "  --verbose           every status and log line on stderr\n"
@@ -133,7 +138,8 @@ QString karvoWheelUsage() {
           << "Exit codes: 0 done; 1 the device did not answer in time, refused, or a write "
              "failed;\n"
           << "2 usage error or invalid input file; 3 no wheel base found; 4 found but not "
-             "accessible.\n"
+             "accessible;\n"
+          << "5 another program holds the wheel base.\n"
           << "See karvo-wheel(1).\n";
     usage.flush();
     return text;
@@ -187,9 +193,16 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     if (!parsed)
         return usageError(error);
 
-    CommandContext context{
-        rest, options.json, options.timeoutMs, options.simulate, options.tracePath, options.verbose,
-        out,  err,          environment};
+    CommandContext context{rest,
+                           options.json,
+                           options.timeoutMs,
+                           options.simulate,
+                           options.direct,
+                           options.tracePath,
+                           options.verbose,
+                           out,
+                           err,
+                           environment};
     return entry->run(context);
 }
 
