@@ -329,6 +329,13 @@ int BusWheelAccess::writeRecords(int profile, const QJsonObject& records, bool s
     return ExitCode::Done;
 }
 
+int BusWheelAccess::badRecords(const QString& what, const QString& fault) const {
+    return context_.fail(
+        ExitCode::DeviceFailed,
+        QStringLiteral("the window answered %1 with a record that is not valid: %2")
+            .arg(what, fault));
+}
+
 int BusWheelAccess::readProfile(int index, files::ProfileSettings* records) {
     const QString what = QStringLiteral("the read of ") + profileName(index);
     QJsonObject json;
@@ -337,10 +344,7 @@ int BusWheelAccess::readProfile(int index, files::ProfileSettings* records) {
     try {
         *records = profileFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the window answered %1 with a record that is not "
-                                            "valid: %2")
-                                 .arg(what, error.fault().text()));
+        return badRecords(what, error.fault().text());
     }
     return ExitCode::Done;
 }
@@ -353,10 +357,7 @@ int BusWheelAccess::readHardware(files::HardwareSettings* records) {
     try {
         *records = hardwareFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the window answered %1 with a record that is not "
-                                            "valid: %2")
-                                 .arg(what, error.fault().text()));
+        return badRecords(what, error.fault().text());
     }
     return ExitCode::Done;
 }
@@ -372,10 +373,7 @@ int BusWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save
             return code;
         *written = profileFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the window answered %1 with a record that is not "
-                                            "valid: %2")
-                                 .arg(what, error.fault().text()));
+        return badRecords(what, error.fault().text());
     }
     return ExitCode::Done;
 }
@@ -391,10 +389,7 @@ int BusWheelAccess::changeHardware(int, const FieldTexts& fields, bool save,
             return code;
         *written = hardwareFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the window answered %1 with a record that is not "
-                                            "valid: %2")
-                                 .arg(what, error.fault().text()));
+        return badRecords(what, error.fault().text());
     }
     return ExitCode::Done;
 }

@@ -58,6 +58,8 @@ private:
     void expectAnswers(int answers);
     // The exit code and error line for a call that failed.
     int callFailed(const QDBusError& error, const QString& what) const;
+    // The error for an answer whose records are not valid.
+    int badRecords(const QString& what, const QString& fault) const;
     int readRecords(int profile, QJsonObject* records, const QString& what);
     int writeRecords(int profile, const QJsonObject& records, bool save, QJsonObject* written,
                      const QString& what);

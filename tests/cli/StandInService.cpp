@@ -83,6 +83,8 @@ QString StandInService::ReadRecords(int profile, uint timeoutMs) {
     if (!called(
             {QStringLiteral("ReadRecords"), QString::number(profile), QString::number(timeoutMs)}))
         return {};
+    if (options_.badAnswers)
+        return QStringLiteral("{}");
     return QString::fromUtf8(QJsonDocument(slotJson(profile)).toJson(QJsonDocument::Compact));
 }
 
@@ -108,6 +110,8 @@ QString StandInService::WriteRecords(int profile, const QString& records, bool s
 QString StandInService::Backup(uint timeoutMs) {
     if (!called({QStringLiteral("Backup"), QString::number(timeoutMs)}))
         return {};
+    if (options_.badAnswers)
+        return QStringLiteral("{}");
     files::BackupDocument document;
     document.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
     document.firmware = QStringLiteral("1.2.0.7");

@@ -23,6 +23,7 @@ public:
         bool accessible = true;
         QString heldBy;
         int activeProfile = 1;
+        bool badAnswers = false;  // records and backups answered with an empty JSON object
     };
     explicit StandInService(Options options, QObject* parent = nullptr);
 

@@ -43,6 +43,7 @@ private slots:
     void backupIsWrittenByTheCompanionAndRestoreSendsTheCheckedFile();
     void errorsOfTheWindowBecomeExitCodes_data();
     void errorsOfTheWindowBecomeExitCodes();
+    void answersThatAreNotValidFailAndWriteNoFile();
     void withoutTheWindowOfTheModeTheCommandRunsDirectly_data();
     void withoutTheWindowOfTheModeTheCommandRunsDirectly();
     void sessionBusAddressFallsBackToTheRuntimeFolder();
@@ -296,6 +297,25 @@ void TestBusClient::errorsOfTheWindowBecomeExitCodes() {
     QCOMPARE(calls(), expected);
     // Nothing was stored by the companion: the settings are the window's.
     QCOMPARE(fixture->settingsText(), QString());
+}
+
+void TestBusClient::answersThatAreNotValidFailAndWriteNoFile() {
+    QVERIFY(startStandIn({QStringLiteral("--bad-answers")}));
+    const Run show = fixture->run({"--simulate", "show", "--profile", "2"});
+    QCOMPARE(show.code, 1);
+    QVERIFY(show.out.isEmpty());
+    QVERIFY2(show.err.startsWith(QStringLiteral(
+                 "karvo-wheel: the window answered the read of Profile 2 with a record that is "
+                 "not valid: wheelBase.")),
+             qPrintable(show.err));
+
+    const QString file = fixture->folder.filePath(QStringLiteral("backup.json"));
+    const Run backup = fixture->run({"--simulate", "backup", file});
+    QCOMPARE(backup.code, 1);
+    QVERIFY2(backup.err.endsWith(QStringLiteral("; no backup file was written.\n")),
+             qPrintable(backup.err));
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(calls(), (QStringList{"Status", "ReadRecords 2 2000", "Status", "Backup 2000"}));
 }
 
 void TestBusClient::withoutTheWindowOfTheModeTheCommandRunsDirectly_data() {
