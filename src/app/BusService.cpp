@@ -24,8 +24,8 @@ namespace karvo {
 using bus::BusError;
 
 namespace {
-constexpr uint kDefaultTimeoutMs = 2000;
-constexpr int kAnswerTimeoutMs = DeviceQueue::kDefaultAnswerTimeoutMs;
+constexpr uint kDefaultTimeoutMs = bus::kDefaultTimeoutMs;
+constexpr int kAnswerTimeoutMs = bus::kAnswerTimeoutMs;
 
 BusError busError(DeviceQueue::Result result) {
     switch (result) {
@@ -170,13 +170,13 @@ BusService::~BusService() {
 }
 
 bool BusService::registerOn(QDBusConnection connection, QString* error) {
-    if (!connection.registerObject(bus::kObjectPath, this)) {
+    if (!connection.registerObject(QLatin1String(bus::kObjectPath), this)) {
         *error = connection.lastError().message();
         return false;
     }
     if (!connection.registerService(bus::serviceName(simulated_))) {
         *error = connection.lastError().message();
-        connection.unregisterObject(bus::kObjectPath);
+        connection.unregisterObject(QLatin1String(bus::kObjectPath));
         return false;
     }
     return true;
@@ -256,15 +256,15 @@ QVariantMap BusService::Status() {
     static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
     const QString firmware = window_.ui.statusBar->panelText(5);
     return {
-        {QStringLiteral("found"), device != nullptr},
-        {QStringLiteral("accessible"), device != nullptr && device->readWriteAccess()},
-        {QStringLiteral("heldBy"), window_.link->heldBy()},
-        {QStringLiteral("connected"), window_.link->isUp()},
-        {QStringLiteral("node"), device ? device->path() : QString()},
-        {QStringLiteral("product"), device ? device->productName() : QString()},
-        {QStringLiteral("firmware"), version.match(firmware).hasMatch() ? firmware : QString()},
-        {QStringLiteral("activeProfile"), ActiveProfile()},
-        {QStringLiteral("simulated"), simulated_},
+        {QLatin1String(bus::kStatusFound), device != nullptr},
+        {QLatin1String(bus::kStatusAccessible), device != nullptr && device->readWriteAccess()},
+        {QLatin1String(bus::kStatusHeldBy), window_.link->heldBy()},
+        {QLatin1String(bus::kStatusConnected), window_.link->isUp()},
+        {QLatin1String(bus::kStatusNode), device ? device->path() : QString()},
+        {QLatin1String(bus::kStatusProduct), device ? device->productName() : QString()},
+        {QLatin1String(bus::kStatusFirmware), version.match(firmware).hasMatch() ? firmware : QString()},
+        {QLatin1String(bus::kStatusActiveProfile), ActiveProfile()},
+        {QLatin1String(bus::kStatusSimulated), simulated_},
     };
 }
 

@@ -32,8 +32,9 @@ bool SingleInstance::acquire() {
 bool SingleInstance::askToShow(bool simulated) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(bus::serviceName(simulated), bus::kObjectPath,
-                                                       bus::kInterface, QStringLiteral("Show"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        bus::serviceName(simulated), QLatin1String(bus::kObjectPath),
+        QLatin1String(bus::kInterface), QStringLiteral("Show"));
     const QDBusMessage answer = bus.call(call, QDBus::Block, 5000);
     return answer.type() == QDBusMessage::ReplyMessage;
 }

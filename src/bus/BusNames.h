@@ -1,34 +1,59 @@
 #pragma once
 
+// The window's interface on the session bus, by name: what the window registers and what the
+// companion addresses. The introspection XML beside this file describes the methods.
+
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 namespace karvo::bus {
 
-// The window on the session bus: one name per mode, so that a window on the simulated base
-// never answers for the real one.
-inline QString serviceName(bool simulated) {
-    return simulated ? QStringLiteral("org.example.karvo.WheelConfig.Simulated")
-                     : QStringLiteral("org.example.karvo.WheelConfig");
-}
-inline const QString kObjectPath = QStringLiteral("/org/example/karvo/WheelConfig");
-inline const QString kInterface = QStringLiteral("org.example.karvo.WheelConfig");
+// A window on the real wheel base and one on the simulated base have names of their own, so that
+// a simulated copy never answers for the real one.
+inline constexpr const char* kServiceName = "org.example.karvo.WheelConfig";
+inline constexpr const char* kSimulatedServiceName = "org.example.karvo.WheelConfig.Simulated";
+inline constexpr const char* kObjectPath = "/org/example/karvo/WheelConfig";
+inline constexpr const char* kInterface = "org.example.karvo.WheelConfig";
 
-enum class BusError { NoDevice, NotAccessible, InUse, Busy, TimedOut, Refused, Failed, InvalidArgument, Closing };
+QString serviceName(bool simulated);
 
-inline QString errorName(BusError error) {
-    const char* name = "Failed";
-    switch (error) {
-        case BusError::NoDevice: name = "NoDevice"; break;
-        case BusError::NotAccessible: name = "NotAccessible"; break;
-        case BusError::InUse: name = "InUse"; break;
-        case BusError::Busy: name = "Busy"; break;
-        case BusError::TimedOut: name = "TimedOut"; break;
-        case BusError::Refused: name = "Refused"; break;
-        case BusError::Failed: name = "Failed"; break;
-        case BusError::InvalidArgument: name = "InvalidArgument"; break;
-        case BusError::Closing: name = "Closing"; break;
-    }
-    return kInterface + QStringLiteral(".Error.") + QLatin1String(name);
-}
+// The keys of Status()'s answer.
+inline constexpr const char* kStatusFound = "found";                  // bool
+inline constexpr const char* kStatusAccessible = "accessible";        // bool
+inline constexpr const char* kStatusHeldBy = "heldBy";                // "" or "NAME (pid N)"
+inline constexpr const char* kStatusConnected = "connected";          // bool
+inline constexpr const char* kStatusNode = "node";                    // the hidraw node
+inline constexpr const char* kStatusProduct = "product";              // the product name
+inline constexpr const char* kStatusFirmware = "firmware";            // "" until known
+inline constexpr const char* kStatusActiveProfile = "activeProfile";  // 1 to 5
+inline constexpr const char* kStatusSimulated = "simulated";          // bool
+
+// A call's deadline when the caller gives 0, and the longest the window awaits one answer of
+// the wheel base.
+inline constexpr quint32 kDefaultTimeoutMs = 2000;
+inline constexpr int kAnswerTimeoutMs = 3000;
+
+// What a call can fail with; the error's name is the interface's name, ".Error." and this name.
+enum class BusError {
+    NoDevice,         // no wheel base found
+    NotAccessible,    // found, but it cannot be opened
+    InUse,            // another program holds the wheel base
+    Busy,             // the deadline passed before the work started
+    TimedOut,         // the wheel base did not answer in time
+    Refused,          // the wheel base refused a load or a save
+    Failed,           // a write failed, or the link went down
+    InvalidArgument,  // a profile number, JSON text or value is not valid
+    Closing,          // the window is closing; nothing was done
+};
+
+QString errorName(BusError error);
+// The error a D-Bus error name stands for; nullopt for a name not of this interface.
+std::optional<BusError> errorFromName(const QString& dbusErrorName);
+
+// The companion's exit code for an error: NoDevice 3, NotAccessible 4, InUse 5, InvalidArgument
+// 2, everything else (this interface's other errors, D-Bus's own, an unknown name) 1.
+int exitCodeForError(BusError error);
+int exitCodeForError(const QString& dbusErrorName);
 
 }  // namespace karvo::bus

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "BusWheelAccess.h"
+#include "DirectWheelAccess.h"
 #include "ExitCode.h"
 #include "LinuxHidBackend.h"
 #include "SimulatedWheelBase.h"
@@ -73,6 +75,17 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
         return nullptr;
     }
     return session;
+}
+
+std::unique_ptr<WheelAccess> CommandContext::openAccess(int* exitCode) const {
+    if (!direct && tracePath.isEmpty()) {
+        std::unique_ptr<BusWheelAccess> window = BusWheelAccess::find(*this, exitCode);
+        if (window)
+            return window;
+        if (*exitCode != ExitCode::Done)
+            return nullptr;
+    }
+    return DirectWheelAccess::open(*this, exitCode);
 }
 
 std::optional<QString> CommandContext::takeValue(QStringList& arguments, const QString& name,

@@ -11,6 +11,7 @@
 
 namespace karvo {
 
+class WheelAccess;
 class WheelSession;
 
 // One run of a command: its arguments, the global options and the streams.
@@ -19,12 +20,12 @@ struct CommandContext {
     bool json = false;
     int timeoutMs = 2000;
     bool simulate = false;
+    bool direct = false;  // --direct: never through the window on the session bus
     QString tracePath;
     bool verbose = false;
     QTextStream& out;
     QTextStream& err;
     const CliEnvironment& environment;
-    bool direct = false;  // --direct: the wheel base itself, not through a running window
 
     // Writes "karvo-wheel: <message>" to the error stream and returns code.
     int fail(int code, const QString& message) const;
@@ -36,6 +37,12 @@ struct CommandContext {
     // written, with the exit code in *exitCode. Streaming asks the simulated base to send its
     // statistics.
     std::unique_ptr<WheelSession> openSession(bool streaming, int* exitCode) const;
+
+    // Opens the wheel base for a command that sends something: through the window of the same
+    // mode when one is on the session bus (not with --direct or --trace, whose wire is the
+    // companion's own), else directly. nullptr after the error has been written, with the exit
+    // code in *exitCode.
+    std::unique_ptr<WheelAccess> openAccess(int* exitCode) const;
 
     // Removes "--profile N" (or "--profile=N") from the arguments and puts N as a list index 0 to
     // 4 into *index. False after a usage error has been written.

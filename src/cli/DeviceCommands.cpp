@@ -6,10 +6,7 @@
 #include "CommandContext.h"
 #include "CommandPacket.h"
 #include "ExitCode.h"
-#include "HidDevice.h"
-#include "KarvoError.h"
-#include "SlotReads.h"
-#include "WheelSession.h"
+#include "WheelAccess.h"
 
 namespace karvo {
 
@@ -19,53 +16,14 @@ QString profileName(int index) {
     return QStringLiteral("Profile %1").arg(index + 1);
 }
 
-// Writes the active profile before anything is sent, so that a settings file that cannot be
-// written stops the command before it changes the device.
-bool storeActiveProfile(const CommandContext& context, WheelSession& session) {
-    try {
-        session.profiles().StoreActiveProfile();
-        return true;
-    } catch (const std::exception& error) {
-        context.fail(ExitCode::DeviceFailed,
-                     QStringLiteral("cannot store the active profile: ") + errorText(error));
-        return false;
-    }
-}
-
 int profileLoad(const CommandContext& context, int index) {
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
-    session->setProfileIndex(index);
+    if ((code = access->loadProfile(index)) != ExitCode::Done)
+        return code;
     const quint8 slot = profileSlot(index);
-    if (!storeActiveProfile(context, *session))
-        return ExitCode::DeviceFailed;
-    try {
-        // The window's "Load": the load command, three reads, the active profile, the tracker
-        // that re-applies the "Base" page once the three answers are in.
-        session->profiles().btnLoadProfileClick();
-    } catch (const std::exception& error) {
-        return context.fail(ExitCode::DeviceFailed, errorText(error));
-    }
-    const auto done = [&session] {
-        return session->answered(RequestId::Profile) && session->answered(RequestId::WheelBase) &&
-               session->answered(RequestId::UserEffect) &&
-               session->answered(RequestId::Telemetry) &&
-               session->profiles().ProfileLoading.value(QStringLiteral("Loading")) ==
-                   QLatin1String("0");
-    };
-    if (!session->waitUntil(done, context.timeoutMs))
-        return reportTimeout(context, *session, QStringLiteral("the load of ") + profileName(index),
-                             {RequestId::Profile, RequestId::WheelBase, RequestId::UserEffect,
-                              RequestId::Telemetry});
-    if (profileCommandRefused(*session))
-        return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("the wheel base refused to load %1 (slot %2)")
-                                .arg(profileName(index))
-                                .arg(slot));
-    if (!session->failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session->failure());
     if (context.json) {
         context.printJson({{"profile", index + 1},
                            {"slot", slot},
@@ -80,33 +38,12 @@ int profileLoad(const CommandContext& context, int index) {
 
 int profileSave(const CommandContext& context, int index) {
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
-    session->setProfileIndex(index);
+    if ((code = access->saveProfile(index)) != ExitCode::Done)
+        return code;
     const quint8 slot = profileSlot(index);
-    // The window's "Save" applies what its editors hold; the companion's editors hold what the
-    // slot holds now, so it reads the slot first.
-    if (!readProfileSlot(context, *session, index, &code))
-        return code;
-    if (!storeActiveProfile(context, *session))
-        return ExitCode::DeviceFailed;
-    try {
-        session->profiles().btnSaveProfileClick();
-    } catch (const std::exception& error) {
-        return context.fail(ExitCode::DeviceFailed, errorText(error));
-    }
-    if (!session->waitUntil([&session] { return session->answered(RequestId::Profile); },
-                            context.timeoutMs))
-        return reportTimeout(context, *session, QStringLiteral("the save of ") + profileName(index),
-                             {RequestId::Profile});
-    if (profileCommandRefused(*session))
-        return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("the wheel base refused to save %1 (slot %2)")
-                                .arg(profileName(index))
-                                .arg(slot));
-    if (!session->failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session->failure());
     if (context.json) {
         context.printJson({{"profile", index + 1}, {"slot", slot}, {"saved", true}});
     } else {
@@ -125,19 +62,14 @@ int wheelAction(const CommandContext& context, bool calibrate) {
     if (!context.noneLeft(arguments))
         return ExitCode::Usage;
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
-    const std::optional<int> index = context.profileIndex(named, *session);
+    const std::optional<int> index = access->profileIndex(named);
     if (!index)
         return ExitCode::Usage;
-    session->setProfileIndex(*index);
-    if (calibrate)
-        session->channel().btnCalibrateClick();
-    else
-        session->channel().btnCenterizeClick();
-    if (!session->failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session->failure());
+    if ((code = access->startWheelAction(*index, calibrate)) != ExitCode::Done)
+        return code;
     const quint8 slot = profileSlot(*index);
     const QString command = calibrate ? QStringLiteral("calibrate") : QStringLiteral("center");
     if (context.json) {
@@ -155,22 +87,22 @@ int runStatusCommand(const CommandContext& context) {
     if (!context.noneLeft(context.arguments))
         return ExitCode::Usage;
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
-    if (!readFirmware(context, *session, &code))
+    WheelAccess::Status status;
+    if ((code = access->readStatus(&status)) != ExitCode::Done)
         return code;
-    const HidDevice* device = session->device();
     if (context.json) {
-        context.printJson({{"link", session->linkText()},
-                           {"device", device->path()},
-                           {"productName", device->productName()},
-                           {"firmwareVersion", session->firmwareVersion}});
+        context.printJson({{"link", status.link},
+                           {"device", status.node},
+                           {"productName", status.product},
+                           {"firmwareVersion", status.firmware}});
     } else {
-        context.out << "Link:     " << session->linkText() << '\n'
-                    << "Device:   " << device->path() << '\n'
-                    << "Product:  " << device->productName() << '\n'
-                    << "Firmware: " << session->firmwareVersion << Qt::endl;
+        context.out << "Link:     " << status.link << '\n'
+                    << "Device:   " << status.node << '\n'
+                    << "Product:  " << status.product << '\n'
+                    << "Firmware: " << status.firmware << Qt::endl;
     }
     return ExitCode::Done;
 }

@@ -9,7 +9,7 @@ constexpr int DeviceFailed = 1;   // no answer in time, a refusal, or a failed w
 constexpr int Usage = 2;          // bad arguments or an invalid input file
 constexpr int NoDevice = 3;       // no wheel base found
 constexpr int NotAccessible = 4;  // found, but it cannot be opened for reading and writing
-constexpr int InUse = 5;          // found, but another program uses it
+constexpr int InUse = 5;          // another program holds the wheel base
 }  // namespace ExitCode
 
 }  // namespace karvo

@@ -8,8 +8,7 @@
 #include "ExitCode.h"
 #include "ProfileFile.h"
 #include "RecordJson.h"
-#include "SlotReads.h"
-#include "WheelSession.h"
+#include "WheelAccess.h"
 
 namespace karvo {
 
@@ -109,13 +108,6 @@ bool parseAssignments(const CommandContext& context, const QStringList& argument
     return true;
 }
 
-// Writes a profile's two records to its slot as "Apply" on the "Base" page sends them.
-void writeProfile(WheelSession& session, const TWheelBaseConfig& wheelBase,
-                  const TUserEffectConfig& userEffect) {
-    session.channel().SendWheelBaseConfig([&wheelBase] { return wheelBase; });
-    session.channel().SendUserEffectConfig([&userEffect] { return userEffect; });
-}
-
 }  // namespace
 
 int runShowCommand(const CommandContext& context) {
@@ -124,14 +116,15 @@ int runShowCommand(const CommandContext& context) {
     if (!takeTarget(context, arguments, &target) || !context.noneLeft(arguments))
         return ExitCode::Usage;
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
     if (target.hardware) {
-        if (!readHardware(context, *session, &code))
+        files::HardwareSettings hardware;
+        if ((code = access->readHardware(&hardware)) != ExitCode::Done)
             return code;
-        const QJsonObject motor = files::recordToJson(*session->motor);
-        const QJsonObject joystick = files::recordToJson(*session->joystick);
+        const QJsonObject motor = files::recordToJson(hardware.motor);
+        const QJsonObject joystick = files::recordToJson(hardware.joystick);
         if (context.json) {
             context.printJson({{"slot", kHardwareSlot}, {kMotor, motor}, {kJoystick, joystick}});
         } else {
@@ -141,13 +134,14 @@ int runShowCommand(const CommandContext& context) {
         }
         return ExitCode::Done;
     }
-    const std::optional<int> index = context.profileIndex(target.named, *session);
+    const std::optional<int> index = access->profileIndex(target.named);
     if (!index)
         return ExitCode::Usage;
-    if (!readProfileSlot(context, *session, *index, &code))
+    files::ProfileSettings profile;
+    if ((code = access->readProfile(*index, &profile)) != ExitCode::Done)
         return code;
-    const QJsonObject wheelBase = files::recordToJson(*session->wheelBase);
-    const QJsonObject userEffect = files::recordToJson(*session->userEffect);
+    const QJsonObject wheelBase = files::recordToJson(profile.wheelBase);
+    const QJsonObject userEffect = files::recordToJson(profile.userEffect);
     if (context.json) {
         context.printJson({{"profile", *index + 1},
                            {"slot", profileSlot(*index)},
@@ -181,43 +175,32 @@ int runSetCommand(const CommandContext& context) {
     }
 
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
     // The hardware writes carry the selected profile's slot, as the window's do.
-    const std::optional<int> index = context.profileIndex(target.named, *session);
+    const std::optional<int> index = access->profileIndex(target.named);
     if (!index)
         return ExitCode::Usage;
+    // The slot is read, the named fields changed and the slot written back, in one go.
+    WheelAccess::FieldTexts fields;
+    for (const Assignment& a : assignments)
+        fields.append({a.record + u'.' + a.field, a.value});
     SlotRecords records;
     if (target.hardware) {
-        if (!readHardware(context, *session, &code))
-            return code;
-        records.motor = *session->motor;
-        records.joystick = *session->joystick;
+        files::HardwareSettings hardware;
+        code = access->changeHardware(*index, fields, save, &hardware);
+        records.motor = hardware.motor;
+        records.joystick = hardware.joystick;
     } else {
-        if (!readProfileSlot(context, *session, *index, &code))
-            return code;
-        records.wheelBase = *session->wheelBase;
-        records.userEffect = *session->userEffect;
+        files::ProfileSettings profile;
+        code = access->changeProfile(*index, fields, save, &profile);
+        records.wheelBase = profile.wheelBase;
+        records.userEffect = profile.userEffect;
     }
-    session->setProfileIndex(*index);
-    try {
-        assign(records, assignments);
-    } catch (const FieldFaultError& error) {
-        return context.usageError(error.fault().text());
-    }
-    if (target.hardware) {
-        // "Apply" on the "Hardware" page: joystick, then motor.
-        session->channel().SendJoystickConfig([&records] { return records.joystick; });
-        session->channel().SendMotorConfig([&records] { return records.motor; });
-    } else {
-        writeProfile(*session, records.wheelBase, records.userEffect);
-    }
-    if (!session->failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session->failure());
-    const quint8 slot = target.hardware ? kHardwareSlot : profileSlot(*index);
-    if (save && !saveSlot(context, *session, slot, &code))
+    if (code != ExitCode::Done)
         return code;
+    const quint8 slot = target.hardware ? kHardwareSlot : profileSlot(*index);
 
     if (context.json) {
         QJsonObject result{{"slot", slot}, {"saved", save}};
@@ -250,19 +233,17 @@ int runExportCommand(const CommandContext& context) {
     const QString path = arguments.at(1);
 
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
-        return code;
-    if (!readFirmware(context, *session, &code))
-        return code;
-    if (!readProfileSlot(context, *session, *index, &code))
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
     files::ProfileDocument document;
+    if ((code = access->readFirmware(&document.firmware)) != ExitCode::Done)
+        return code;
+    if ((code = access->readProfile(*index, &document.settings)) != ExitCode::Done)
+        return code;
     document.name = QStringLiteral("Profile %1").arg(*index + 1);
     document.created = QDateTime::currentDateTimeUtc();
-    document.firmware = session->firmwareVersion;
     document.program = files::programText();
-    document.settings = {*session->wheelBase, *session->userEffect};
     try {
         files::writeProfileFile(path, document);
     } catch (const KarvoError& error) {
@@ -294,16 +275,12 @@ int runImportCommand(const CommandContext& context) {
     }
 
     int code = ExitCode::Done;
-    std::unique_ptr<WheelSession> session = context.openSession(false, &code);
-    if (!session)
+    std::unique_ptr<WheelAccess> access = context.openAccess(&code);
+    if (!access)
         return code;
-    session->setProfileIndex(*index);
-    writeProfile(*session, document.settings.wheelBase, document.settings.userEffect);
-    if (!session->failure().isEmpty())
-        return context.fail(ExitCode::DeviceFailed, session->failure());
+    if ((code = access->writeProfile(*index, document.settings, save)) != ExitCode::Done)
+        return code;
     const quint8 slot = profileSlot(*index);
-    if (save && !saveSlot(context, *session, slot, &code))
-        return code;
     if (context.json) {
         context.printJson(
             {{"profile", *index + 1}, {"slot", slot}, {"file", path}, {"saved", save}});

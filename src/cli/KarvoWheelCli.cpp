@@ -125,11 +125,11 @@ QString karvoWheelUsage() {
     for (const CommandEntry& entry : commandTable())
         usage << "  " << entry.synopsis.leftJustified(36) << ' ' << entry.summary << '\n';
     usage << "\nOptions:\n"
-          << "  --simulate          use the simulated wheel base (shared with the window's "
+          << "  --simulate          use the simulated wheel base (through a window started with "
              "--simulate)\n"
-          << "  --trace FILE        with --simulate: append every report on the wire to FILE\n"
-          << "  --direct            talk to the wheel base directly, not through a running "
-             "window\n"
+          << "  --direct            send to the wheel base directly, never through the window\n"
+          << "  --trace FILE        with --simulate: append every report on the wire to FILE (the\n"
+          << "                      companion's own wire: implies --direct)\n"
           << "  --json              machine-readable output on stdout\n"
           << "  --timeout MS        the longest wait for an answer (default 2000)\n"
           << "  --verbose           every status and log line on stderr\n"
@@ -139,7 +139,7 @@ QString karvoWheelUsage() {
              "failed;\n"
           << "2 usage error or invalid input file; 3 no wheel base found; 4 found but not "
              "accessible;\n"
-          << "5 in use by another program.\n"
+          << "5 another program holds the wheel base.\n"
           << "See karvo-wheel(1).\n";
     usage.flush();
     return text;
@@ -193,10 +193,16 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     if (!parsed)
         return usageError(error);
 
-    CommandContext context{
-        rest, options.json, options.timeoutMs, options.simulate, options.tracePath, options.verbose,
-        out,  err,          environment};
-    context.direct = options.direct;
+    CommandContext context{rest,
+                           options.json,
+                           options.timeoutMs,
+                           options.simulate,
+                           options.direct,
+                           options.tracePath,
+                           options.verbose,
+                           out,
+                           err,
+                           environment};
     return entry->run(context);
 }
 

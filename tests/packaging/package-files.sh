@@ -16,6 +16,7 @@ required_files=(
   bin/karvo-wheel
   share/man/man1/karvo-wheel.1.gz
   share/bash-completion/completions/karvo-wheel
+  share/dbus-1/interfaces/org.example.karvo.WheelConfig.xml
 )
 for size in 16 22 24 32 48 64 128 256; do
   required_files+=("share/icons/hicolor/${size}x${size}/apps/karvo-wheel-config.png")
