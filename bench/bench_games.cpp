@@ -1,6 +1,8 @@
 // The per-game scan: one pass over 1,000 processes of a fake /proc tree (files of the sizes the
 // kernel shows), with the cache warm as in every scan after the first, and cold as in the first.
-// Target: under 5 ms of CPU for one scan over 1,000 processes.
+// Target: under 5 ms of CPU for one scan over 1,000 processes. And the same tree with 40 of its
+// processes non-dumpable (their environment cannot be read), warm: they must cost no more than
+// the others.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -30,7 +32,9 @@ void write(const QString& path, const QByteArray& bytes) {
 // line of a few arguments and an environment of about 3 KiB; every tenth has a Steam variable.
 class FakeProc {
 public:
-    FakeProc() {
+    // Every `nonDumpableEvery`-th process (0: none) has an environment and an exe link that
+    // cannot be read, as a process that made itself non-dumpable.
+    explicit FakeProc(int nonDumpableEvery = 0) {
         QByteArray environment;
         for (int i = 0; environment.size() < 3000; ++i)
             environment += "VARIABLE_" + QByteArray::number(i) + "=/usr/share/some/value/" +
@@ -56,7 +60,13 @@ public:
             QByteArray env = environment;
             if (pid % 10 == 0)
                 env += "SteamAppId=" + QByteArray::number(pid) + '\0';
-            write(folder + "/environ", env);
+            if (nonDumpableEvery > 0 && pid % nonDumpableEvery == 0) {
+                QDir().mkpath(folder + "/environ");
+                QDir().mkpath(folder + "/exe");
+            } else {
+                write(folder + "/environ", env);
+                QFile::link(QStringLiteral("/usr/lib/program/process"), folder + "/exe");
+            }
         }
     }
     QTemporaryDir dir;
@@ -64,6 +74,11 @@ public:
 
 FakeProc& fakeProc() {
     static FakeProc proc;
+    return proc;
+}
+
+FakeProc& fakeProcWithNonDumpable() {
+    static FakeProc proc(kProcesses / 40);
     return proc;
 }
 
@@ -82,6 +97,15 @@ void BM_ScanWarm(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kProcesses);
 }
 BENCHMARK(BM_ScanWarm)->Unit(benchmark::kMillisecond);
+
+void BM_ScanWarm40NonDumpable(benchmark::State& state) {
+    ProcessScanner scanner(fakeProcWithNonDumpable().dir.path());
+    scanner.scan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanner.scan());
+    state.SetItemsProcessed(state.iterations() * kProcesses);
+}
+BENCHMARK(BM_ScanWarm40NonDumpable)->Unit(benchmark::kMillisecond);
 
 void BM_ScanCold(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each of them for a while on a scratch copy of
 # its seed corpus, then prints executions and crashes per target.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
-# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_TARGETS (default: all five),
+# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_TARGETS (default: all of them),
 #              FUZZ_JOBS (parallel fuzzing processes per target, default 1),
 #              FUZZ_KEEP=1 (keep the scratch folder with the grown corpora and logs).
 # Exit status: 0 when no target crashed, 1 when one did (its inputs are kept and listed).
@@ -13,7 +13,7 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${FUZZ_JOBS:-1}
-read -r -a targets <<< "${FUZZ_TARGETS:-fuzz_settings fuzz_appendlog fuzz_descriptor fuzz_reports fuzz_profilefile}"
+read -r -a targets <<< "${FUZZ_TARGETS:-fuzz_settings fuzz_appendlog fuzz_descriptor fuzz_reports fuzz_profilefile fuzz_gamesfile fuzz_procfiles}"
 
 if [[ ! -f $build/build.ninja ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

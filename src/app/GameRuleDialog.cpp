@@ -10,9 +10,10 @@
 
 namespace karvo {
 
-GameRuleDialog::GameRuleDialog(const GameRule& initial, const QStringList& others,
+GameRuleDialog::GameRuleDialog(const GameRule& initial, const QList<GameRule>& others,
                                const QString& title, QWidget* parent)
-    : QDialog(parent), others_(others) {
+    : QDialog(parent) {
+    others_.rules = others;
     setObjectName(QStringLiteral("GameRuleDialog"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
@@ -82,8 +83,11 @@ QString GameRuleDialog::problem() const {
     const QString problem = ruleProblem(candidate);
     if (!problem.isEmpty())
         return problem.at(0).toUpper() + problem.mid(1) + u'.';
-    if (others_.contains(candidate.name, Qt::CaseInsensitive))
+    if (others_.indexOf(candidate.name) >= 0)
         return tr("Another rule is named \"%1\".").arg(candidate.name);
+    const QString sameGame = sameGameProblem(others_, candidate);
+    if (!sameGame.isEmpty())
+        return sameGame.at(0).toUpper() + sameGame.mid(1) + u'.';
     return {};
 }
 

@@ -12,14 +12,14 @@
 namespace karvo {
 
 // Adds or edits one rule: the game's name, how it is recognised (executable name or Steam app
-// ID) and its profile. OK is taken only for a rule that can be used and whose name no other
-// rule has; otherwise the dialog says why and stays open.
+// ID) and its profile. OK is taken only for a rule that can be used, whose name no other rule
+// has and whose game no other rule recognises; otherwise the dialog says why and stays open.
 class GameRuleDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `others`: the names of the other rules.
-    GameRuleDialog(const GameRule& initial, const QStringList& others, const QString& title,
+    // `others`: the other rules.
+    GameRuleDialog(const GameRule& initial, const QList<GameRule>& others, const QString& title,
                    QWidget* parent = nullptr);
 
     GameRule rule() const;
@@ -37,7 +37,7 @@ public:
     QDialogButtonBox* buttons;
 
 private:
-    QStringList others_;
+    GamesConfig others_;
 };
 
 }  // namespace karvo

@@ -1,6 +1,7 @@
 #include "GamesController.h"
 
 #include "GameRuleDialog.h"
+#include "KarvoError.h"
 #include "GamesPage.h"
 #include "RunningGamesDialog.h"
 #include "TMainForm.h"
@@ -9,7 +10,8 @@ namespace karvo {
 
 GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options)
     : QObject(&window), window_(window), page_(page) {
-    ruleEditor_ = [this](const GameRule& initial, const QStringList& others, const QString& title) {
+    ruleEditor_ = [this](const GameRule& initial, const QList<GameRule>& others,
+                         const QString& title) {
         GameRuleDialog dialog(initial, others, title, &window_);
         return dialog.exec() == QDialog::Accepted ? std::optional<GameRule>(dialog.rule())
                                                   : std::nullopt;
@@ -82,21 +84,27 @@ void GamesController::store(const GamesConfig& config) {
     }
 }
 
-QStringList GamesController::otherNames(int exceptRow) const {
-    QStringList names;
-    const GamesConfig& config = watcher_->config();
-    for (int i = 0; i < config.rules.size(); ++i) {
-        if (i != exceptRow)
-            names << config.rules[i].name;
-    }
-    return names;
+QList<GameRule> GamesController::otherRules(int exceptRow) const {
+    QList<GameRule> rules = watcher_->config().rules;
+    if (exceptRow >= 0 && exceptRow < rules.size())
+        rules.removeAt(exceptRow);
+    return rules;
+}
+
+void GamesController::refuseSameGame(const GamesConfig& config, const GameRule& rule,
+                                     int exceptIndex) {
+    // Checked again here: the rules may have changed while the dialog was open.
+    const QString problem = sameGameProblem(config, rule, exceptIndex);
+    if (!problem.isEmpty())
+        throw KarvoError(tr("The rule \"%1\" was not stored: %2.").arg(rule.name, problem));
 }
 
 void GamesController::addRule(const GameRule& initial) {
-    const std::optional<GameRule> rule = ruleEditor_(initial, otherNames(-1), tr("Add Game"));
+    const std::optional<GameRule> rule = ruleEditor_(initial, otherRules(-1), tr("Add Game"));
     if (!rule)
         return;
     GamesConfig config = watcher_->config();
+    refuseSameGame(config, *rule, -1);
     config.rules.append(*rule);
     store(config);
 }
@@ -112,13 +120,14 @@ void GamesController::btnGameEditClick() {
     if (row < 0 || row >= watcher_->config().rules.size())
         return;
     const GameRule initial = watcher_->config().rules[row];
-    const std::optional<GameRule> rule = ruleEditor_(initial, otherNames(row), tr("Edit Game"));
+    const std::optional<GameRule> rule = ruleEditor_(initial, otherRules(row), tr("Edit Game"));
     if (!rule)
         return;
     // The file may have changed while the dialog was open (the command line, an editor): the
     // rule is changed in the rules in effect now, found by its name.
     GamesConfig config = watcher_->config();
     const int index = config.indexOf(initial.name);
+    refuseSameGame(config, *rule, index);
     if (index < 0)
         config.rules.append(*rule);
     else

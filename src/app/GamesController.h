@@ -24,7 +24,7 @@ class GamesController : public QObject, public GameSwitchHost {
 public:
     // Test hooks: the dialogs' answers instead of the dialogs.
     using RuleEditor = std::function<std::optional<GameRule>(
-        const GameRule& initial, const QStringList& otherNames, const QString& title)>;
+        const GameRule& initial, const QList<GameRule>& others, const QString& title)>;
     using ProcessPicker = std::function<std::optional<ProcessInfo>(const QList<ProcessInfo>&)>;
 
     GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options);
@@ -50,7 +50,8 @@ private:
     void addRule(const GameRule& initial);
     void store(const GamesConfig& config);
     void showConfig();
-    QStringList otherNames(int exceptRow) const;
+    QList<GameRule> otherRules(int exceptRow) const;
+    void refuseSameGame(const GamesConfig& config, const GameRule& rule, int exceptIndex);
 
     TMainForm& window_;
     GamesPage& page_;

@@ -1,11 +1,13 @@
 #include "RunningGamesDialog.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "HelperProcesses.h"
 #include "PageBuilders.h"
 
 namespace karvo {
@@ -37,21 +39,34 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
             rows_.append(process);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const ProcessInfo& a, const ProcessInfo& b) {
+        const bool aHelper = isHelperProcess(a);
+        if (aHelper != isHelperProcess(b))
+            return !aHelper;
         if (a.steamAppIds.isEmpty() != b.steamAppIds.isEmpty())
             return !a.steamAppIds.isEmpty();
         return a.executableName.compare(b.executableName, Qt::CaseInsensitive) < 0;
     });
+    for (const ProcessInfo& row : rows_)
+        helper_.append(isHelperProcess(row));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Start the game, then pick it here."), this));
     edtProcessFilter = named(new QLineEdit(this), "edtProcessFilter");
     edtProcessFilter->setPlaceholderText(tr("Filter"));
     edtProcessFilter->setClearButtonEnabled(true);
-    layout->addWidget(edtProcessFilter);
+    chkShowAllProcesses = named(new QCheckBox(tr("Show all"), this), "chkShowAllProcesses");
+    chkShowAllProcesses->setToolTip(
+        tr("Also list the desktop's helpers, the Windows compatibility layer's services and the "
+           "Steam client's helpers."));
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(edtProcessFilter, 1);
+    filterRow->addWidget(chkShowAllProcesses);
+    layout->addLayout(filterRow);
 
     tblProcesses =
         named(new QTableWidget(static_cast<int>(rows_.size()), ColumnCount, this), "tblProcesses");
-    tblProcesses->setHorizontalHeaderLabels({tr("Executable"), tr("Steam app ID"), tr("Command")});
+    tblProcesses->setHorizontalHeaderLabels(
+        {tr("Executable"), tr("Steam app ID"), tr("Process name"), tr("Command")});
     tblProcesses->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblProcesses->setSelectionMode(QAbstractItemView::SingleSelection);
     tblProcesses->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,9 +76,11 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
         const ProcessInfo& process = rows_[row];
         tblProcesses->setItem(row, ExecutableColumn, new QTableWidgetItem(process.executableName));
         tblProcesses->setItem(row, SteamColumn, new QTableWidgetItem(steamIdsText(process)));
+        tblProcesses->setItem(row, NameColumn, new QTableWidgetItem(process.name));
         tblProcesses->setItem(row, CommandColumn, new QTableWidgetItem(process.firstArgument));
     }
     tblProcesses->resizeColumnToContents(ExecutableColumn);
+    tblProcesses->resizeColumnToContents(NameColumn);
     layout->addWidget(tblProcesses, 1);
 
     buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
@@ -77,16 +94,21 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(edtProcessFilter, &QLineEdit::textChanged, this, &RunningGamesDialog::applyFilter);
-    resize(640, 420);
+    connect(chkShowAllProcesses, &QCheckBox::toggled, this, &RunningGamesDialog::applyFilter);
+    applyFilter();
+    resize(720, 420);
 }
 
-void RunningGamesDialog::applyFilter(const QString& text) {
+void RunningGamesDialog::applyFilter() {
+    const QString text = edtProcessFilter->text();
+    const bool all = chkShowAllProcesses->isChecked();
     for (int row = 0; row < rows_.size(); ++row) {
         const ProcessInfo& process = rows_[row];
-        const bool shown = text.isEmpty() ||
-                           process.executableName.contains(text, Qt::CaseInsensitive) ||
-                           steamIdsText(process).contains(text);
-        tblProcesses->setRowHidden(row, !shown);
+        const bool matches = text.isEmpty() ||
+                             process.executableName.contains(text, Qt::CaseInsensitive) ||
+                             process.name.contains(text, Qt::CaseInsensitive) ||
+                             steamIdsText(process).contains(text);
+        tblProcesses->setRowHidden(row, !matches || (helper_[row] && !all));
     }
 }
 

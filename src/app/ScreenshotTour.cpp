@@ -1,7 +1,9 @@
 #include "ScreenshotTour.h"
 
 #include "KarvoError.h"
+#include "GamesController.h"
 #include "ProfileFileTour.h"
+#include "RunningGamesDialog.h"
 #include "TMainForm.h"
 #include "TrayIcon.h"
 
@@ -28,8 +30,17 @@ constexpr Shot kShots[] = {
 };
 constexpr int kSettleMs = 700;
 
+// "Add Running Game…" over this machine's processes, the helpers hidden.
+void takeRunningGamesShot(TMainForm* window, const QString& directory) {
+    RunningGamesDialog dialog(window->games->watcher().listProcesses(), window);
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.grab().save(QDir(directory).filePath(QStringLiteral("running-games.png")));
+}
+
 // The Setup menu and the tray icon's menu, each opened on its own and saved, then the end.
 void takeMenuShots(TMainForm* window, QString directory) {
+    takeRunningGamesShot(window, directory);
     const QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
                                                      {window->tray->menu(), "tray-menu"}};
     for (const auto& [menu, name] : menus) {

@@ -23,6 +23,14 @@ namespace {
 constexpr int kTrayLookIntervalMs = 1000;
 constexpr int kTrayLookAttempts = 60;
 
+// Where the package has installed the rule, the item says so; choosing it then gives the hint
+// to plug the base in again instead of installing a second copy.
+void showDeviceAccessRuleState(QAction* item, const DeviceAccessInstaller& installer) {
+    item->setText(installer.packagedRuleInstalled()
+                      ? QStringLiteral("Device Access Rule Installed\u2026")
+                      : QStringLiteral("Install Device Access Rule\u2026"));
+}
+
 }  // namespace
 
 void TMainForm::connectDesktopHandlers() {
@@ -36,8 +44,10 @@ void TMainForm::connectDesktopHandlers() {
 
     // The entry may come or go outside the program: look again whenever the menu opens.
     ui.StartWithDesktop->setChecked(Autostart::isEnabled());
-    connect(ui.S1, &QMenu::aboutToShow, this,
-            [this] { ui.StartWithDesktop->setChecked(Autostart::isEnabled()); });
+    connect(ui.S1, &QMenu::aboutToShow, this, [this] {
+        ui.StartWithDesktop->setChecked(Autostart::isEnabled());
+        showDeviceAccessRuleState(ui.InstallDeviceAccess, *deviceAccess);
+    });
     connect(ui.StartWithDesktop, &QAction::triggered, this,
             [this] { guarded([this] { StartWithDesktopClick(); }); });
 
@@ -48,6 +58,7 @@ void TMainForm::connectDesktopHandlers() {
         ui.InstallDeviceAccess->setEnabled(ready && link->CurrentDevice &&
                                            !link->CurrentDevice->readWriteAccess());
     });
+    showDeviceAccessRuleState(ui.InstallDeviceAccess, *deviceAccess);
     deviceAccess->setConfirm([this](const QString& question) {
         return QMessageBox::question(this, kApplicationTitle, question) == QMessageBox::Yes;
     });
@@ -110,6 +121,10 @@ void TMainForm::StartWithDesktopClick() {
 }
 
 void TMainForm::InstallDeviceAccessClick() {
+    if (deviceAccess->packagedRuleInstalled()) {
+        showMessage(QMessageBox::Information, deviceAccess->replugHint());
+        return;
+    }
     deviceAccess->start();
 }
 

@@ -195,6 +195,10 @@ int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, Q
             if (config.indexOf(added.name) >= 0)
                 throw UsageError{
                     QStringLiteral("a rule named \"%1\" exists already").arg(added.name)};
+            const QString sameGame = sameGameProblem(config, added);
+            if (!sameGame.isEmpty())
+                throw UsageError{
+                    QStringLiteral("cannot add \"%1\": %2").arg(added.name, sameGame)};
             config.rules.append(added);
             done = QStringLiteral("Added \"%1\": %2, Profile %3")
                        .arg(added.name, describeRecognition(added))

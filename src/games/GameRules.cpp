@@ -41,6 +41,23 @@ QString describeRecognition(const GameRule& rule) {
     return QStringLiteral("executable %1").arg(rule.executable);
 }
 
+QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex) {
+    for (int i = 0; i < config.rules.size(); ++i) {
+        const GameRule& other = config.rules[i];
+        if (i == exceptIndex)
+            continue;
+        const bool same = rule.steamAppId != 0
+                              ? other.steamAppId == rule.steamAppId
+                              : other.steamAppId == 0 && !rule.executable.isEmpty() &&
+                                    comparableExecutable(other.executable) ==
+                                        comparableExecutable(rule.executable);
+        if (same)
+            return QStringLiteral("the rule \"%1\" already recognises %2")
+                .arg(other.name, describeRecognition(other));
+    }
+    return {};
+}
+
 QString ruleProblem(const GameRule& rule) {
     if (rule.name.trimmed().isEmpty())
         return QStringLiteral("the name is empty");

@@ -47,6 +47,12 @@ bool ruleMatches(const GameRule& rule, const ProcessInfo& process);
 // "executable rally.exe" or "Steam app 244210": how the rule recognises its game.
 QString describeRecognition(const GameRule& rule);
 
+// Why `rule` cannot sit beside `config`'s rules: another rule (other than the one at
+// `exceptIndex`, which `rule` replaces; -1 for none) recognises the same executable (compared
+// as comparableExecutable() does) or the same Steam app, so the two would start together. Empty
+// when none does. Names are checked apart.
+QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex = -1);
+
 // Why a rule cannot be used, or an empty text when it can. Used by the file, the page and the
 // command line alike, so all three accept the same rules.
 QString ruleProblem(const GameRule& rule);

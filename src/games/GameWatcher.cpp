@@ -19,7 +19,10 @@ GameWatcher::GameWatcher(GameSwitchHost& host, Options options, QObject* parent)
     if (options_.filePath.isEmpty())
         options_.filePath = GamesFile::defaultPath();
     timer_.setInterval(kScanIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &GameWatcher::scanNow);
+    connect(&timer_, &QTimer::timeout, this, &GameWatcher::startTimedScan);
+    nextSlice_.setSingleShot(true);
+    nextSlice_.setInterval(0);
+    connect(&nextSlice_, &QTimer::timeout, this, &GameWatcher::runSlice);
     reloadDelay_.setSingleShot(true);
     reloadDelay_.setInterval(kReloadDelayMs);
     connect(&reloadDelay_, &QTimer::timeout, this, &GameWatcher::reload);
@@ -78,7 +81,7 @@ void GameWatcher::apply(const GamesConfig& config) {
     emit configChanged();
     // At start the first scan waits for the event loop, so the window is complete by then.
     if (active_ && constructing_)
-        QTimer::singleShot(0, this, &GameWatcher::scanNow);
+        QTimer::singleShot(0, this, &GameWatcher::startTimedScan);
     else if (active_)
         scanNow();
 }
@@ -87,8 +90,14 @@ void GameWatcher::updateTimer() {
     active_ = switcher_.config().enabled && !switcher_.config().rules.isEmpty();
     if (active_ && !options_.manualClock && !timer_.isActive())
         timer_.start();
-    if (!active_)
+    if (!active_) {
         timer_.stop();
+        nextSlice_.stop();
+    }
+}
+
+QList<ProcessInfo> GameWatcher::listProcesses() const {
+    return ProcessScanner(options_.procRoot).scan();
 }
 
 void GameWatcher::scanNow() {
@@ -96,8 +105,33 @@ void GameWatcher::scanNow() {
     // arrives meanwhile is skipped, not nested.
     if (scanning_ || !active_)
         return;
+    nextSlice_.stop();
+    scanner_.beginPass();
+    while (!scanner_.continuePass(ProcessScanner::Budget{}))
+        ;
+    finishPass();
+}
+
+void GameWatcher::startTimedScan() {
+    if (scanning_ || !active_)
+        return;
+    if (!scanner_.passInProgress())
+        scanner_.beginPass();
+    runSlice();
+}
+
+void GameWatcher::runSlice() {
+    if (scanning_ || !active_ || !scanner_.passInProgress())
+        return;
+    if (scanner_.continuePass(kSliceBudget))
+        finishPass();
+    else
+        nextSlice_.start();
+}
+
+void GameWatcher::finishPass() {
     scanning_ = true;
-    switcher_.update(scanner_.scan());
+    switcher_.update(scanner_.takeResult());
     scanning_ = false;
     emit scanned();
 }

@@ -17,7 +17,9 @@ class GameSwitchHost;
 
 // Runs the per-game switching on the GUI thread: reads games.json and follows its changes on
 // disk, scans the processes every 2 seconds while switching is on and a rule exists, and feeds
-// the switcher. A scan is one pass of plain reads; it never waits.
+// the switcher. A timed scan runs in slices of a few milliseconds each, with the event loop
+// running in between, so however many processes there are the window never stalls; scanNow()
+// runs a whole pass at once.
 class GameWatcher : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
         bool manualClock = false;  // tests call scanNow() themselves
     };
     static constexpr int kScanIntervalMs = 2000;
+    // What one slice of a timed scan may take of the window's thread.
+    static constexpr ProcessScanner::Budget kSliceBudget{256, 3'000'000};
 
     GameWatcher(GameSwitchHost& host, Options options, QObject* parent = nullptr);
     ~GameWatcher() override;
@@ -47,10 +51,15 @@ public:
     // Whether scans run: switching is on and there is a rule.
     bool active() const { return active_; }
 
-    // The current user's processes, for "Add Running Game…".
-    QList<ProcessInfo> listProcesses() { return scanner_.scan(); }
+    // The current user's processes, for "Add Running Game…": read afresh by a scanner of its
+    // own, so a timed scan going on is not disturbed.
+    QList<ProcessInfo> listProcesses() const;
 
+    // A whole pass now; a timed pass going on is dropped.
     void scanNow();
+    // A timed scan: begins a pass unless one is going on, and runs its first slice.
+    void startTimedScan();
+    const ProcessScanner& scanner() const { return scanner_; }
     void profileChosenByUser(int profile) { switcher_.profileChosenByUser(profile); }
 
 signals:
@@ -65,12 +74,15 @@ private:
     void apply(const GamesConfig& config);
     void watchFile();
     void updateTimer();
+    void runSlice();
+    void finishPass();
 
     Options options_;
     ProcessScanner scanner_;
     GameSwitcher switcher_;
     QTimer timer_;
     QTimer reloadDelay_;
+    QTimer nextSlice_;
     QFileSystemWatcher* fileWatcher_ = nullptr;
     QString fileError_;
     bool constructing_ = false;

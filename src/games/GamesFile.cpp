@@ -150,6 +150,9 @@ GamesConfig GamesFile::parse(const QByteArray& bytes, const QString& path) {
             if (config.indexOf(rule.name) >= 0)
                 check.fail(where + u'.' + kName,
                            QStringLiteral("\"%1\" is used by an earlier rule").arg(rule.name));
+            const QString sameGame = sameGameProblem(config, rule);
+            if (!sameGame.isEmpty())
+                check.fail(where, sameGame);
             config.rules.append(std::move(rule));
         }
     }

@@ -71,6 +71,7 @@ private slots:
     void deviceAccessItemFollowsTheBase();
     void installDeviceAccess_data();
     void installDeviceAccess();
+    void packagedRuleGivesTheReplugHint();
 };
 
 void TestDesktop::ownIconEverywhere() {
@@ -300,10 +301,14 @@ void TestDesktop::deviceAccessItemFollowsTheBase() {
 void TestDesktop::installDeviceAccess_data() {
     QTest::addColumn<QString>("pkexec");  // "installed", "declined", "failed", "missing"
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<QString>("rule");
-    QTest::addColumn<QString>("box");  // the start of the error box; empty: none
+    QTest::addColumn<QString>("rule");  // beside the program; "link": a link to another file
+    QTest::addColumn<QString>("box");   // the start of the error box; empty: none
 
     QTest::newRow("installed") << "installed" << true << kRule << "";
+    QTest::newRow("the rule beside the program is a link to another file")
+        << "installed" << true << "link" << "";
+    QTest::newRow("no rule beside the program: installed all the same")
+        << "installed" << true << "" << "";
     QTest::newRow("user says no")
         << "installed" << false << kRule
         << "The device access rule was not installed: the installation was declined.";
@@ -313,14 +318,10 @@ void TestDesktop::installDeviceAccess_data() {
     QTest::newRow("copy failed")
         << "failed" << true << kRule
         << "The device access rule was not installed: the installation failed: "
-           "install: cannot create regular file";
+           "mktemp: failed to create file";
     QTest::newRow("no pkexec")
         << "missing" << true << kRule
         << "The device access rule was not installed: pkexec is not available.";
-    QTest::newRow("no rule")
-        << "installed" << true << ""
-        << "The device access rule was not installed: the rule 70-karvo-wheel.rules was not "
-           "found beside the program.";
 }
 
 void TestDesktop::installDeviceAccess() {
@@ -329,23 +330,40 @@ void TestDesktop::installDeviceAccess() {
     QFETCH(QString, rule);
     QFETCH(QString, box);
 
-    // A stand-in pkexec on PATH records its arguments and answers as pkexec would.
+    // A stand-in pkexec on PATH records its arguments and answers as pkexec would; the one that
+    // installs runs the script it was given, on a rules folder of the test's own.
     QTemporaryDir bin;
     const QString calls = bin.filePath(QStringLiteral("calls"));
     if (pkexec != "missing") {
-        const int code = pkexec == "installed" ? 0 : pkexec == "declined" ? 126 : 1;
+        QString body;
+        if (pkexec == "installed")
+            body = QStringLiteral("exec \"$@\"\n");
+        else if (pkexec == "declined")
+            body = QStringLiteral("exit 126\n");
+        else
+            body = QStringLiteral("echo 'mktemp: failed to create file' >&2\nexit 1\n");
         QFile script(bin.filePath(QStringLiteral("pkexec")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(
-            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2exit %3\n")
-                .arg(calls,
-                     code == 1 ? QStringLiteral("echo 'install: cannot create regular file' >&2\n")
-                               : QString(),
-                     QString::number(code))
-                .toUtf8());
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2")
+                         .arg(calls, body)
+                         .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     }
+    if (rule == "link") {
+        rule = bin.filePath(QStringLiteral("program/70-karvo-wheel.rules"));
+        QVERIFY(QDir().mkpath(bin.filePath(QStringLiteral("program"))));
+        QFile other(bin.filePath(QStringLiteral("other.rules")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("KERNEL==\"hidraw*\", RUN+=\"/tmp/x\"\n");
+        other.close();
+        QVERIFY(QFile::link(other.fileName(), rule));
+    }
+    DeviceAccessInstaller::Paths paths;
+    paths.ruleFolder = bin.filePath(QStringLiteral("rules.d"));
+    paths.packagedRule = bin.filePath(QStringLiteral("packaged.rules"));
+    paths.udevControl = bin.filePath(QStringLiteral("no-udev"));
+    const QString target = paths.ruleFolder + QStringLiteral("/70-karvo-wheel.rules");
     // Only the stand-in is on PATH: a machine's own pkexec must not answer for it, and "missing"
     // must mean missing.
     ScopedEnv path("PATH", QFile::encodeName(bin.path()));
@@ -355,8 +373,10 @@ void TestDesktop::installDeviceAccess() {
     QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
     QAction* item = f.w().ui.InstallDeviceAccess;
     QVERIFY(item->isEnabled());
+    QCOMPARE(item->text(), QStringLiteral("Install Device Access Rule\u2026"));
     QStringList questions;
     f.w().deviceAccess->setRulePath(rule);
+    f.w().deviceAccess->setPaths(paths);
     f.w().deviceAccess->setConfirm([&](const QString& question) {
         questions << question;
         return confirmed;
@@ -368,7 +388,10 @@ void TestDesktop::installDeviceAccess() {
 
     item->trigger();
     QTRY_VERIFY(!f.w().deviceAccess->isRunning());
-    QCOMPARE(questions.size(), rule.isEmpty() ? 0 : 1);
+    // The question names the file it will write.
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].startsWith("Install the device access rule as " + target + "?"),
+             qPrintable(questions[0]));
     if (box.isEmpty()) {
         QCOMPARE(f.boxes, QStringList());
     } else {
@@ -377,26 +400,63 @@ void TestDesktop::installDeviceAccess() {
         // The two commands to run by hand end the text.
         QVERIFY(f.boxes[0].endsWith(
             "To install it by hand, run:\nsudo cp " +
-            (rule.isEmpty() ? QStringLiteral("packaging/70-karvo-wheel.rules") : rule) +
-            " /etc/udev/rules.d/\nsudo udevadm control --reload && sudo udevadm trigger"));
+            (rule.isEmpty() ? QStringLiteral("packaging/70-karvo-wheel.rules") : rule) + ' ' +
+            paths.ruleFolder + "/\nsudo udevadm control --reload && sudo udevadm trigger"));
     }
 
-    const bool ran = confirmed && !rule.isEmpty() && pkexec != "missing";
+    const bool ran = confirmed && pkexec != "missing";
     QCOMPARE(QFile::exists(calls), ran);
     if (ran) {
         const QList<QByteArray> args = readAll(calls).split('\n');
         QCOMPARE(args.value(0), QByteArray("/bin/sh"));
         QCOMPARE(args.value(1), QByteArray("-c"));
-        QVERIFY(readAll(calls).contains(
-            "install -m 0644 \"$1\" /etc/udev/rules.d/70-karvo-wheel.rules"));
-        QVERIFY(readAll(calls).trimmed().endsWith("\nsh\n" + QFile::encodeName(rule)));
+        // A fixed script: the rule beside the program is neither named nor read.
+        QVERIFY(args.value(2).startsWith("set -eu"));
+        if (!rule.isEmpty())
+            QVERIFY(!readAll(calls).contains(QFile::encodeName(rule)));
     }
     const bool installed = pkexec == "installed" && ran;
+    // Our own rule, whatever lies beside the program.
+    QCOMPARE(readAll(target), installed ? readAll(kRule) : QByteArray("<missing>"));
     QCOMPARE(f.logLines().contains(
                  QRegularExpression(R"(^\[..:..:..\] Device access rule installed\.$)")),
              installed);
     // The enumeration pass after the installation opens the base with read and write access.
     QCOMPARE(item->isEnabled(), !installed);
+}
+
+// Where the package has installed the rule, the item says so and gives the hint to plug the
+// base in again; nothing is run.
+void TestDesktop::packagedRuleGivesTheReplugHint() {
+    QTemporaryDir bin;
+    const QString calls = bin.filePath(QStringLiteral("calls"));
+    QFile script(bin.filePath(QStringLiteral("pkexec")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(calls).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    ScopedEnv path("PATH", QFile::encodeName(bin.path()));
+    DeviceAccessInstaller::Paths paths;
+    paths.ruleFolder = bin.filePath(QStringLiteral("rules.d"));
+    paths.packagedRule = bin.filePath(QStringLiteral("70-karvo-wheel.rules"));
+    QVERIFY(QFile::copy(kRule, paths.packagedRule));
+
+    AppFixture f;
+    f.sim->setAccessDenied(f.wheelPath, true);
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
+    f.w().deviceAccess->setPaths(paths);
+    f.w().deviceAccess->setConfirm([](const QString&) { return true; });
+    emit f.w().ui.S1->aboutToShow();
+    QAction* item = f.w().ui.InstallDeviceAccess;
+    QVERIFY(item->isEnabled());
+    QCOMPARE(item->text(), QStringLiteral("Device Access Rule Installed\u2026"));
+    f.boxes.clear();
+    item->trigger();
+    QCOMPARE(f.boxes, QStringList{"The device access rule is installed (" + paths.packagedRule +
+                                  ").\n\nIf the wheel base still cannot be opened, unplug it "
+                                  "and plug it in again."});
+    QVERIFY(!f.w().deviceAccess->isRunning());
+    QVERIFY(!QFile::exists(calls));
 }
 
 QTEST_MAIN(TestDesktop)

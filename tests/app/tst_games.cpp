@@ -82,10 +82,13 @@ private slots:
 
         std::optional<GameRule> answer = GameRule{"Rally", "rally.exe", 0, 3};
         QStringList othersSeen;
-        f.w().games->setRuleEditor([&](const GameRule&, const QStringList& others, const QString&) {
-            othersSeen = others;
-            return answer;
-        });
+        f.w().games->setRuleEditor(
+            [&](const GameRule&, const QList<GameRule>& others, const QString&) {
+                othersSeen.clear();
+                for (const GameRule& other : others)
+                    othersSeen << other.name;
+                return answer;
+            });
         page.btnGameAdd->click();
         answer = GameRule{"Dirt", {}, 244210, 4};
         page.btnGameAdd->click();
@@ -138,7 +141,7 @@ private slots:
             return std::optional<ProcessInfo>(proton);
         });
         GameRule initial;
-        f.w().games->setRuleEditor([&](const GameRule& rule, const QStringList&, const QString&) {
+        f.w().games->setRuleEditor([&](const GameRule& rule, const QList<GameRule>&, const QString&) {
             initial = rule;
             return std::optional<GameRule>(rule);
         });
@@ -148,6 +151,48 @@ private slots:
         }));
         QCOMPARE(initial, (GameRule{"Rally Pro", {}, 244210, 2}));
         QCOMPARE(gamesFile(f).rules, QList<GameRule>{initial});
+    }
+
+    // Two rules for one game would start it twice: the window refuses the second, whether it
+    // comes from "Add…", "Edit…" or "Add Running Game…", and says why.
+    void aSecondRuleForTheSameGameIsRefused() {
+        AppFixture f;
+        GamesConfig config;
+        config.rules = {{"Rally", "rally.exe", 0, 3}, {"Dirt", {}, 244210, 4}};
+        f.w().games->watcher().store(config);
+        GamesPage& page = *f.w().ui.gamesPage;
+        GameRule answer;
+        f.w().games->setRuleEditor(
+            [&](const GameRule&, const QList<GameRule>&, const QString&) { return answer; });
+        ProcessInfo proton;
+        proton.executableName = "DirtRally.exe";
+        proton.steamAppIds = {244210};
+        f.w().games->setProcessPicker(
+            [&](const QList<ProcessInfo>&) { return std::optional<ProcessInfo>(proton); });
+
+        answer = {"Rally again", "RALLY", 0, 1};
+        page.btnGameAdd->click();
+        answer = {"DirtRally", {}, 244210, 2};
+        page.btnGameAddRunning->click();
+        page.tblGames->selectRow(1);
+        answer = {"Dirt", "Rally.exe", 0, 4};
+        page.btnGameEdit->click();
+        QCOMPARE(f.boxes,
+                 (QStringList{"The rule \"Rally again\" was not stored: the rule \"Rally\" "
+                              "already recognises executable rally.exe.",
+                              "The rule \"DirtRally\" was not stored: the rule \"Dirt\" "
+                              "already recognises Steam app 244210.",
+                              "The rule \"Dirt\" was not stored: the rule \"Rally\" "
+                              "already recognises executable rally.exe."}));
+        QCOMPARE(gamesFile(f), config);
+
+        // A rule edited keeps its own game.
+        f.boxes.clear();
+        page.tblGames->selectRow(0);
+        answer = {"Rally", "RALLY.EXE", 0, 5};
+        page.btnGameEdit->click();
+        QVERIFY(f.boxes.isEmpty());
+        QCOMPARE(gamesFile(f).rules.at(0), answer);
     }
 
     void anUnusableFileIsNamedAndKept() {
@@ -223,7 +268,9 @@ private slots:
     }
 
     void ruleDialogChecksWhatItTakes() {
-        GameRuleDialog dialog(GameRule{"", "", 0, 2}, {"Dirt"}, "Add Game");
+        GameRuleDialog dialog(GameRule{"", "", 0, 2},
+                              {GameRule{"Dirt", "dirt.exe", 0, 1}, GameRule{"Kart", {}, 440, 1}},
+                              "Add Game");
         QCOMPARE(dialog.cGameProfile->currentIndex(), 1);
         QVERIFY(dialog.rbGameExecutable->isChecked());
         QVERIFY(!dialog.edtGameSteamAppId->isEnabled());
@@ -233,6 +280,10 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.lblGameProblem->text(), QStringLiteral("Another rule is named \"DIRT\"."));
         dialog.edtGameName->setText("Rally");
+        dialog.edtGameExecutable->setText("DIRT");
+        dialog.accept();
+        QCOMPARE(dialog.lblGameProblem->text(),
+                 QStringLiteral("The rule \"Dirt\" already recognises executable dirt.exe."));
         dialog.edtGameExecutable->setText("Z:\\rally.exe");
         dialog.accept();
         QCOMPARE(dialog.lblGameProblem->text(),
@@ -242,6 +293,11 @@ private slots:
         dialog.accept();
         QCOMPARE(dialog.lblGameProblem->text(),
                  QStringLiteral("The Steam app ID must be a number from 1 to 4294967295."));
+        dialog.edtGameSteamAppId->setText("440");
+        dialog.accept();
+        QCOMPARE(dialog.lblGameProblem->text(),
+                 QStringLiteral("The rule \"Kart\" already recognises Steam app 440."));
+        dialog.edtGameSteamAppId->clear();
         QTest::keyClicks(dialog.edtGameSteamAppId, "24x4210");
         QCOMPARE(dialog.edtGameSteamAppId->text(), QStringLiteral("244210"));
         dialog.accept();
@@ -274,6 +330,55 @@ private slots:
         QVERIFY(!table->isRowHidden(1));
         table->selectRow(1);
         QCOMPARE(dialog.picked()->pid, 5);
+    }
+
+    // The desktop's and the compatibility layer's helpers come after the user's applications,
+    // hidden until "Show all" is ticked; the name a process gives itself is shown beside.
+    void runningGamesDialogHidesHelpers() {
+        QList<ProcessInfo> processes;
+        qint64 pid = 0;
+        for (const char* argument :
+             {"/usr/bin/dbus-daemon", "Z:\\windows\\system32\\services.exe", "/usr/bin/bash",
+              "/home/u/.steam/ubuntu12_64/steamwebhelper", "/usr/libexec/at-spi2-registryd",
+              "/usr/libexec/xdg-desktop-portal", "C:\\windows\\system32\\winedevice.exe",
+              "/usr/libexec/gvfsd-fuse", "Z:\\games\\rally\\rally.exe", "/usr/bin/wineserver",
+              "/usr/bin/kwin_wayland", "/opt/Alpha"}) {
+            ProcessInfo p;
+            p.pid = ++pid;
+            p.firstArgument = QString::fromUtf8(argument);
+            p.executableName = executableNameOf(p.firstArgument);
+            p.name = p.executableName.left(15);
+            if (p.executableName == "rally.exe")
+                p.steamAppIds = {244210};
+            processes << p;
+        }
+        RunningGamesDialog dialog(processes);
+        QTableWidget* table = dialog.tblProcesses;
+        const auto shown = [table] {
+            QStringList names;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->isRowHidden(row))
+                    names << table->item(row, RunningGamesDialog::ExecutableColumn)->text();
+            }
+            return names;
+        };
+        QVERIFY(!dialog.chkShowAllProcesses->isChecked());
+        QCOMPARE(shown(), (QStringList{"rally.exe", "Alpha", "bash"}));
+        QCOMPARE(table->item(0, RunningGamesDialog::NameColumn)->text(), QStringLiteral("rally.exe"));
+        table->selectRow(4);
+        QVERIFY(!dialog.picked());
+
+        dialog.chkShowAllProcesses->setChecked(true);
+        QCOMPARE(shown(), (QStringList{"rally.exe", "Alpha", "bash", "at-spi2-registryd",
+                                       "dbus-daemon", "gvfsd-fuse", "kwin_wayland", "services.exe",
+                                       "steamwebhelper", "winedevice.exe", "wineserver",
+                                       "xdg-desktop-portal"}));
+        table->selectRow(4);
+        QCOMPARE(dialog.picked()->executableName, QStringLiteral("dbus-daemon"));
+        dialog.edtProcessFilter->setText("WINE");
+        QCOMPARE(shown(), (QStringList{"winedevice.exe", "wineserver"}));
+        dialog.chkShowAllProcesses->setChecked(false);
+        QVERIFY(shown().isEmpty());
     }
 };
 

@@ -50,6 +50,13 @@ private slots:
         QCOMPARE(r.out,
                  QStringLiteral("Added \"Rally Pro\": executable Rally Pro.exe, Profile 2\n"));
         QVERIFY(r.err.isEmpty());
+        // The same executable under another name, case and ".exe": refused, the file kept.
+        const QByteArray before = contents(path);
+        r = run({"add", "Rally", "--exe", "RALLY PRO", "--profile", "3"}, path);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err, QStringLiteral("karvo-wheel games: cannot add \"Rally\": the rule "
+                                       "\"Rally Pro\" already recognises executable Rally Pro.exe\n"));
+        QCOMPARE(contents(path), before);
         QCOMPARE(run({"add", "Dirt", "--profile", "5", "--steam-app", "244210"}, path).code, 0);
         QCOMPARE(run({"default", "1"}, path).out, QStringLiteral("Default profile: Profile 1\n"));
         QCOMPARE(run({"enable", "off"}, path).out, QStringLiteral("Switching: off\n"));
@@ -125,6 +132,9 @@ private slots:
         QTest::newRow("add existing name")
             << QStringList{"add", "DIRT", "--exe", "d", "--profile", "1"} << 2
             << p + "a rule named \"DIRT\" exists already\n";
+        QTest::newRow("add a second rule for the same Steam app")
+            << QStringList{"add", "Dirt Rally", "--steam-app", "1", "--profile", "2"} << 2
+            << p + "cannot add \"Dirt Rally\": the rule \"Dirt\" already recognises Steam app 1\n";
         QTest::newRow("remove unknown")
             << QStringList{"remove", "Nope"} << 2 << p + "no rule named \"Nope\"\n";
         QTest::newRow("default 0")

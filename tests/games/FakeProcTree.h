@@ -1,7 +1,7 @@
 #pragma once
 
-// A /proc tree in a temporary folder: one folder per process with the four files the scanner
-// reads (stat, status, cmdline, environ).
+// A /proc tree in a temporary folder: one folder per process with the files the scanner reads
+// (stat, status, cmdline, environ, and the exe link).
 
 #include <unistd.h>
 
@@ -22,6 +22,10 @@ public:
         QByteArray environ;  // NAME=value entries separated by NUL
         uint uid = ::getuid();
         QByteArray comm = "game";
+        QByteArray exe;  // the exe link's target; empty: no link (a kernel thread, a zombie)
+        // False for a non-dumpable process: its environment cannot be read, and neither can
+        // its exe link. Both are folders here, so that reading them fails for root too.
+        bool dumpable = true;
     };
 
     QString root() const { return dir_.path(); }
@@ -29,7 +33,14 @@ public:
     void add(qint64 pid, quint64 startTime, const QByteArray& cmdline,
              const QByteArray& environ = {}, uint uid = ::getuid(),
              const QByteArray& comm = "game") {
-        add(Process{pid, startTime, cmdline, environ, uid, comm});
+        Process p;
+        p.pid = pid;
+        p.startTime = startTime;
+        p.cmdline = cmdline;
+        p.environ = environ;
+        p.uid = uid;
+        p.comm = comm;
+        add(p);
     }
 
     // A process's folder is built aside and renamed into place, replacing any folder of the
@@ -48,9 +59,23 @@ public:
               "Name:\t" + p.comm + "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" + uid + "\t" +
                   uid + "\t" + uid + "\t" + uid + "\nGid:\t100\t100\t100\t100\n");
         write(building + "/cmdline", p.cmdline);
-        write(building + "/environ", p.environ);
+        if (p.dumpable) {
+            write(building + "/environ", p.environ);
+            if (!p.exe.isEmpty())
+                QFile::link(QString::fromUtf8(p.exe), building + "/exe");
+        } else {
+            QDir().mkpath(building + "/environ");
+            QDir().mkpath(building + "/exe");
+        }
         QDir(folder).removeRecursively();
         QDir().rename(building, folder);
+    }
+
+    // Replaces the exe link of a running process, as an exec does (its folder stays).
+    void setExe(qint64 pid, const QByteArray& exe) {
+        const QString link = dir_.filePath(QString::number(pid) + "/exe");
+        QFile::remove(link);
+        QFile::link(QString::fromUtf8(exe), link);
     }
 
     void remove(qint64 pid) { QDir(dir_.filePath(QString::number(pid))).removeRecursively(); }

@@ -102,6 +102,14 @@ private slots:
             << QByteArray("{\"rules\": [" + rule +
                           R"(, {"name": "RALLY", "steamAppId": 3, "profile": 1}]})")
             << "games.json: rules[1].name: \"RALLY\" is used by an earlier rule";
+        QTest::newRow("same executable twice, other case and .exe")
+            << QByteArray("{\"rules\": [" + rule +
+                          R"(, {"name": "Rally again", "executable": "RALLY.exe", "profile": 1}]})")
+            << "games.json: rules[1]: the rule \"Rally\" already recognises executable rally.exe";
+        QTest::newRow("same Steam app twice")
+            << QByteArray(R"({"rules": [{"name": "A", "steamAppId": 3, "profile": 1},)"
+                          R"( {"name": "B", "steamAppId": 3, "profile": 2}]})")
+            << "games.json: rules[1]: the rule \"A\" already recognises Steam app 3";
     }
 
     void rejectsWithTheFieldNamed() {

@@ -150,18 +150,24 @@ private slots:
                       .startTime = 500,
                       .firstArgument = "a",
                       .executableName = "a",
-                      .steamAppIds = {}};
+                      .steamAppIds = {},
+                      .name = {},
+                      .environmentRead = true};
         ProcessInfo b{.pid = 2,
                       .startTime = 100,
                       .firstArgument = "b",
                       .executableName = "b",
-                      .steamAppIds = {}};
+                      .steamAppIds = {},
+                      .name = {},
+                      .environmentRead = true};
         // A game's start is its earliest process.
         ProcessInfo a2{.pid = 3,
                        .startTime = 50,
                        .firstArgument = "a",
                        .executableName = "A.EXE",
-                       .steamAppIds = {}};
+                       .steamAppIds = {},
+                       .name = {},
+                       .environmentRead = true};
         switcher.update({a, b});
         QCOMPARE(switcher.runningGames(), (QStringList{"B", "A"}));
         switcher.reset();
@@ -178,7 +184,9 @@ private slots:
                       .startTime = 5,
                       .firstArgument = "a",
                       .executableName = "a",
-                      .steamAppIds = {}};
+                      .steamAppIds = {},
+                      .name = {},
+                      .environmentRead = true};
         switcher.update({a});
         host.take();
         rules.rules.removeFirst();

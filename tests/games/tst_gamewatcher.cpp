@@ -178,6 +178,33 @@ private slots:
         QCOMPARE(host.take(), (QStringList{"Game started: Rally, loading Profile 3", "load 3"}));
     }
 
+    // A timed scan over many new processes runs in slices, each within its budget, with the
+    // event loop running in between; the switcher hears of the pass once it is complete.
+    void aTimedScanRunsInSlices() {
+        QTemporaryDir dir;
+        FakeProcTree proc;
+        RecordingHost host;
+        GameWatcher watcher(host, options(dir.filePath("games.json"), proc.root()));
+        GamesConfig config;
+        config.rules = {{"Rally", "rally", 0, 3}};
+        watcher.store(config);
+        const int maxReads = GameWatcher::kSliceBudget.maxReads;
+        const int count = maxReads / 4;  // far more reads than one slice may take when new
+        for (int i = 0; i < count; ++i)
+            proc.add(100 + i, 10 + quint64(i), nul("/usr/bin/helper"));
+        proc.add(50, 9, nul("/games/rally"));
+        QSignalSpy scans(&watcher, &GameWatcher::scanned);
+
+        watcher.startTimedScan();
+        QVERIFY(watcher.scanner().passInProgress());
+        QCOMPARE(scans.size(), 0);
+        QVERIFY(host.take().isEmpty());
+        QTRY_COMPARE(scans.size(), 1);
+        QVERIFY(watcher.scanner().counters().slices >= 3);
+        QVERIFY(watcher.scanner().counters().mostReadsInASlice <= maxReads);
+        QCOMPARE(host.take(), (QStringList{"Game started: Rally, loading Profile 3", "load 3"}));
+    }
+
     // A copy of sleep under a game's name, with a Steam variable, found through the real /proc.
     void findsARealChildProcess() {
         QTemporaryDir dir;

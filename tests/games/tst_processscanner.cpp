@@ -186,6 +186,147 @@ private slots:
         QCOMPARE(scanner.cachedCount(), 0);
     }
 
+    // A launch script that execs the game keeps its pid and start time; its exe link changes,
+    // and with it what the process is.
+    void aProcessThatExecsIsReadAgain() {
+        FakeProcTree tree;
+        FakeProcTree::Process launcher;
+        launcher.pid = 10;
+        launcher.startTime = 100;
+        launcher.cmdline = nul({"/bin/sh", "./start-rally.sh"});
+        launcher.exe = "/usr/bin/dash";
+        launcher.comm = "start-rally.sh";
+        tree.add(launcher);
+        ProcessScanner scanner(tree.root());
+        QList<ProcessInfo> found = scanner.scan();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].executableName, QStringLiteral("sh"));
+        QCOMPARE(found[0].name, QStringLiteral("start-rally.sh"));
+        QVERIFY(!ruleMatches(byExe("rally.exe"), found[0]));
+
+        // exec in place: the folder stays, its files and the link change.
+        FakeProcTree::write(tree.root() + "/10/cmdline", nul({"Z:\\games\\rally.exe", "-dx12"}));
+        FakeProcTree::write(tree.root() + "/10/environ", nul({"SteamAppId=244210"}));
+        tree.setExe(10, "/opt/wine/bin/wine64-preloader");
+        found = scanner.scan();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].startTime, 100u);
+        QCOMPARE(found[0].executableName, QStringLiteral("rally.exe"));
+        QCOMPARE(found[0].steamAppIds, QList<quint64>{244210});
+        QVERIFY(ruleMatches(byExe("rally.exe"), found[0]));
+        QVERIFY(ruleMatches(bySteam(244210), found[0]));
+
+        // Into a game that makes itself non-dumpable: the link can no longer be read, which is
+        // a change too; the game is kept without Steam IDs and matched by its executable.
+        FakeProcTree::Process hardened = launcher;
+        hardened.cmdline = nul({"/games/kart/kart"});
+        hardened.comm = "rally.exe";
+        hardened.dumpable = false;
+        tree.add(hardened);
+        found = scanner.scan();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].executableName, QStringLiteral("kart"));
+        QVERIFY(!found[0].environmentRead);
+        QVERIFY(found[0].steamAppIds.isEmpty());
+        QVERIFY(ruleMatches(byExe("kart"), found[0]));
+        // The name it gives itself is shown, never matched.
+        QCOMPARE(found[0].name, QStringLiteral("rally.exe"));
+        QVERIFY(!ruleMatches(byExe("rally.exe"), found[0]));
+    }
+
+    // Non-dumpable processes: their environment cannot be read. Each is kept, read once, and
+    // costs two file reads per pass afterwards; a pass in slices stays within its budget.
+    void nonDumpableProcessesAreKeptAndNotReadAgain() {
+        constexpr int kCount = 40;
+        FakeProcTree tree;
+        for (int i = 0; i < kCount; ++i) {
+            FakeProcTree::Process p;
+            p.pid = 1000 + i;
+            p.startTime = 5000 + quint64(i);
+            p.cmdline = nul({qPrintable(QStringLiteral("/games/hardened%1").arg(i))});
+            p.dumpable = false;
+            tree.add(p);
+        }
+        ProcessScanner scanner(tree.root());
+        constexpr int kMaxReads = 4 * ProcessScanner::kMaxReadsPerProcess;
+        // A pass in slices of at most kMaxReads file reads: the number of slices it took.
+        int overBudget = 0;
+        const auto slicedPass = [&] {
+            scanner.beginPass();
+            int slices = 1;
+            while (!scanner.continuePass({kMaxReads, -1})) {
+                overBudget += scanner.counters().readsInLastSlice > kMaxReads;
+                ++slices;
+            }
+            overBudget += scanner.counters().readsInLastSlice > kMaxReads;
+            return slices;
+        };
+
+        const int coldSlices = slicedPass();
+        QVERIFY2(coldSlices >= kCount * 6 / kMaxReads, qPrintable(QString::number(coldSlices)));
+        QCOMPARE(overBudget, 0);
+        QVERIFY(scanner.counters().mostReadsInASlice <= kMaxReads);
+        QList<ProcessInfo> found = scanner.takeResult();
+        QCOMPARE(found.size(), kCount);
+        for (const ProcessInfo& p : found) {
+            QVERIFY(!p.environmentRead);
+            QVERIFY(p.steamAppIds.isEmpty());
+            QCOMPARE(p.executableName, QStringLiteral("hardened%1").arg(p.pid - 1000));
+        }
+        QVERIFY(ruleMatches(byExe("hardened7"), *find(found, 1007)));
+        QCOMPARE(scanner.counters().environmentReads, quint64(kCount));
+        QCOMPARE(scanner.counters().commandLineReads, quint64(kCount));
+
+        // Warm: nothing is read again; the folder and the exe link of each process only.
+        const quint64 readsBefore = scanner.counters().reads;
+        const int warmSlices = slicedPass();
+        QCOMPARE(scanner.takeResult().size(), kCount);
+        QCOMPARE(scanner.counters().reads - readsBefore, quint64(2 * kCount));
+        QCOMPARE(overBudget, 0);
+        QVERIFY2(warmSlices > 1 && warmSlices < coldSlices,
+                 qPrintable(QStringLiteral("%1 %2").arg(warmSlices).arg(coldSlices)));
+        QCOMPARE(scanner.counters().environmentReads, quint64(kCount));
+        QCOMPARE(scanner.counters().commandLineReads, quint64(kCount));
+    }
+
+    // What a hostile command line or environment can make the scanner keep or read.
+    void longCommandLinesAndEnvironments_data() {
+        QTest::addColumn<QByteArray>("cmdline");
+        QTest::addColumn<QByteArray>("environ");
+        QTest::addColumn<QString>("firstArgument");
+        QTest::addColumn<QList<quint64>>("steamIds");
+        const QByteArray huge(1024 * 1024, 'a');
+        const QByteArray steam = nul({"SteamAppId=77"});
+        QTest::newRow("1 MiB of arguments after the first")
+            << nul({"/usr/bin/rally", huge.constData()}) << steam << "/usr/bin/rally"
+            << QList<quint64>{77};
+        QTest::newRow("a 1 MiB first argument: 4 KiB kept")
+            << nul({huge.constData()}) << steam << QString(4096, u'a') << QList<quint64>{77};
+        QTest::newRow("Steam variable after 100 KiB of environment")
+            << nul({"rally"}) << "BIG=" + QByteArray(100 * 1024, 'b') + '\0' + steam << "rally"
+            << QList<quint64>{77};
+        QTest::newRow("a long variable whose value looks like one")
+            << nul({"rally"}) << "X=" + QByteArray(5000, 'x') + "SteamAppId=9" + '\0' + steam
+            << "rally" << QList<quint64>{77};
+        QTest::newRow("Steam variable beyond 1 MiB of environment: not looked for")
+            << nul({"rally"}) << "BIG=" + huge + '\0' + steam << "rally" << QList<quint64>{};
+    }
+
+    void longCommandLinesAndEnvironments() {
+        QFETCH(QByteArray, cmdline);
+        QFETCH(QByteArray, environ);
+        QFETCH(QString, firstArgument);
+        QFETCH(QList<quint64>, steamIds);
+        FakeProcTree tree;
+        tree.add(7, 70, cmdline, environ);
+        ProcessScanner scanner(tree.root());
+        const QList<ProcessInfo> found = scanner.scan();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].firstArgument, firstArgument);
+        QCOMPARE(found[0].steamAppIds, steamIds);
+        QVERIFY(found[0].environmentRead);
+    }
+
     void aProcessThatVanishedIsTriedAgainIfItIsStillThere() {
         FakeProcTree tree;
         tree.add(10, 100, nul({"/usr/bin/rally"}));

@@ -67,11 +67,77 @@ grep -q -- '--hidden' "$work/out" || fail "started through a link"
   > "$work/out" || fail "started by a relative path"
 grep -q -- '--hidden' "$work/out" || fail "started by a relative path"
 
-# A state folder that cannot be made: the launcher says why and runs the program where it is.
+# A state folder that cannot be made: the launcher says why and runs the program in a folder of
+# its own under the runtime folder.
 run env XDG_STATE_HOME=/dev/null/state "$launcher" --help > "$work/out" 2> "$work/stderr" || fail "--help without a state folder"
-grep -q 'cannot use /dev/null/state/karvo-wheel-config as the working folder, staying in' "$work/stderr" ||
+grep -q "cannot use /dev/null/state/karvo-wheel-config as the working folder (mkdir: .*); logs go to $work/runtime/karvo-wheel-config\$" "$work/stderr" ||
   fail "no reason given: $(cat "$work/stderr")"
 grep -q -- '--hidden' "$work/out" || fail "the program did not run"
+
+# From here on a stand-in program says where it runs and whether it could write its log there.
+program="$prefix/lib/karvo-wheel-config/KarvoWheelConfig"
+mv "$program" "$program.real"
+printf '#!/bin/sh\npwd -P\n{ echo run >> application.log; } 2>/dev/null || echo "no log"\n' > "$program"
+chmod 755 "$program"
+runtime="$work/runtime/karvo-wheel-config"
+
+# A state folder that others can write, or that belongs to another user, is not used: our log
+# would be appended to a file of theirs. Logs go to a private folder under the runtime folder.
+theirs="$work/theirs"
+mkdir -p "$theirs/karvo-wheel-config"
+for mode in 777 770 702 owner; do
+  if [ "$mode" = owner ]; then
+    # Only root can give a folder to another user; tests run as root in CI.
+    [ "$(id -u)" = 0 ] || continue
+    chmod 755 "$theirs/karvo-wheel-config"
+    chown 65534 "$theirs/karvo-wheel-config"
+    reason="it belongs to another user"
+  else
+    chmod "$mode" "$theirs/karvo-wheel-config"
+    reason="its group or others can write it (mode $mode)"
+  fi
+  rm -rf "$runtime"
+  run env XDG_STATE_HOME="$theirs" "$launcher" > "$work/out" 2> "$work/stderr" || fail "state $mode: the program failed"
+  [ "$(cat "$work/stderr")" = "karvo-wheel-config: cannot use $theirs/karvo-wheel-config as the working folder ($reason); logs go to $runtime" ] ||
+    fail "state $mode: $(cat "$work/stderr")"
+  [ "$(cat "$work/out")" = "$runtime" ] || fail "state $mode: ran in $(cat "$work/out")"
+  [ "$(stat -c %a "$runtime")" = 700 ] || fail "state $mode: runtime folder mode $(stat -c %a "$runtime")"
+  [ "$(readlink "$runtime/themes")" = "$(readlink -f "$themes")" ] || fail "state $mode: no themes link in $runtime"
+  [ -z "$(ls -A "$theirs/karvo-wheel-config")" ] || fail "state $mode: written into: $(ls -A "$theirs/karvo-wheel-config")"
+done
+chown "$(id -u)" "$theirs/karvo-wheel-config"
+chmod 777 "$theirs/karvo-wheel-config"
+
+# Neither folder usable: said so, and the program never runs in either.
+rm -f "$runtime/application.log"
+chmod 777 "$runtime"
+for without in runtime-unsafe runtime-unset; do
+  if [ "$without" = runtime-unset ]; then
+    run env -u XDG_RUNTIME_DIR XDG_STATE_HOME="$theirs" "$launcher" > "$work/out" 2> "$work/stderr" || fail "$without: the program failed"
+    expected="(its group or others can write it (mode 777)), and XDG_RUNTIME_DIR is not set; "
+  else
+    run env XDG_STATE_HOME="$theirs" "$launcher" > "$work/out" 2> "$work/stderr" || fail "$without: the program failed"
+    expected="(its group or others can write it (mode 777)), nor $runtime (its group or others can write it (mode 777)); "
+  fi
+  grep -qF "karvo-wheel-config: cannot use $theirs/karvo-wheel-config as the working folder $expected" "$work/stderr" ||
+    fail "$without: $(cat "$work/stderr")"
+  ran_in=$(head -n 1 "$work/out")
+  case "$ran_in" in "$theirs"*|"$runtime"*) fail "$without: ran in $ran_in" ;; esac
+  [ -z "$(ls -A "$theirs/karvo-wheel-config")" ] || fail "$without: written into the state folder"
+  [ ! -e "$runtime/application.log" ] || fail "$without: written into the runtime folder"
+  # Where the installed data folder cannot be written, no log is kept at all; where it can
+  # (root), a new private folder takes the logs.
+  if [ -w "$prefix/share/karvo-wheel-config" ]; then
+    grep -q "; logs go to $ran_in\$" "$work/stderr" || fail "$without: $(cat "$work/stderr")"
+    [ "$(stat -c %a "$ran_in")" = 700 ] || fail "$without: $ran_in is not private"
+    [ "$(stat -c %u "$ran_in")" = "$(id -u)" ] || fail "$without: $ran_in is not ours"
+    rm -rf "$ran_in"
+  else
+    grep -q '; no logs are kept$' "$work/stderr" || fail "$without: $(cat "$work/stderr")"
+    grep -qx 'no log' "$work/out" || fail "$without: a log was written in $ran_in"
+  fi
+done
+mv "$program.real" "$program"
 
 [ $failures -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "launcher checks passed"
