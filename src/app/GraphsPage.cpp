@@ -305,7 +305,8 @@ void GraphsPage::updateMeter() {
 
 void GraphsPage::pauseToggled(bool paused) {
     btnPause->setText(paused ? tr("Resume") : tr("Pause"));
-    frozenAtUs_ = nowUs();
+    // Frozen at the moment on screen, so that a new window shows more of the same past.
+    frozenAtUs_ = framesDrawn_ > 0 ? chartForces->shownUpToUs() : nowUs();
     layoutChanged_ = !paused;  // paused: the frame on screen stays as it is
     if (!paused)
         drawFrame();
