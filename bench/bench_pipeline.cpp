@@ -23,9 +23,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "DebugPage.h"
 #include "GraphsPage.h"
 #include "HidController.h"
@@ -175,6 +177,7 @@ void print(const char* key, double value, int decimals = 0) {
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    setAllocationRole(AllocationRole::Window);
     QApplication app(argc, argv);
     Config config;
     if (!parse(QCoreApplication::arguments(), &config)) {
@@ -259,6 +262,12 @@ int main(int argc, char* argv[]) {
     quint64 dumpedAtStart = 0;
     int framesAtStart = 0;
     int framesAtEnd = 0;
+    qint64 frameNsAtStart = 0;
+    qint64 frameNsAtEnd = 0;
+    quint64 windowAllocsAtStart = 0;
+    quint64 windowAllocsAtEnd = 0;
+    quint64 readerAllocsAtStart = 0;
+    quint64 readerAllocsAtEnd = 0;
     bool settled = false;
     long rssAtStart = 0;
     long rssAtEnd = 0;
@@ -279,6 +288,9 @@ int main(int argc, char* argv[]) {
         windowEndGuiCpuNs = cpuNs(RUSAGE_THREAD);
         windowReports = probe.reports();
         framesAtEnd = window.ui.graphsPage->framesDrawn();
+        frameNsAtEnd = window.ui.graphsPage->frameCpuNsTotal();
+        windowAllocsAtEnd = allocations(AllocationRole::Window);
+        readerAllocsAtEnd = allocations(AllocationRole::Reader);
         rssAtEnd = rssKiB();
         logLinesAtEnd = window.ui.debugPage->sysLog->blockCount();
         QCoreApplication::quit();
@@ -287,6 +299,9 @@ int main(int argc, char* argv[]) {
         probe.startWindow();
         dumpedAtStart = dumped;
         framesAtStart = window.ui.graphsPage->framesDrawn();
+        frameNsAtStart = window.ui.graphsPage->frameCpuNsTotal();
+        windowAllocsAtStart = allocations(AllocationRole::Window);
+        readerAllocsAtStart = allocations(AllocationRole::Reader);
         rssAtStart = rssKiB();
         windowStartWallNs = wall.nsecsElapsed();
         windowStartCpuNs = cpuNs(RUSAGE_SELF);
@@ -346,7 +361,18 @@ int main(int argc, char* argv[]) {
     print("cpu_ms_per_1000", (windowEndCpuNs - windowStartCpuNs) / 1e6 * perThousand, 2);
     print("gui_cpu_ms_per_1000", (windowEndGuiCpuNs - windowStartGuiCpuNs) / 1e6 * perThousand, 2);
     print("cpu_percent_of_one_core", (windowEndCpuNs - windowStartCpuNs) / 1e7 / seconds, 2);
-    print("graph_frames_per_s", (framesAtEnd - framesAtStart) / seconds, 1);
+    const int frames = framesAtEnd - framesAtStart;
+    const double reports = static_cast<double>(std::max<quint64>(1, windowReports));
+    print("graph_frames_per_s", frames / seconds, 1);
+    // Drawing and painting a frame, processor time of the window's thread.
+    print("graph_frame_cpu_ms", frames ? (frameNsAtEnd - frameNsAtStart) / 1e6 / frames : 0.0, 3);
+    print("allocs_per_report_reader",
+          static_cast<double>(readerAllocsAtEnd - readerAllocsAtStart) / reports, 3);
+    print("allocs_per_report_window",
+          static_cast<double>(windowAllocsAtEnd - windowAllocsAtStart) / reports, 3);
+    // Everything the window's thread allocated, per frame drawn (reports included).
+    print("allocs_per_graph_frame",
+          frames ? static_cast<double>(windowAllocsAtEnd - windowAllocsAtStart) / frames : 0.0, 1);
     print("rss_start_kib", static_cast<double>(rssAtStart));
     print("rss_end_kib", static_cast<double>(rssAtEnd));
     print("log_view_lines", static_cast<double>(logLinesAtEnd));

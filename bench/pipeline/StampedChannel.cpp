@@ -1,5 +1,7 @@
 #include "StampedChannel.h"
 
+#include "AllocationCounter.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -57,6 +59,7 @@ bool StampedChannel::write(const quint8* data, int length, QString* error) {
 
 HidChannel::ReadResult StampedChannel::read(quint8* buffer, int capacity, int timeoutMs,
                                             int* bytesRead) {
+    setAllocationRole(AllocationRole::Reader);  // read() runs on the reader thread
     // The generated sources never wait: the firmware is asked only for a waiting answer.
     const int innerTimeout = source_ == Source::Firmware ? timeoutMs : 0;
     ReadResult result = inner_->read(buffer, capacity, innerTimeout, bytesRead);

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineSeries>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -48,30 +47,41 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
 
     using S = TelemetrySeries;
     plots = named(new QWidget(this), "plots");
-    chartForces = named(new TelemetryChart(tr("Effect Forces"),
-                                           {{S::TotalForce, true},
-                                            {S::ConstantForce},
-                                            {S::RampForce},
-                                            {S::SpringForce},
-                                            {S::DamperForce},
-                                            {S::InertiaForce},
-                                            {S::FrictionForce},
-                                            {S::SquareForce},
-                                            {S::TriangleForce},
-                                            {S::SineForce},
-                                            {S::SawUpForce},
-                                            {S::SawDownForce}},
-                                           plots),
-                        "chartForces");
-    chartCalculated = named(
-        new TelemetryChart(
-            tr("Calculated Parameters"),
-            {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
-            plots),
+    struct Style {
+        S series;
+        bool bold = false;
+        bool rightAxis = false;
+    };
+    const auto plot = [this](const QString& title, const QString& accessibleName,
+                             std::initializer_list<Style> styles, const char* name) {
+        auto* chart = named(new EnvelopePlot(title, plots), name);
+        chart->setAccessibleName(accessibleName);
+        for (const Style& style : styles)
+            chart->addSeries(&history_.series(style.series),
+                             QString::fromUtf8(telemetrySeriesInfo(style.series).caption),
+                             style.bold, style.rightAxis);
+        return chart;
+    };
+    chartForces = plot(tr("Effect Forces"), tr("Effect forces plot"),
+                       {{S::TotalForce, true},
+                        {S::ConstantForce},
+                        {S::RampForce},
+                        {S::SpringForce},
+                        {S::DamperForce},
+                        {S::InertiaForce},
+                        {S::FrictionForce},
+                        {S::SquareForce},
+                        {S::TriangleForce},
+                        {S::SineForce},
+                        {S::SawUpForce},
+                        {S::SawDownForce}},
+                       "chartForces");
+    chartCalculated = plot(
+        tr("Calculated Parameters"), tr("Calculated parameters plot"),
+        {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
         "chartCalculated");
-    chartWheel = named(
-        new TelemetryChart(tr("Wheel"), {{S::WheelAngle, true}, {S::AxisX, false, true}}, plots),
-        "chartWheel");
+    chartWheel = plot(tr("Wheel"), tr("Wheel position plot"),
+                      {{S::WheelAngle, true}, {S::AxisX, false, true}}, "chartWheel");
     chartForces->setGuideLines(ClippingMeter::kDefaultThreshold);
     auto* plotLayout = new QVBoxLayout(plots);
     plotLayout->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +98,7 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
     page->addWidget(plots, 1);
     page->addWidget(buildControls());
 
+    frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.setInterval(kFrameIntervalMs);
     connect(&frameTimer_, &QTimer::timeout, this, &GraphsPage::drawFrame);
     updateMeter();
@@ -241,13 +252,15 @@ void GraphsPage::drawFrame() {
         return;
     const qint64 drawingStartNs = threadCpuNs();
     qint64 paintedNs = 0;
-    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel}) {
+    for (EnvelopePlot* chart : {chartForces, chartCalculated, chartWheel}) {
         paintedNs += chart->takePaintNs();  // the painting of the frame before
-        chart->redraw(history_, to - windowUs, to);
+        chart->advance(to, windowUs);
     }
     // The next frame waits long enough to keep drawing (processor time of this thread, so a
     // busy machine does not count against it) within its share of a processor.
-    const double costMs = static_cast<double>(threadCpuNs() - drawingStartNs + paintedNs) / 1e6;
+    const qint64 costNs = threadCpuNs() - drawingStartNs + paintedNs;
+    frameCpuNsTotal_ += costNs;
+    const double costMs = static_cast<double>(costNs) / 1e6;
     frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
     frameTimer_.setInterval(std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
                                        kFrameIntervalMs, kMaxFrameIntervalMs));
@@ -263,6 +276,8 @@ void GraphsPage::updateReadouts() {
     if (lblAngle->text() != angleText)
         lblAngle->setText(angleText);
     updateMeter();
+    for (EnvelopePlot* chart : {chartForces, chartCalculated, chartWheel})
+        chart->updateAccessibleSummary();
 }
 
 void GraphsPage::updateMeter() {
@@ -290,14 +305,15 @@ void GraphsPage::updateMeter() {
 
 void GraphsPage::pauseToggled(bool paused) {
     btnPause->setText(paused ? tr("Resume") : tr("Pause"));
-    frozenAtUs_ = nowUs();
+    // Frozen at the moment on screen, so that a new window shows more of the same past.
+    frozenAtUs_ = framesDrawn_ > 0 ? chartForces->shownUpToUs() : nowUs();
     layoutChanged_ = !paused;  // paused: the frame on screen stays as it is
     if (!paused)
         drawFrame();
 }
 
 void GraphsPage::applyPalette(const QPalette& palette) {
-    for (TelemetryChart* chart : {chartForces, chartCalculated, chartWheel})
+    for (EnvelopePlot* chart : {chartForces, chartCalculated, chartWheel})
         chart->applyPalette(palette);
     layoutChanged_ = true;
 }

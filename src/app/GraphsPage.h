@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "Records.h"
-#include "TelemetryChart.h"
+#include "EnvelopePlot.h"
 #include "TelemetryHistory.h"
 
 namespace karvo {
@@ -21,18 +21,19 @@ namespace karvo {
 // The "Graphs" page: the effect forces, the calculated parameters and the wheel over the last
 // 5 to 60 seconds, with a clipping meter for the total effect force. Every record is kept in the
 // history whatever page is in front, so the plots and the meter are right when the page comes
-// up; the plots are drawn only while the page is on screen, at most 30 frames a second. Pause
+// up; the plots are drawn only while the page is on screen, up to 60 frames a second. Pause
 // freezes the plots while the history goes on filling. "Save Picture" writes the plots as PNG,
 // "Export CSV" everything buffered.
 class GraphsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // At most 30 frames a second, and fewer where drawing them would take more than a 25th of
-    // the time (4 % of a processor): the plots never cost more than the statistics they show.
-    static constexpr int kFrameIntervalMs = 34;
+    // A frame per refresh of a 60 Hz screen. A frame normally costs a fraction of a
+    // millisecond; only on a machine so slow that drawing would take more than a tenth of the
+    // time do frames come less often, so the plots never take over the processor.
+    static constexpr int kFrameIntervalMs = 16;
     static constexpr int kMaxFrameIntervalMs = 250;
-    static constexpr int kDrawingBudgetDivisor = 25;
+    static constexpr int kDrawingBudgetDivisor = 10;
     static constexpr int kReadoutIntervalMs = 200;  // angle and meter: 5 times a second
     static constexpr int kAmberPerMille = 10;       // the meter turns amber at 1 % clipped
     static constexpr int kRedPerMille = 50;         // and red at 5 %
@@ -65,13 +66,17 @@ public:
     const TelemetryHistory& history() const { return history_; }
     int framesDrawn() const { return framesDrawn_; }
     int frameIntervalMs() const { return frameTimer_.interval(); }
+    // The processor time of the last frames (drawing and painting), smoothed, in milliseconds.
+    double frameCostMs() const { return frameCostMs_; }
+    // The processor time of all frames so far, in nanoseconds.
+    qint64 frameCpuNsTotal() const { return frameCpuNsTotal_; }
     int windowSeconds() const;
     bool isPaused() const { return btnPause->isChecked(); }
 
     QWidget* plots;
-    TelemetryChart* chartForces;
-    TelemetryChart* chartCalculated;
-    TelemetryChart* chartWheel;
+    EnvelopePlot* chartForces;
+    EnvelopePlot* chartCalculated;
+    EnvelopePlot* chartWheel;
     QGroupBox* GroupView;
     QComboBox* cbTimeWindow;
     QPushButton* btnPause;
@@ -109,6 +114,7 @@ private:
     int framesDrawn_ = 0;
     int meterLevel_ = -1;
     double frameCostMs_ = 0;   // drawing and painting one frame, smoothed
+    qint64 frameCpuNsTotal_ = 0;
     qint64 readoutClock_ = 0;  // when the angle and the meter were last shown
     std::function<void(const QString&)> errorSink_;
     std::function<void(const QString&)> statusSink_;

@@ -3,13 +3,17 @@
 #include <QEvent>
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace karvo {
+
+class HandOffEvent;
 
 // Hands work from a worker thread to the thread of a context object (the GUI thread) and
 // blocks the worker until the work has returned. cancel() releases a blocked worker at once, so
@@ -17,25 +21,44 @@ namespace karvo {
 // (no deadlock at check-in). What becomes of work already posted depends on the policy: a timer
 // tick is dropped; an input report still runs, and its work decides whether it is still wanted
 // (a device closed and opened again by the same pass keeps the reports it had already read).
+//
+// A stream of reports is handed over without allocating memory: the events that carry the work
+// and the records the worker waits on are taken from pools and given back when done, and a
+// report's bytes travel inside its event (postBytes). The pools grow only to the number of
+// hand-offs in flight at once, a few.
 class GuiHandOff {
 public:
     enum class Cancelled { DropPending, RunPending };
+    // Work that takes bytes: a plain function, its context, and the bytes copied at posting.
+    using BytesWork = void (*)(void* context, quint64 tag, const quint8* data, int size);
+    // Bytes up to this many travel inside the event; longer ones are copied to the heap.
+    static constexpr int kInlineBytes = 256;
 
     explicit GuiHandOff(QObject* context, Cancelled policy = Cancelled::DropPending);
     ~GuiHandOff();
     GuiHandOff(const GuiHandOff&) = delete;
     GuiHandOff& operator=(const GuiHandOff&) = delete;
 
+    struct Call;
+    struct Shared;
+
     // One posted piece of work, for the worker to wait on.
     class Ticket {
     public:
         Ticket() = default;
+        Ticket(const Ticket& other);
+        Ticket(Ticket&& other) noexcept : call_(std::exchange(other.call_, nullptr)) {}
+        Ticket& operator=(Ticket other) noexcept {
+            std::swap(call_, other.call_);
+            return *this;
+        }
+        ~Ticket();
         bool isValid() const { return call_ != nullptr; }
 
     private:
         friend class GuiHandOff;
-        struct Call;
-        std::shared_ptr<Call> call_;
+        explicit Ticket(Call* call) : call_(call) {}
+        Call* call_ = nullptr;
     };
 
     // Worker side. True when the work ran to its end, false when the hand-off was cancelled.
@@ -49,6 +72,9 @@ public:
     // waiting in wait(); work that returned earlier costs the worker no wake-up. An invalid
     // ticket (the hand-off was cancelled) waits for nothing and returns false.
     Ticket post(std::function<void()> work);
+    // Calls work(context, tag, copy of data, size) on the context's thread; nothing allocated
+    // for bytes up to kInlineBytes.
+    Ticket postBytes(BytesWork work, void* context, quint64 tag, const quint8* data, int size);
     bool wait(const Ticket& ticket, std::chrono::microseconds watch = {});
 
     // GUI side.
@@ -59,14 +85,8 @@ public:
     static QEvent::Type eventType();
 
 private:
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable wake;
-        bool cancelled = false;
-        quint64 generation = 0;
-    };
-    static void watchForReturn(Shared& shared, const std::function<bool()>& done,
-                               std::chrono::microseconds watch);
+    Ticket postEvent(HandOffEvent* event, Call* call);
+    Call* acquireCall(quint64* generation);
 
     std::unique_ptr<QObject> receiver_;  // lives on the context's thread, runs the posted calls
     Cancelled policy_;

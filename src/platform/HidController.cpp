@@ -2,7 +2,6 @@
 
 #include "GuiHandOff.h"
 
-#include <QByteArray>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QTimer>
@@ -167,21 +166,25 @@ void HidController::readerLoop(HidDevice* device) {
             break;
         }
         if (result != HidChannel::ReadResult::Data || bytesRead <= 0) continue;
-        // The report travels as a copy: the handler may outlive this buffer (a check-in
-        // cancels a hand-off while its handler is still on the GUI thread's stack).
-        QByteArray report(reinterpret_cast<const char*>(buffer.data()), length);
+        // The report travels as a copy inside the hand-off's event: the handler may outlive this
+        // buffer (a check-in cancels a hand-off while its handler is still on the GUI thread's
+        // stack). Nothing is allocated for it.
         const int received = std::min(bytesRead, length);
-        inFlight = device->handOff_->post(
-            [this, serial, report, received] { deliver(serial, report, received); });
+        inFlight = device->handOff_->postBytes(&HidController::deliverBytes, this, serial,
+                                               buffer.data(), received);
     }
 }
 
-void HidController::deliver(quint64 serial, const QByteArray& report, int bytesRead) {
-    if (readersStopped_ || !handler_) return;
+void HidController::deliverBytes(void* controller, quint64 serial, const quint8* report,
+                                 int bytesRead) {
+    static_cast<HidController*>(controller)->deliver(serial, report, bytesRead);
+}
+
+void HidController::deliver(quint64 serial, const quint8* report, int bytesRead) {
+    if (readersStopped_ || !handler_ || bytesRead <= 0) return;
     HidDevice* device = findBySerial(serial);
     if (!device || !device->checkedOut_) return;
-    const auto* bytes = reinterpret_cast<const quint8*>(report.constData());
-    handler_(device, bytes[0], bytes + 1, static_cast<quint16>(bytesRead - 1));
+    handler_(device, report[0], report + 1, static_cast<quint16>(bytesRead - 1));
 }
 
 void HidController::markDeparted(quint64 serial) {

@@ -57,7 +57,8 @@ private:
     void startReader(HidDevice& device);
     void stopReader(HidDevice& device);
     void readerLoop(HidDevice* device);
-    void deliver(quint64 serial, const QByteArray& report, int bytesRead);
+    static void deliverBytes(void* controller, quint64 serial, const quint8* report, int bytesRead);
+    void deliver(quint64 serial, const quint8* report, int bytesRead);
     void markDeparted(quint64 serial);
     HidDevice* findBySerial(quint64 serial) const;
 

@@ -38,16 +38,14 @@ HidChannel::ReadResult SimulatedHidChannel::read(quint8* buffer, int capacity, i
     if (!firmware_)
         return plug_->waitForPull(timeoutMs) ? ReadResult::Gone : ReadResult::Timeout;
 
-    const std::optional<QByteArray> report = firmware_->takeInputReport(timeoutMs);
+    // Straight into the reader's buffer: a streamed report allocates nothing on its way.
+    const std::optional<int> length = firmware_->takeInputReport(buffer, capacity, timeoutMs);
     if (plug_->isPulled())
         return ReadResult::Gone;
-    if (!report)
+    if (!length)
         return ReadResult::Timeout;
-    const int length = std::min(static_cast<int>(report->size()), std::max(0, capacity));
-    if (length > 0 && buffer)
-        std::memcpy(buffer, report->constData(), static_cast<size_t>(length));
     if (bytesRead)
-        *bytesRead = length;
+        *bytesRead = *length;
     return ReadResult::Data;
 }
 

@@ -302,18 +302,17 @@ WheelBaseFirmware::Clock::duration WheelBaseFirmware::streamInterval() const {
     }
 }
 
-QByteArray WheelBaseFirmware::nextStreamReport(Clock::time_point now) {
+void WheelBaseFirmware::nextStreamReport(Clock::time_point now, quint8* report) {
     model_.advance(std::chrono::duration<double>(now - lastAdvance_).count());
     lastAdvance_ = now;
     const int kind = nextStreamKind_;
     nextStreamKind_ = (nextStreamKind_ + 1) % kStreamKinds;
 
-    QByteArray report(kInputReportLength, '\0');
-    const auto answer = [&](quint8 recordType, ByteView record) {
-        report[AnswerOffset::ReportId] = static_cast<char>(kAnswerReport);
-        report[AnswerOffset::RecordType] = static_cast<char>(recordType);
-        report[AnswerOffset::RequestId] = static_cast<char>(kStreamRequestId);
-        std::memcpy(report.data() + AnswerOffset::Record, record.data(), record.size());
+    const auto answer = [report](quint8 recordType, ByteView record) {
+        report[AnswerOffset::ReportId] = kAnswerReport;
+        report[AnswerOffset::RecordType] = recordType;
+        report[AnswerOffset::RequestId] = kStreamRequestId;
+        std::memcpy(report + AnswerOffset::Record, record.data(), record.size());
     };
     switch (kind) {
         case 0:
@@ -330,12 +329,11 @@ QByteArray WheelBaseFirmware::nextStreamReport(Clock::time_point now) {
             break;
         default: {
             const auto axes = encode(model_.axes(hardware_.joystick));
-            report[0] = static_cast<char>(kJoystickReport);
-            std::memcpy(report.data() + 1, axes.data(), axes.size());
+            report[0] = kJoystickReport;
+            std::memcpy(report + 1, axes.data(), axes.size());
             break;
         }
     }
-    return report;
 }
 
 bool WheelBaseFirmware::waitForReportLocked(std::unique_lock<std::mutex>& lock,
@@ -357,30 +355,58 @@ bool WheelBaseFirmware::waitForReportLocked(std::unique_lock<std::mutex>& lock,
     }
 }
 
-std::optional<QByteArray> WheelBaseFirmware::takeInputReport(int timeoutMs) {
+template <typename Sink>
+bool WheelBaseFirmware::takeInputReportLocked(int timeoutMs, Sink&& sink) {
     std::unique_lock lock(mutex_);
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     if (!waitForReportLocked(lock, deadline))
-        return std::nullopt;
-    QByteArray report;
+        return false;
     if (!pending_.empty()) {
-        report = std::move(pending_.front());
+        const QByteArray report = std::move(pending_.front());
         pending_.pop_front();
-    } else {
-        const auto now = Clock::now();
-        if (rate_ != StreamRate::Max) {
-            nextStreamDue_ += streamInterval();
-            // After a stall (a slow consumer) the pace starts again instead of bursting.
-            if (now - nextStreamDue_ > std::chrono::milliseconds(50))
-                nextStreamDue_ = now + streamInterval();
-        }
-        report = nextStreamReport(now);
+        const ByteView bytes(reinterpret_cast<const quint8*>(report.constData()),
+                             static_cast<size_t>(report.size()));
+        if (trace_)
+            trace_->incoming(bytes);
+        sink(bytes);
+        return true;
     }
+    const auto now = Clock::now();
+    if (rate_ != StreamRate::Max) {
+        nextStreamDue_ += streamInterval();
+        // After a stall (a slow consumer) the pace starts again instead of bursting.
+        if (now - nextStreamDue_ > std::chrono::milliseconds(50))
+            nextStreamDue_ = now + streamInterval();
+    }
+    std::array<quint8, kInputReportLength> report{};
+    nextStreamReport(now, report.data());
     // Streamed reports are traced too; at the higher rates that is one line per report.
     if (trace_)
-        trace_->incoming(ByteView(reinterpret_cast<const quint8*>(report.constData()),
-                                  static_cast<size_t>(report.size())));
-    return report;
+        trace_->incoming(view(report));
+    sink(view(report));
+    return true;
+}
+
+std::optional<QByteArray> WheelBaseFirmware::takeInputReport(int timeoutMs) {
+    QByteArray taken;
+    if (!takeInputReportLocked(timeoutMs, [&taken](ByteView report) {
+            taken = QByteArray(reinterpret_cast<const char*>(report.data()),
+                               static_cast<qsizetype>(report.size()));
+        }))
+        return std::nullopt;
+    return taken;
+}
+
+std::optional<int> WheelBaseFirmware::takeInputReport(quint8* buffer, int capacity,
+                                                      int timeoutMs) {
+    int copied = 0;
+    if (!takeInputReportLocked(timeoutMs, [&](ByteView report) {
+            copied = std::min(static_cast<int>(report.size()), std::max(0, capacity));
+            if (copied > 0 && buffer)
+                std::memcpy(buffer, report.data(), static_cast<size_t>(copied));
+        }))
+        return std::nullopt;
+    return copied;
 }
 
 bool WheelBaseFirmware::waitForInputReport(int timeoutMs) {

@@ -54,6 +54,9 @@ public:
     // another length), waiting at most timeoutMs. Answers come before streamed reports.
     // nullopt on timeout or when interrupt() was called.
     std::optional<QByteArray> takeInputReport(int timeoutMs);
+    // The same into a caller's buffer, without allocating for streamed reports: the report's
+    // first `capacity` bytes are copied, and the number copied is returned.
+    std::optional<int> takeInputReport(quint8* buffer, int capacity, int timeoutMs);
 
     // Waits at most timeoutMs until takeInputReport would return a report at once, and takes
     // nothing. False on timeout or when interrupt() was called.
@@ -117,7 +120,11 @@ private:
     void powerOn();  // RAM and working configuration from flash
     void applyWorkingConfiguration();
     void queueAnswer(quint8 recordType, quint8 requestId, ByteView record);
-    QByteArray nextStreamReport(Clock::time_point now);
+    // Writes the next streamed report into report (kInputReportLength bytes, zero-filled).
+    void nextStreamReport(Clock::time_point now, quint8* report);
+    // With the lock held: waits for the next report and passes it to sink as a ByteView.
+    template <typename Sink>
+    bool takeInputReportLocked(int timeoutMs, Sink&& sink);
     Clock::duration streamInterval() const;
     // With the lock held: waits until a report can be taken at once, at most until the
     // deadline. False on timeout or when interrupt() was called.

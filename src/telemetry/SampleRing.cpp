@@ -6,10 +6,10 @@ namespace karvo {
 
 SampleRing::SampleRing(int capacity)
     : capacity_(std::max(1, capacity)),
-      // Zero-filled, so the memory is taken at once: the program's size does not grow as the
-      // ring fills up, whatever the rate.
-      times_(std::make_unique<qint64[]>(static_cast<size_t>(capacity_))),
-      values_(std::make_unique<float[]>(static_cast<size_t>(capacity_))) {}
+      // Left uninitialised: only held samples are ever read, and the pages of a large ring are
+      // taken from the system as the stream first fills them, not all at once at start.
+      times_(std::make_unique_for_overwrite<qint64[]>(static_cast<size_t>(capacity_))),
+      values_(std::make_unique_for_overwrite<float[]>(static_cast<size_t>(capacity_))) {}
 
 void SampleRing::push(qint64 timeUs, float value) {
     if (size_ > 0)

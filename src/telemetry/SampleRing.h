@@ -8,8 +8,7 @@ namespace karvo {
 // A fixed-size ring of time-stamped samples of one series: once full, each new sample replaces
 // the oldest. Times are microseconds on the caller's monotonic clock and never go backwards (a
 // time earlier than the newest is stored as the newest), so a time range is found by binary
-// search. Times and values sit in two arrays, allocated (and filled with zeros) once and never
-// again: 12 bytes a sample.
+// search. Times and values sit in two arrays, allocated once and never again: 12 bytes a sample.
 class SampleRing {
 public:
     explicit SampleRing(int capacity);

@@ -1,17 +1,12 @@
 // The "Graphs" page in the real window on the simulated wheel base: fed whatever page is in
-// front, drawn only on screen, pause, time window, clipping meter, files and themes.
+// front, drawn only on screen, pause, time window, legend, clipping meter, files and themes.
 
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QValueAxis>
 
 #include "AppFixture.h"
 #include "GraphsPage.h"
@@ -48,8 +43,21 @@ bool everySeriesFilled(const TelemetryHistory& history) {
     return true;
 }
 
-QList<QPointF> pointsOf(TelemetryChart* chart, TelemetrySeries series) {
-    return chart->lineSeries(series)->points();
+int indexIn(GraphsPage& g, EnvelopePlot* chart, TelemetrySeries series) {
+    return chart->indexOf(&g.history().series(series));
+}
+
+// The pixel columns of the plot that hold samples of the series.
+int filledColumns(GraphsPage& g, EnvelopePlot* chart, TelemetrySeries series) {
+    const ColumnEnvelope& envelope = chart->envelope(indexIn(g, chart, series));
+    int filled = 0;
+    for (qint64 k = envelope.oldest(); k <= envelope.newest(); ++k)
+        filled += envelope.at(k) != nullptr;
+    return filled;
+}
+
+QImage plotPicture(EnvelopePlot* chart) {
+    return chart->grab().toImage().copy(chart->plotArea());
 }
 
 }  // namespace
@@ -85,11 +93,22 @@ void TestGraphs::pageFollowsDebugWithNamedControls() {
     QCOMPARE(g.cbTimeWindow->itemText(0), QStringLiteral("5 s"));
     QCOMPARE(g.cbTimeWindow->currentText(), QStringLiteral("10 s"));
     QCOMPARE(g.edtClipThreshold->value(), 10000);
-    QCOMPARE(g.chartForces->chart()->series().size(), 12 + 2);  // with the threshold lines
-    QCOMPARE(g.chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().widthF(), 2.5);
-    QCOMPARE(g.chartForces->lineSeries(TelemetrySeries::SineForce)->pen().widthF(), 1.0);
-    QCOMPARE(g.chartCalculated->chart()->series().size(), 3);
-    QCOMPARE(g.chartWheel->chart()->series().size(), 2);
+    QCOMPARE(g.chartForces->seriesCount(), 12);
+    QCOMPARE(g.chartForces->guideLines(), std::optional<double>(10000));
+    QVERIFY(g.chartForces->isSeriesBold(indexIn(g, g.chartForces, TelemetrySeries::TotalForce)));
+    QVERIFY(!g.chartForces->isSeriesBold(indexIn(g, g.chartForces, TelemetrySeries::SineForce)));
+    QCOMPARE(g.chartCalculated->seriesCount(), 3);
+    QCOMPARE(g.chartWheel->seriesCount(), 2);
+    QVERIFY(g.chartWheel->hasRightAxis() && !g.chartForces->hasRightAxis());
+    // Each plot has a name of its own for assistive technology, and takes the keyboard focus.
+    QStringList names;
+    for (EnvelopePlot* chart : {g.chartForces, g.chartCalculated, g.chartWheel}) {
+        names << chart->accessibleName();
+        QCOMPARE(chart->focusPolicy(), Qt::StrongFocus);
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("Effect forces plot"),
+                                 QStringLiteral("Calculated parameters plot"),
+                                 QStringLiteral("Wheel position plot")}));
 }
 
 void TestGraphs::fedWhateverPageIsInFrontDrawnOnlyOnScreen() {
@@ -97,19 +116,22 @@ void TestGraphs::fedWhateverPageIsInFrontDrawnOnlyOnScreen() {
     QVERIFY(s.f.waitConnectedAndSettled());
     QTRY_VERIFY_WITH_TIMEOUT(everySeriesFilled(s.g().history()), 5000);
     QCOMPARE(s.g().framesDrawn(), 0);
-    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce).isEmpty());
+    QCOMPARE(filledColumns(s.g(), s.g().chartForces, TelemetrySeries::TotalForce), 0);
 
     // The history of 1 kHz is all there when the page comes up, drawn at once.
     s.f.w().ui.pageControl->setCurrentWidget(s.f.w().ui.graphsPage);
     QVERIFY(s.g().framesDrawn() >= 1);
-    for (TelemetryChart* chart : {s.g().chartForces, s.g().chartCalculated, s.g().chartWheel})
-        for (QAbstractSeries* series : chart->chart()->series())
-            if (auto* line = qobject_cast<QLineSeries*>(series);
-                line && line->isVisible() && line->name() != QString())
-                QVERIFY2(line->count() >= 2, qPrintable(line->name()));
-    // At most two points per pixel column of the plot.
-    const int width = static_cast<int>(s.g().chartForces->chart()->plotArea().width());
-    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::DamperForce).size() <= 2 * width);
+    for (int series = 0; series < kTelemetrySeriesCount; ++series) {
+        const auto which = static_cast<TelemetrySeries>(series);
+        EnvelopePlot* chart = series <= static_cast<int>(TelemetrySeries::SawDownForce)
+                                  ? s.g().chartForces
+                              : series <= static_cast<int>(TelemetrySeries::CalculatedUserForce)
+                                  ? s.g().chartCalculated
+                                  : s.g().chartWheel;
+        QVERIFY2(filledColumns(s.g(), chart, which) >= 2, telemetrySeriesInfo(which).key);
+    }
+    // One envelope column per pixel column of the plot.
+    QCOMPARE(s.g().chartForces->envelope(0).columns(), s.g().chartForces->plotArea().width());
 
     // The angle readout is the newest angle: currentPos * 360 / cpr of the encoder statistics.
     const TEncoderStats encoder = s.f.firmware->encoderStats();
@@ -118,14 +140,14 @@ void TestGraphs::fedWhateverPageIsInFrontDrawnOnlyOnScreen() {
         s.g().lblAngle->text(),
         s.g().locale().toString(*s.g().history().latestAngle(), 'f', 1) + QStringLiteral("\u00B0"));
 
-    // Frames follow at most 30 a second while the data come at 1 kHz, fewer when a frame costs
+    // Frames follow at most 60 a second while the data come at 1 kHz, fewer when a frame costs
     // more than its share of the processor.
     const int before = s.g().framesDrawn();
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(1500);
     const int frames = s.g().framesDrawn() - before;
-    QVERIFY2(frames >= 2 && frames <= clock.elapsed() / 33 + 1,
+    QVERIFY2(frames >= 2 && frames <= clock.elapsed() / GraphsPage::kFrameIntervalMs + 1,
              qPrintable(QString::number(frames)));
     QVERIFY(s.g().frameIntervalMs() >= GraphsPage::kFrameIntervalMs &&
             s.g().frameIntervalMs() <= GraphsPage::kMaxFrameIntervalMs);
@@ -166,20 +188,23 @@ void TestGraphs::pauseFreezesTheViewWhileDataComes() {
     QTest::mouseClick(s.g().btnPause, Qt::LeftButton);
     QVERIFY(s.g().isPaused());
     QCOMPARE(s.g().btnPause->text(), QStringLiteral("Resume"));
-    const QList<QPointF> frozen = pointsOf(s.g().chartForces, TelemetrySeries::TotalForce);
+    const qint64 frozenAt = s.g().chartForces->shownUpToUs();
+    const QImage frozen = plotPicture(s.g().chartForces);
     const qint64 pushed = s.g().history().series(TelemetrySeries::TotalForce).pushed();
     QTRY_VERIFY(s.g().history().series(TelemetrySeries::TotalForce).pushed() > pushed + 50);
     QTest::qWait(100);
-    QCOMPARE(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce), frozen);
+    QCOMPARE(s.g().chartForces->shownUpToUs(), frozenAt);
+    QVERIFY(plotPicture(s.g().chartForces) == frozen);
 
     // A new window while paused shows more of the frozen moment's past.
     s.g().cbTimeWindow->setCurrentIndex(3);
-    QCOMPARE(s.g().chartForces->timeAxis()->min(), -60.0);
-    QVERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce).last().x() <= 0);
+    QCOMPARE(s.g().chartForces->windowUs(), 60'000'000);
+    QCOMPARE(s.g().chartForces->shownUpToUs(), frozenAt);
+    QVERIFY(plotPicture(s.g().chartForces) != frozen);
 
     QTest::mouseClick(s.g().btnPause, Qt::LeftButton);
     QCOMPARE(s.g().btnPause->text(), QStringLiteral("Pause"));
-    QTRY_VERIFY(pointsOf(s.g().chartForces, TelemetrySeries::TotalForce) != frozen);
+    QTRY_VERIFY(s.g().chartForces->shownUpToUs() > frozenAt);
 }
 
 void TestGraphs::timeWindowAndLegend() {
@@ -188,21 +213,18 @@ void TestGraphs::timeWindowAndLegend() {
     for (int i = 0; i < 4; ++i) {
         s.g().cbTimeWindow->setCurrentIndex(i);
         QCOMPARE(s.g().windowSeconds(), windows[i]);
-        QCOMPARE(s.g().chartWheel->timeAxis()->min(), -static_cast<double>(windows[i]));
-        QCOMPARE(s.g().chartWheel->timeAxis()->max(), 0.0);
+        QCOMPARE(s.g().chartWheel->windowUs(), windows[i] * 1'000'000LL);
     }
 
     // A click on a legend entry switches its series off and on; the entry stays.
-    QLineSeries* spring = s.g().chartForces->lineSeries(TelemetrySeries::SpringForce);
-    const QList<QLegendMarker*> markers = s.g().chartForces->chart()->legend()->markers(spring);
-    QCOMPARE(markers.size(), 1);
-    emit markers[0]->clicked();
-    QVERIFY(!spring->isVisible());
-    QVERIFY(markers[0]->isVisible());
-    QVERIFY(markers[0]->labelBrush().color().alphaF() < 1.0);
-    emit markers[0]->clicked();
-    QVERIFY(spring->isVisible());
-    QCOMPARE(markers[0]->labelBrush().color().alphaF(), 1.0);
+    EnvelopePlot* forces = s.g().chartForces;
+    const int spring = indexIn(s.g(), forces, TelemetrySeries::SpringForce);
+    const QRect entry = forces->legendEntry(spring);
+    QVERIFY(forces->rect().contains(entry));
+    QTest::mouseClick(forces, Qt::LeftButton, {}, entry.center());
+    QVERIFY(!forces->isSeriesShown(spring));
+    QTest::mouseClick(forces, Qt::LeftButton, {}, entry.center());
+    QVERIFY(forces->isSeriesShown(spring));
 }
 
 void TestGraphs::savePictureAndExportCsv() {
@@ -286,20 +308,17 @@ void TestGraphs::fileErrorsAndCancel() {
 
 void TestGraphs::followsTheTheme() {
     StreamingWindow s(graphsPage);
-    const auto background = [&s] { return s.g().chartWheel->chart()->backgroundBrush().color(); };
+    const auto background = [&s] { return s.g().chartWheel->backgroundColour(); };
     s.f.w().D1Click();
     QVERIFY(background().lightness() < 128);
     QCOMPARE(background(), QApplication::palette().color(QPalette::Base));
-    const QColor darkTotal =
-        s.g().chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().color();
+    const QColor darkTotal = s.g().chartForces->seriesColour(0);
     s.f.w().L1Click();
     QVERIFY(background().lightness() >= 128);
     QCOMPARE(background(), QApplication::palette().color(QPalette::Base));
-    const QColor lightTotal =
-        s.g().chartForces->lineSeries(TelemetrySeries::TotalForce)->pen().color();
+    const QColor lightTotal = s.g().chartForces->seriesColour(0);
     QVERIFY(darkTotal.lightness() > 128 && lightTotal.lightness() < 128);  // readable on each
-    QCOMPARE(s.g().chartWheel->timeAxis()->labelsColor(),
-             QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(s.g().chartWheel->textColour(), QApplication::palette().color(QPalette::WindowText));
 }
 
 QTEST_MAIN(TestGraphs)

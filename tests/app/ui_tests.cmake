@@ -12,13 +12,12 @@ add_library(karvo_ui_under_test STATIC
   ${KARVO_UI_DIR}/GamesPage.cpp
   ${CMAKE_SOURCE_DIR}/src/games/GameRules.cpp
   ${KARVO_UI_DIR}/GraphsPage.cpp
-  ${KARVO_UI_DIR}/TelemetryChart.cpp
   ${KARVO_UI_DIR}/MainWindowUi.cpp
   ${KARVO_UI_DIR}/SkinManager.cpp
   ${KARVO_UI_TEST_RESOURCES})
 target_include_directories(karvo_ui_under_test PUBLIC ${KARVO_UI_DIR} ${CMAKE_SOURCE_DIR}/src/games)
 target_link_libraries(karvo_ui_under_test PUBLIC Qt6::Widgets karvo_widgets karvo_records karvo_log)
-target_link_libraries(karvo_ui_under_test PUBLIC Qt6::Charts karvo_telemetry)
+target_link_libraries(karvo_ui_under_test PUBLIC karvo_telemetry)
 
 foreach(name tst_ui_pages tst_ui_editors tst_ui_mainwindow tst_ui_skin)
   karvo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS karvo_ui_under_test)

@@ -58,6 +58,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libudev1 libc6 qt6-qpa-plugins; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The plots are drawn by the program itself: no charts library is needed.
+! grep -q "libqt6charts" <<<"$depends" || fail "Depends names a charts library: $depends"
 [ "$(dpkg-deb -f "$package" Version)" = "$(basename "$package" | cut -d_ -f2)" ] || fail "version"
 
 # The maintainer scripts never fail, whether udevadm is there and works or not.
