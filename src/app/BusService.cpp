@@ -228,6 +228,12 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
     window_.runTransaction(name, [&window, call, start = std::move(start)] {
         // The base must be there when the transaction's turn comes.
         HidDevice* device = window.link->CurrentDevice;
+        if (!device && !window.link->heldBy().isEmpty()) {
+            call->fail(BusError::InUse, QStringLiteral("the wheel base is in use by %1")
+                                            .arg(window.link->heldBy()));
+            window.queue->finish(DeviceQueue::Result::Failed);
+            return;
+        }
         if (!device || !window.link->Ready) {
             call->fail(BusError::NoDevice, QStringLiteral("no wheel base found (no HID device "
                                                           "with vendor ID 0x9999)"));

@@ -14,11 +14,11 @@ CommandChannel::CommandChannel(DeviceLink& link, SystemLog& log, ProfileIndex pr
 
 quint8 CommandChannel::selectedSlot() const { return profileSlot(profileIndex_ ? profileIndex_() : 0); }
 
-void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 len) {
+bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 len) {
     HidDevice* device = link_.CurrentDevice;
     if (!device) {
         log_.SetAppStatus(kSendFailedStatus);
-        return;
+        return false;
     }
     if (!device->readWriteAccess()) {
         log_.SetSysLog(device->productName() + QStringLiteral(" is not accessible"));
@@ -31,15 +31,15 @@ void CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
     if (device->write(report.data(), static_cast<int>(report.size()), &error)) {
         log_.SetAppStatus(QStringLiteral("[") + rqType + QStringLiteral("]Data successfully sent (") +
                           QString::number(len) + QStringLiteral(") bytes"));
-    } else {
-        log_.SetAppStatus(QStringLiteral("[") + rqType +
-                          QStringLiteral("]") + kSendFailedStatus);
+        return true;
     }
+    log_.SetAppStatus(QStringLiteral("[") + rqType + QStringLiteral("]") + kSendFailedStatus);
+    return false;
 }
 
-void CommandChannel::sendPacket(const TCommandPacket& packet, const QString& identifier) {
+bool CommandChannel::sendPacket(const TCommandPacket& packet, const QString& identifier) {
     const std::vector<quint8> bytes = packet.bytes();
-    Send(bytes.data(), identifier, packet.length);
+    return Send(bytes.data(), identifier, packet.length);
 }
 
 bool CommandChannel::waitForReady() {
@@ -65,9 +65,9 @@ RequestOutcome CommandChannel::sendRequest(const TCommandPacket& packet,
         return RequestOutcome::NoDevice;
     if (!waitForReady())
         return RequestOutcome::NotReady;
-    sendPacket(packet, identifier);
+    const bool written = sendPacket(packet, identifier);
     RequestQ.setValue(QString::number(packet.requestId), QStringLiteral("1"));
-    if (requestSent_) requestSent_(packet.requestId);
+    if (written && requestSent_) requestSent_(packet.requestId);
     return RequestOutcome::Sent;
 }
 

@@ -34,14 +34,17 @@ class CommandChannel {
 public:
     using ProfileIndex = std::function<int()>;       // the selected entry of cProfiles
     using Acknowledged = std::function<void(quint8)>;  // runs after each SendAck
-    using RequestSent = std::function<void(quint8)>;   // runs after a request is marked pending
+    // Runs after a request has been written and marked pending (not when its write failed:
+    // no answer can come).
+    using RequestSent = std::function<void(quint8)>;
 
     CommandChannel(DeviceLink& link, SystemLog& log, ProfileIndex profileIndex);
 
     // Pending requests: name = request ID in decimal, "1" pending, "0" acknowledged.
     NameValueList RequestQ;
 
-    void Send(const quint8* cmdBytes, const QString& rqType, quint8 len);
+    // Writes one packet; false when there was no device or the write failed.
+    bool Send(const quint8* cmdBytes, const QString& rqType, quint8 len);
     RequestOutcome Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID,
                         const QString& identifier);
     RequestOutcome Load(quint8 profile);
@@ -84,7 +87,7 @@ public:
     bool hasLastWrites() const { return !lastWrites_.empty(); }
 
 private:
-    void sendPacket(const TCommandPacket& packet, const QString& identifier);
+    bool sendPacket(const TCommandPacket& packet, const QString& identifier);
     void sendWrite(const TCommandPacket& packet, const QString& identifier);
     // Sends a packet that waits for Ready and marks its request ID pending afterwards.
     RequestOutcome sendRequest(const TCommandPacket& packet, const QString& identifier);

@@ -51,7 +51,9 @@ void DeviceQueue::startNext() {
         const quint64 generation = ++generation_;
         starting_ = true;
         try {
-            if (current_.start) current_.start();
+            // A copy runs: the transaction may end (and be released) inside its own start.
+            const std::function<void()> start = current_.start;
+            if (start) start();
         } catch (const std::exception& error) {
             // Start functions report their own errors; this only keeps the queue going.
             if (running_ && generation == generation_)

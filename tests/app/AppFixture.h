@@ -102,7 +102,8 @@ public:
             return false;
         return QTest::qWaitFor(
             [this] {
-                return window->profiles->ProfileLoading.value(QStringLiteral("Loading")) ==
+                return window->queue->isIdle() &&
+                       window->profiles->ProfileLoading.value(QStringLiteral("Loading")) ==
                            QLatin1String("0") &&
                        window->channel->RequestQ.value(QStringLiteral("224")) == QLatin1String("0");
             },

@@ -238,8 +238,9 @@ private slots:
 
         game.stop();
         f.w().games->watcher().scanNow();
-        QCOMPARE(f.w().selectedProfileIndex(), 0);
-        QCOMPARE(loadsReceived(*f.firmware), (QStringList{"Load-8", "Load-6"}));
+        // The load waits in the window's queue until the one before has been answered.
+        QTRY_COMPARE(f.w().selectedProfileIndex(), 0);
+        QTRY_COMPARE(loadsReceived(*f.firmware), (QStringList{"Load-8", "Load-6"}));
         QCOMPARE(gameLines(f).last(), QStringLiteral("Game ended: Rally, loading Profile 1"));
         QVERIFY(f.boxes.isEmpty());
     }

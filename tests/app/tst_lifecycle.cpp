@@ -160,6 +160,26 @@ private slots:
         QVERIFY(!QFile::exists(f.settingsPath));  // the close handler did not store the profile
     }
 
+    void theCloseKeepsAProfileStoredMeanwhileByAnotherProgram() {
+        for (const bool changedMeanwhile : {false, true}) {
+            AppFixture f;
+            QVERIFY(f.waitConnectedAndSettled());
+            f.w().setSelectedProfileIndex(1);
+            if (changedMeanwhile) {
+                // The command line, run directly, made profile 4 the active one.
+                QByteArray file = f.settingsFile();
+                file.replace("ActiveProfile=0", "ActiveProfile=3");
+                QFile out(f.settingsPath);
+                QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(file);
+            }
+            f.w().FormClose();
+            QVERIFY2(f.settingsFile().contains(changedMeanwhile ? "ActiveProfile=3"
+                                                                : "ActiveProfile=1"),
+                     f.settingsFile().constData());
+        }
+    }
+
     void closingTheWindowIsNoSessionEnd() {
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         SessionManagerRequests requests(*f.w().power, f.w());
@@ -171,7 +191,9 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!f.w().isTerminating());
         QVERIFY(f.logLines().filter("shutdown mode").isEmpty());
-        QVERIFY(f.settingsFile().contains("ActiveProfile=0"));  // the close handler ran
+        QVERIFY(f.w().reports->Closing);  // the close handler ran
+        // A copy that never had the wheel base leaves the stored profile alone.
+        QVERIFY(!f.settingsFile().contains("ActiveProfile"));
     }
 
     void statusPanelZeroFollowsTheWindowWidth() {

@@ -199,8 +199,9 @@ private slots:
         QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
         QCOMPARE(f.w().selectedProfileIndex(), selected);
         QVERIFY(!f.logLines().filter("] Applying profile configuration").isEmpty());
+        // The load follows the firmware request once that has been answered.
+        QTRY_VERIFY(commandsReceived(*f.firmware).size() >= 5);
         const QStringList commands = commandsReceived(*f.firmware);
-        QVERIFY(commands.size() >= 5);
         QCOMPARE(commands.mid(0, 5), (QStringList{"read224-11", "Load-" + slot, "read227-" + slot,
                                                   "read228-" + slot, "read229-" + slot}));
         // A later reconnection loads nothing.

@@ -123,11 +123,16 @@ private slots:
             f.w().ui.pageControl->setCurrentWidget(f.w().ui.sTabSheet2);
             f.w().ui.pageControl->setCurrentWidget(f.w().ui.basePage);
         }
-        int requests = 0;
-        for (const QByteArray& report : f.firmware->receivedReports())
-            if (report[3] == 0 && (static_cast<quint8>(report[5]) == 225 || static_cast<quint8>(report[5]) == 226))
-                ++requests;
-        QCOMPARE(requests, 4);
+        const auto requests = [&f] {
+            int count = 0;
+            for (const QByteArray& report : f.firmware->receivedReports())
+                if (report[3] == 0 && (static_cast<quint8>(report[5]) == 225 ||
+                                       static_cast<quint8>(report[5]) == 226))
+                    ++count;
+            return count;
+        };
+        // The second pair waits in the window's queue until the first has been answered.
+        QTRY_COMPARE(requests(), 4);
     }
 
     void baseApplyWithAnInvalidNumberSendsNothing() {

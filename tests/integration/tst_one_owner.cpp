@@ -182,11 +182,16 @@ private slots:
         QDBusMessage backup = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "Backup");
         backup.setArguments({20000u});
         QDBusPendingCall pendingBackup = QDBusConnection::sessionBus().asyncCall(backup, 60000);
+        // A load that may wait runs after the backup; one that may not is dropped.
         QDBusMessage load = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "LoadProfile");
+        load.setArguments({4, 60000u});
+        QDBusPendingCall waitingLoad = QDBusConnection::sessionBus().asyncCall(load, 60000);
         load.setArguments({5, 1u});
         QDBusPendingCall pendingLoad = QDBusConnection::sessionBus().asyncCall(load, 60000);
         pendingBackup.waitForFinished();
         pendingLoad.waitForFinished();
+        waitingLoad.waitForFinished();
+        QVERIFY2(!waitingLoad.isError(), qPrintable(waitingLoad.error().message()));
         QVERIFY2(!pendingBackup.isError(), qPrintable(pendingBackup.error().message()));
         const QJsonObject file =
             QJsonDocument::fromJson(pendingBackup.reply().arguments().value(0).toString().toUtf8())
@@ -194,7 +199,7 @@ private slots:
         QVERIFY2(!file.isEmpty(), "the backup's text is not a JSON object");
         QCOMPARE(pendingLoad.error().name(), kInterface + ".Error.Busy");
         QTest::qWait(500);
-        QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(3));
+        QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(4));
         stop(*window);
     }
 };
