@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 
+#include <limits>
+
 namespace karvo {
 
 // A right-aligned numeric edit with up/down buttons, a step and a number of decimal places, and no
@@ -14,6 +16,10 @@ class DecimalSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(double singleStep READ singleStep WRITE setSingleStep)
     Q_PROPERTY(bool digitsOnly READ digitsOnly WRITE setDigitsOnly)
+    // The values the edited field can hold; told to assistive technology as the control's range.
+    // Nothing is clamped to it.
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
 
 public:
     explicit DecimalSpinEdit(QWidget* parent = nullptr);
@@ -32,6 +38,15 @@ public:
     // When set, keys that would type anything but a digit are swallowed.
     bool digitsOnly() const { return digitsOnly_; }
     void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
+    void setMinimum(double minimum) { minimum_ = minimum; }
+    void setMaximum(double maximum) { maximum_ = maximum; }
+    void setRange(double minimum, double maximum) {
+        setMinimum(minimum);
+        setMaximum(maximum);
+    }
 
     // The text shown for a value: `decimals` places, the widget locale's decimal separator, no
     // group separators.
@@ -61,6 +76,8 @@ private:
     int decimals_ = 0;
     double step_ = 1;
     bool digitsOnly_ = false;
+    double minimum_ = std::numeric_limits<double>::lowest();
+    double maximum_ = std::numeric_limits<double>::max();
 };
 
 }  // namespace karvo
