@@ -198,13 +198,14 @@ QMenu::item:disabled { color: %13; }
 QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }
 QMenu::indicator { width: 13px; height: 13px; left: 7px; }
 QPlainTextEdit#sysLog { background: %14; }
-QLineEdit, QAbstractSpinBox {
+QLineEdit {
     background: %14;
     border: 1px solid %18;
     border-radius: 3px;
     padding: 1px 2px;
 }
-QLineEdit:disabled, QAbstractSpinBox:disabled { border-color: %13; }
+QLineEdit:disabled { border-color: %13; }
+QAbstractSpinBox { qproperty-outlineColour: %18; }
 QComboBox {
     background: %12;
     border: 1px solid %18;
@@ -212,7 +213,6 @@ QComboBox {
     padding: 1px 4px;
 }
 QComboBox:disabled { border-color: %13; }
-QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 14px; border: none; }
 QTableView { border: 1px solid %18; }
 QWidget#focusMark { color: %19; }
 QToolTip, QLabel#positionTip { background: %15; color: %16; border: 1px solid %1; padding: 1px 3px; }

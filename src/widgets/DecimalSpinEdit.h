@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QColor>
 
 #include <limits>
 
@@ -20,6 +21,9 @@ class DecimalSpinEdit : public QAbstractSpinBox {
     // Nothing is clamped to it.
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    // When valid, a 1-pixel outline in this colour is drawn over the style's frame (the style's
+    // own frame may be too faint against the window); style sheets set it.
+    Q_PROPERTY(QColor outlineColour READ outlineColour WRITE setOutlineColour)
 
 public:
     explicit DecimalSpinEdit(QWidget* parent = nullptr);
@@ -48,6 +52,12 @@ public:
         setMaximum(maximum);
     }
 
+    QColor outlineColour() const { return outlineColour_; }
+    void setOutlineColour(const QColor& colour) {
+        outlineColour_ = colour;
+        update();
+    }
+
     // The text shown for a value: `decimals` places, the widget locale's decimal separator, no
     // group separators.
     QString textFromValue(double value) const;
@@ -64,6 +74,7 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLocale numberLocale() const;
@@ -78,6 +89,7 @@ private:
     bool digitsOnly_ = false;
     double minimum_ = std::numeric_limits<double>::lowest();
     double maximum_ = std::numeric_limits<double>::max();
+    QColor outlineColour_;
 };
 
 }  // namespace karvo

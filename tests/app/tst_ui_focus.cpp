@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "DecimalSpinEdit.h"
 #include "FocusMark.h"
 #include "MainWindowUi.h"
 #include "ScrollingTextPanel.h"
@@ -183,6 +184,10 @@ private slots:
                                    .arg(SkinManager::colour(skin, Colour::AccentLine).name())));
         QVERIFY(sheet.contains(QStringLiteral("border: 1px solid %1;")
                                    .arg(SkinManager::colour(skin, Colour::Outline).name())));
+        // The spin edits keep the style's own drawing and add the outline on top.
+        DecimalSpinEdit edit(0, 1, 5);
+        edit.ensurePolished();
+        QCOMPARE(edit.outlineColour(), SkinManager::colour(skin, Colour::Outline));
     }
 
     // The info panel's lines over the theme's picture: each style's band, over the darkest and
