@@ -40,10 +40,10 @@ QGridLayout* sliderGrid(QWidget* owner) {
 
 // A label, the slider and a read-out of its position, in one row of a grid.
 TrackSlider* addSliderRow(QGridLayout* grid, const QString& caption, const char* name, int minimum,
-                          int maximum, int value) {
+                          int maximum, int value, const QString& spokenName) {
     QWidget* owner = grid->parentWidget();
     const int row = grid->rowCount();
-    auto* slider = named(new TrackSlider(minimum, maximum, value, owner), name);
+    auto* slider = spoken(named(new TrackSlider(minimum, maximum, value, owner), name), spokenName);
     auto* label = new QLabel(caption, owner);
     label->setBuddy(slider);
     auto* readout =
@@ -123,6 +123,22 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
     alignCaptionColumns({GroupBasic, GroupForce, GroupFilter});
     alignCaptionColumns(
         {GroupUserDamper, GroupUserFriction, GroupUserInertia, GroupUserSpring, GroupUserEffect});
+
+    // Tab follows the screen: down the left column, then the middle, then the right, then the
+    // bottom bar; across a row from left to right ("-", the angle, "+").
+    chainTabOrder({btnDecWheel,       sMaxAngle,         btnIncWheel,       btnCenterize,
+                   btnCalibrate,      sStopForce,        sMinForce,         sMaxForce,
+                   sOverallFilter,    sDamperFilter,     sInertiaFilter,    sFrictionFilter,
+                   sComboBox1,        edtQFactor,        edtPeakGain,       chkEnableTelemetry,
+                   sOverall,          sConstantGain,     sRampGain,         sSpringGain,
+                   sDamperGain,       sInertiaGain,      sFrictionGain,     sSquareGain,
+                   sTriangleGain,     sSineGain,         sSawtoothUpGain,   sSawtoothDownGain,
+                   GroupUserDamper,   userDamperForce,   userDamperGain,    GroupUserFriction,
+                   userFrictionForce, userFrictionGain,  GroupUserInertia,  userInertiaForce,
+                   userInertiaGain,   GroupUserSpring,   userSpringForce,   userSpringGain,
+                   userEffectOffset,  userEffectGain,    userEffectSaturation,
+                   userEffectCoefficient, btnApply,      cProfiles,         btnLoadProfile,
+                   btnSaveProfile});
 }
 
 BasePage::~BasePage() = default;
@@ -134,13 +150,18 @@ QWidget* BasePage::buildSteering() {
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
 
-    sMaxAngle = named(new TrackSlider(180, 1080, 180, GroupBasic), "sMaxAngle");
+    sMaxAngle = spoken(named(new TrackSlider(180, 1080, 180, GroupBasic), "sMaxAngle"),
+                       tr("Maximum steering angle"), tr("Degrees of wheel rotation, lock to lock"));
     sMaxAngle->setFilled(true);
-    btnDecWheel = button(QStringLiteral("-"), "btnDecWheel", GroupBasic);
-    btnIncWheel = button(QStringLiteral("+"), "btnIncWheel", GroupBasic);
+    btnDecWheel = spoken(button(QStringLiteral("-"), "btnDecWheel", GroupBasic),
+                         tr("Decrease maximum steering angle"));
+    btnIncWheel = spoken(button(QStringLiteral("+"), "btnIncWheel", GroupBasic),
+                         tr("Increase maximum steering angle"));
+    btnDecWheel->setToolTip(tr("Decrease the maximum steering angle by one degree"));
+    btnIncWheel->setToolTip(tr("Increase the maximum steering angle by one degree"));
     for (QPushButton* small : {btnDecWheel, btnIncWheel})
         small->setFixedSize(24, 22);
-    auto* label = new QLabel(tr("Max Angle"), GroupBasic);
+    auto* label = new QLabel(tr("Max &Angle"), GroupBasic);
     label->setBuddy(sMaxAngle);
     auto* readout =
         named(new QLabel(QString::number(sMaxAngle->value()), GroupBasic), "sMaxAngleValue");
@@ -159,8 +180,10 @@ QWidget* BasePage::buildSteering() {
     grid->addLayout(angleRow, 0, 1);
     grid->addWidget(readout, 0, 2);
 
-    btnCenterize = button(tr("Centerize"), "btnCenterize", GroupBasic);
-    btnCalibrate = button(tr("Calibrate"), "btnCalibrate", GroupBasic);
+    btnCenterize = spoken(button(tr("Centerize"), "btnCenterize", GroupBasic), tr("Centerize"),
+                          tr("Makes the wheel's present position its centre"));
+    btnCalibrate = spoken(button(tr("Calibrate"), "btnCalibrate", GroupBasic), tr("Calibrate"),
+                          tr("Starts the wheel base's calibration"));
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     actions->addWidget(btnCenterize);
@@ -173,9 +196,12 @@ QWidget* BasePage::buildSteering() {
 QWidget* BasePage::buildForce() {
     GroupForce = group(tr("Force Settings"), "GroupForce", this);
     QGridLayout* grid = sliderGrid(GroupForce);
-    sStopForce = addSliderRow(grid, tr("Stop Force"), "sStopForce", 0, 10000, 1500);
-    sMinForce = addSliderRow(grid, tr("Min Force"), "sMinForce", 0, 10000, 0);
-    sMaxForce = addSliderRow(grid, tr("Max Force"), "sMaxForce", 0, 10000, 10000);
+    sStopForce =
+        addSliderRow(grid, tr("S&top Force"), "sStopForce", 0, 10000, 1500, tr("Stop force"));
+    sMinForce =
+        addSliderRow(grid, tr("M&in Force"), "sMinForce", 0, 10000, 0, tr("Minimum force"));
+    sMaxForce =
+        addSliderRow(grid, tr("Max Force"), "sMaxForce", 0, 10000, 10000, tr("Maximum force"));
     // Shown as the firmware's fixed maximum; nothing reads or writes it.
     sMaxForce->setEnabled(false);
     GroupForce->findChild<QLabel*>(QStringLiteral("sMaxForceValue"))->setEnabled(false);
@@ -185,18 +211,25 @@ QWidget* BasePage::buildForce() {
 QWidget* BasePage::buildFilter() {
     GroupFilter = group(tr("Advanced Filter"), "GroupFilter", this);
     QGridLayout* grid = sliderGrid(GroupFilter);
-    sOverallFilter = addSliderRow(grid, tr("Overall"), "sOverallFilter", 0, 10000, 0);
-    sDamperFilter = addSliderRow(grid, tr("Damper"), "sDamperFilter", 0, 10000, 200);
-    sInertiaFilter = addSliderRow(grid, tr("Inertia"), "sInertiaFilter", 0, 10000, 200);
-    sFrictionFilter = addSliderRow(grid, tr("Friction"), "sFrictionFilter", 0, 10000, 200);
+    sOverallFilter = addSliderRow(grid, tr("&Overall"), "sOverallFilter", 0, 10000, 0,
+                                  tr("Overall filter"));
+    sDamperFilter =
+        addSliderRow(grid, tr("Damper"), "sDamperFilter", 0, 10000, 200, tr("Damper filter"));
+    sInertiaFilter =
+        addSliderRow(grid, tr("Inertia"), "sInertiaFilter", 0, 10000, 200, tr("Inertia filter"));
+    sFrictionFilter = addSliderRow(grid, tr("Friction"), "sFrictionFilter", 0, 10000, 200,
+                                   tr("Friction filter"));
 
     sComboBox1 =
         dropDown({QStringLiteral("1 kHz"), QStringLiteral("720 Hz"), QStringLiteral("360 Hz"),
                   QStringLiteral("180 Hz"), QStringLiteral("90 Hz"), QStringLiteral("60 Hz")},
                  0, "sComboBox1", GroupFilter);
     sComboBox1->setEnabled(false);  // fixed in the firmware; nothing reads it
-    edtQFactor = named(new QLineEdit(QStringLiteral("0.7071"), GroupFilter), "edtQFactor");
-    edtPeakGain = named(new QLineEdit(QStringLiteral("0"), GroupFilter), "edtPeakGain");
+    spoken(sComboBox1, tr("FFB frequency"));
+    edtQFactor = spoken(named(new QLineEdit(QStringLiteral("0.7071"), GroupFilter), "edtQFactor"),
+                        tr("Filter Q factor"));
+    edtPeakGain = spoken(named(new QLineEdit(QStringLiteral("0"), GroupFilter), "edtPeakGain"),
+                         tr("Filter peak gain"));
     for (QLineEdit* edit : {edtQFactor, edtPeakGain}) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaximumWidth(110);
@@ -204,8 +237,8 @@ QWidget* BasePage::buildFilter() {
 
     const int row = grid->rowCount();
     const QList<QPair<QString, QWidget*>> fields = {{tr("FFB Frequency"), sComboBox1},
-                                                    {tr("Q Factor"), edtQFactor},
-                                                    {tr("Peak Gain"), edtPeakGain}};
+                                                    {tr("&Q Factor"), edtQFactor},
+                                                    {tr("Pea&k Gain"), edtPeakGain}};
     for (int i = 0; i < fields.size(); ++i) {
         auto* label = new QLabel(fields[i].first, GroupFilter);
         label->setBuddy(fields[i].second);
@@ -221,21 +254,34 @@ QWidget* BasePage::buildGameEffects() {
     GroupGameEffects = group(tr("Game Effects"), "GroupGameEffects", this);
     QGridLayout* grid = sliderGrid(GroupGameEffects);
     chkEnableTelemetry =
-        named(new QCheckBox(tr("Enable Telemetry"), GroupGameEffects), "chkEnableTelemetry");
+        named(new QCheckBox(tr("Enable Te&lemetry"), GroupGameEffects), "chkEnableTelemetry");
+    spoken(chkEnableTelemetry, tr("Enable telemetry"));
     grid->addWidget(chkEnableTelemetry, 0, 0, 1, 3);
     grid->setRowMinimumHeight(0, 24);
-    sOverall = addSliderRow(grid, tr("Overall"), "sOverall", 0, 100, 30);
-    sConstantGain = addSliderRow(grid, tr("Constant Gain"), "sConstantGain", 0, 100, 100);
-    sRampGain = addSliderRow(grid, tr("Ramp Gain"), "sRampGain", 0, 100, 100);
-    sSpringGain = addSliderRow(grid, tr("Spring Gain"), "sSpringGain", 0, 100, 100);
-    sDamperGain = addSliderRow(grid, tr("Damper Gain"), "sDamperGain", 0, 100, 100);
-    sInertiaGain = addSliderRow(grid, tr("Inertia Gain"), "sInertiaGain", 0, 100, 100);
-    sFrictionGain = addSliderRow(grid, tr("Friction Gain"), "sFrictionGain", 0, 100, 100);
-    sSquareGain = addSliderRow(grid, tr("Square Gain"), "sSquareGain", 0, 100, 100);
-    sTriangleGain = addSliderRow(grid, tr("Triangle Gain"), "sTriangleGain", 0, 100, 100);
-    sSineGain = addSliderRow(grid, tr("Sine Gain"), "sSineGain", 0, 100, 100);
-    sSawtoothUpGain = addSliderRow(grid, tr("Sawtooth Up"), "sSawtoothUpGain", 0, 100, 100);
-    sSawtoothDownGain = addSliderRow(grid, tr("Sawtooth Down"), "sSawtoothDownGain", 0, 100, 100);
+    // Named with "game" in front: the user effects below have gains of the same names.
+    sOverall = addSliderRow(grid, tr("O&verall"), "sOverall", 0, 100, 30, tr("Game overall gain"));
+    sConstantGain = addSliderRow(grid, tr("Constant Gain"), "sConstantGain", 0, 100, 100,
+                                 tr("Game constant gain"));
+    sRampGain =
+        addSliderRow(grid, tr("Ramp Gain"), "sRampGain", 0, 100, 100, tr("Game ramp gain"));
+    sSpringGain =
+        addSliderRow(grid, tr("Spring Gain"), "sSpringGain", 0, 100, 100, tr("Game spring gain"));
+    sDamperGain =
+        addSliderRow(grid, tr("Damper Gain"), "sDamperGain", 0, 100, 100, tr("Game damper gain"));
+    sInertiaGain = addSliderRow(grid, tr("Inertia Gain"), "sInertiaGain", 0, 100, 100,
+                                tr("Game inertia gain"));
+    sFrictionGain = addSliderRow(grid, tr("Friction Gain"), "sFrictionGain", 0, 100, 100,
+                                 tr("Game friction gain"));
+    sSquareGain =
+        addSliderRow(grid, tr("Square Gain"), "sSquareGain", 0, 100, 100, tr("Game square gain"));
+    sTriangleGain = addSliderRow(grid, tr("Triangle Gain"), "sTriangleGain", 0, 100, 100,
+                                 tr("Game triangle gain"));
+    sSineGain =
+        addSliderRow(grid, tr("Sine Gain"), "sSineGain", 0, 100, 100, tr("Game sine gain"));
+    sSawtoothUpGain = addSliderRow(grid, tr("Sawtooth Up"), "sSawtoothUpGain", 0, 100, 100,
+                                   tr("Game sawtooth up gain"));
+    sSawtoothDownGain = addSliderRow(grid, tr("Sawtooth Down"), "sSawtoothDownGain", 0, 100, 100,
+                                     tr("Game sawtooth down gain"));
     return GroupGameEffects;
 }
 
@@ -266,22 +312,27 @@ QWidget* BasePage::buildUserEffects() {
     };
     for (const Pair& pair : pairs) {
         auto* box = named(new CheckGroupBox(pair.caption, GroupUserEffects), pair.boxName);
+        spoken(box, tr("%1 effect").arg(pair.caption));
         box->setChecked(true);
         QGridLayout* grid = sliderGrid(box);
-        *pair.force = addSliderRow(grid, tr("Force"), pair.forceName, 0, 10000, 10000);
-        *pair.gain = addSliderRow(grid, tr("Gain"), pair.gainName, 0, 100, 100);
+        *pair.force = addSliderRow(grid, tr("Force"), pair.forceName, 0, 10000, 10000,
+                                   tr("%1 force").arg(pair.caption));
+        *pair.gain = addSliderRow(grid, tr("Gain"), pair.gainName, 0, 100, 100,
+                                  tr("%1 gain").arg(pair.caption));
         *pair.box = box;
         column->addWidget(box, 2);
     }
 
     GroupUserEffect = group(tr("Effect"), "GroupUserEffect", GroupUserEffects);
     QGridLayout* grid = sliderGrid(GroupUserEffect);
-    userEffectOffset = addSliderRow(grid, tr("Offset"), "userEffectOffset", 0, 10000, 0);
-    userEffectGain = addSliderRow(grid, tr("Gain"), "userEffectGain", 0, 10000, 10000);
-    userEffectSaturation =
-        addSliderRow(grid, tr("Saturation"), "userEffectSaturation", 0, 10000, 10000);
-    userEffectCoefficient =
-        addSliderRow(grid, tr("Coefficient"), "userEffectCoefficient", 0, 10000, 10000);
+    userEffectOffset = addSliderRow(grid, tr("Offset"), "userEffectOffset", 0, 10000, 0,
+                                    tr("Effect offset"));
+    userEffectGain =
+        addSliderRow(grid, tr("Gain"), "userEffectGain", 0, 10000, 10000, tr("Effect gain"));
+    userEffectSaturation = addSliderRow(grid, tr("Saturation"), "userEffectSaturation", 0, 10000,
+                                        10000, tr("Effect saturation"));
+    userEffectCoefficient = addSliderRow(grid, tr("Coefficient"), "userEffectCoefficient", 0,
+                                         10000, 10000, tr("Effect coefficient"));
     column->addWidget(GroupUserEffect, 4);
     return GroupUserEffects;
 }
@@ -292,21 +343,22 @@ QWidget* BasePage::buildBottomBar() {
     bar->setContentsMargins(8, 3, 8, 4);
     bar->setSpacing(10);
 
-    btnApply = button(tr("Apply"), "btnApply", GroupApply);
+    btnApply = spoken(button(tr("Apply"), "btnApply", GroupApply), tr("Apply"));
     btnApply->setMinimumSize(96, 30);
+    giveApplyShortcut(btnApply, tr("Send the settings of this page to the wheel base"));
     bar->addWidget(btnApply, 0, Qt::AlignVCenter);
 
     sGroupBox1 = group(tr("Info"), "sGroupBox1", GroupApply);
     auto* info = new QVBoxLayout(sGroupBox1);
     info->setContentsMargins(3, 1, 3, 2);
-    InfoText = named(new ScrollingTextPanel(sGroupBox1), "InfoText");
+    InfoText = spoken(named(new ScrollingTextPanel(sGroupBox1), "InfoText"), tr("Info"));
     InfoText->setLines({QStringLiteral("[title]Karvo Configuration UI"), QString(), QString(),
                         QStringLiteral("[subtitle]Karvo"), QStringLiteral("2020")});
     InfoText->setBackgroundPicture(QImage(QStringLiteral(":/pictures/info_default.png")));
     info->addWidget(InfoText);
     bar->addWidget(sGroupBox1, 1);
 
-    GroupProfiles = group(tr("Profiles"), "GroupProfiles", GroupApply);
+    GroupProfiles = group(tr("&Profiles"), "GroupProfiles", GroupApply);
     auto* profiles = new QHBoxLayout(GroupProfiles);
     profiles->setContentsMargins(8, 3, 8, 4);
     profiles->setSpacing(6);
@@ -315,8 +367,11 @@ QWidget* BasePage::buildBottomBar() {
          QStringLiteral("Profile 4"), QStringLiteral("Profile 5")},
         0, "cProfiles", GroupProfiles);
     cProfiles->setMinimumWidth(100);
-    btnLoadProfile = button(tr("Load"), "btnLoadProfile", GroupProfiles);
-    btnSaveProfile = button(tr("Save"), "btnSaveProfile", GroupProfiles);
+    spoken(cProfiles, tr("Profile"));
+    btnLoadProfile = spoken(button(tr("Load"), "btnLoadProfile", GroupProfiles), tr("Load profile"),
+                            tr("Loads the chosen profile on the wheel base"));
+    btnSaveProfile = spoken(button(tr("Save"), "btnSaveProfile", GroupProfiles), tr("Save profile"),
+                            tr("Saves the settings on the wheel base into the chosen profile"));
     profiles->addWidget(cProfiles);
     profiles->addWidget(btnLoadProfile);
     profiles->addWidget(btnSaveProfile);

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
 #include <utility>
@@ -50,6 +52,8 @@ DebugPage::DebugPage(QWidget* parent) : QWidget(parent) {
     page->setSpacing(8);
     page->addWidget(buildStatistics());
     page->addWidget(buildLog(), 1);
+    chainTabOrder({enableLogTofile, LogfileSelector->lineEdit(), LogfileSelector->browseButton(),
+                   sysLog});
     applyFixedWidths();
     arrangeStatistics(false);
 }
@@ -208,21 +212,28 @@ QWidget* DebugPage::buildStatistics() {
     stats->addWidget(GroupEffectStats);
 
     enableLogTofile = named(new CheckGroupBox(tr("Log to File"), GroupStats), "enableLogTofile");
+    spoken(enableLogTofile, tr("Log records to the debug log file"));
     auto* logFile = new QHBoxLayout(enableLogTofile);
     LogfileSelector = named(new FileNameEdit(enableLogTofile), "LogfileSelector");
     LogfileSelector->setText(QStringLiteral("debug.log"));
+    spoken(LogfileSelector->lineEdit(), tr("Debug log file"));
+    spoken(LogfileSelector->browseButton(), tr("Choose debug log file"));
     logFile->addWidget(LogfileSelector);
     stats->addWidget(enableLogTofile);
     return GroupStats;
 }
 
 QWidget* DebugPage::buildLog() {
-    GroupLog = named(new QGroupBox(tr("Log"), this), "GroupLog");
+    GroupLog = named(new QGroupBox(tr("&Log"), this), "GroupLog");
     auto* layout = new QVBoxLayout(GroupLog);
     layout->setContentsMargins(4, 4, 4, 4);
-    sysLog = named(new QPlainTextEdit(GroupLog), "sysLog");
+    sysLog = spoken(named(new QPlainTextEdit(GroupLog), "sysLog"), tr("System log"));
     sysLog->setFrameShape(QFrame::NoFrame);
-    sysLog->setReadOnly(false);
+    // Read-only, so that Tab moves on instead of typing a tab; the keyboard still moves a caret
+    // through the lines and selects them, which is how a screen reader reads them.
+    sysLog->setReadOnly(true);
+    sysLog->setTabChangesFocus(true);
+    sysLog->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     sysLog->setMaximumBlockCount(0);  // no line limit
     sysLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(sysLog);

@@ -33,20 +33,21 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
                             "chkGamesEnabled");
     top->addWidget(chkGamesEnabled);
     top->addStretch(1);
-    auto* defaultLabel = new QLabel(tr("Profile when no game runs"), this);
+    auto* defaultLabel = new QLabel(tr("&Profile when no game runs"), this);
     cGamesDefault = dropDown({tr("None"), tr("Profile 1"), tr("Profile 2"), tr("Profile 3"),
                               tr("Profile 4"), tr("Profile 5")},
                              0, "cGamesDefault", this);
     cGamesDefault->setMinimumContentsLength(9);
+    spoken(cGamesDefault, tr("Profile when no game runs"));
     defaultLabel->setBuddy(cGamesDefault);
     top->addWidget(defaultLabel);
     top->addWidget(cGamesDefault);
     page->addLayout(top);
 
-    auto* rules = group(tr("Rules"), "GroupGames", this);
+    auto* rules = group(tr("&Rules"), "GroupGames", this);
     auto* rulesLayout = new QVBoxLayout(rules);
     rulesLayout->setContentsMargins(8, 4, 8, 8);
-    tblGames = named(new QTableWidget(0, ColumnCount, rules), "tblGames");
+    tblGames = spoken(named(new QTableWidget(0, ColumnCount, rules), "tblGames"), tr("Game rules"));
     tblGames->setHorizontalHeaderLabels(
         {tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
     tblGames->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,10 +63,11 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    btnGameAdd = button(tr("Add…"), "btnGameAdd", rules);
-    btnGameEdit = button(tr("Edit…"), "btnGameEdit", rules);
-    btnGameRemove = button(tr("Remove"), "btnGameRemove", rules);
-    btnGameAddRunning = button(tr("Add Running Game…"), "btnGameAddRunning", rules);
+    btnGameAdd = spoken(button(tr("Add…"), "btnGameAdd", rules), tr("Add game rule"));
+    btnGameEdit = spoken(button(tr("Edit…"), "btnGameEdit", rules), tr("Edit game rule"));
+    btnGameRemove = spoken(button(tr("Remove"), "btnGameRemove", rules), tr("Remove game rule"));
+    btnGameAddRunning =
+        spoken(button(tr("Add Running Game…"), "btnGameAddRunning", rules), tr("Add running game"));
     for (QPushButton* b : {btnGameAdd, btnGameEdit, btnGameRemove, btnGameAddRunning}) {
         b->setMinimumSize(96, 30);
         buttons->addWidget(b);

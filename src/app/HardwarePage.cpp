@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "DecimalSpinEdit.h"
 #include "EditorConversions.h"
 #include "FixedWidthSlot.h"
@@ -33,9 +35,22 @@ void addField(QGridLayout* grid, int row, int column, const QString& caption, QW
     grid->addWidget(field, row, column + 1);
 }
 
+// The range told to assistive technology is what the record's field can carry.
+struct FieldRange {
+    double minimum;
+    double maximum;
+};
+template <typename T>
+constexpr FieldRange rangeOf() {
+    return {static_cast<double>(std::numeric_limits<T>::lowest()),
+            static_cast<double>(std::numeric_limits<T>::max())};
+}
+
 DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* name,
-                          QWidget* parent) {
-    return named(new DecimalSpinEdit(decimals, step, value, parent), name);
+                          FieldRange range, const QString& spokenName, QWidget* parent) {
+    auto* edit = spoken(named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
+    edit->setRange(range.minimum, range.maximum);
+    return edit;
 }
 
 // A received list value selects that entry; a value outside the list leaves none selected.
@@ -67,8 +82,11 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
     halves->addLayout(right, 1);
     page->addLayout(halves, 1);
 
-    btnHardwareApply = named(new QPushButton(tr("Apply"), this), "btnHardwareApply");
-    btnHardwareSave = named(new QPushButton(tr("Save"), this), "btnHardwareSave");
+    btnHardwareApply = spoken(named(new QPushButton(tr("Apply"), this), "btnHardwareApply"),
+                              tr("Apply hardware settings"));
+    btnHardwareSave = spoken(named(new QPushButton(tr("Save"), this), "btnHardwareSave"),
+                             tr("Save hardware settings"),
+                             tr("Stores the hardware settings on the wheel base"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     for (QPushButton* button : {btnHardwareApply, btnHardwareSave}) {
@@ -78,6 +96,16 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
     }
     buttons->addStretch(1);
     page->addLayout(buttons);
+    giveApplyShortcut(btnHardwareApply, tr("Send the settings of this page to the wheel base"));
+
+    // Tab follows the screen: the motor's groups column by column, then the joystick's left
+    // column and its right column, then the buttons.
+    chainTabOrder({pwmMode,     pwmFreq,       PPR,       chkAbsEncoder, chkUseZ,
+                   chkReverseEncoder, PIDMode, controllerDirection, edtSampleTime,
+                   edtKp,       edtKi,         edtKd,     xAxisMin,      xAxisMax,
+                   yAxisMin,    yAxisMax,      zAxisMin,  zAxisMax,      rxAxisMin,
+                   rxAxisMax,   ryAxisMin,     ryAxisMax, rzAxisMin,     rzAxisMax,
+                   btnHardwareApply, btnHardwareSave});
 
     applyFixedWidths();
 }
@@ -104,18 +132,20 @@ QWidget* HardwarePage::buildPwm() {
     pwmMode = dropDown({QStringLiteral("None"), QStringLiteral("PWM +/- (H-Bridge)"),
                         QStringLiteral("PWM & Dir"), QStringLiteral("PWM 0..50..100")},
                        1, "pwmMode", GroupPWM);
+    spoken(pwmMode, tr("PWM mode"));
     pwmFreq =
         dropDown({QStringLiteral("16.8 kHz"), QStringLiteral("8.4 kHz"), QStringLiteral("5.6 kHz"),
                   QStringLiteral("4.2 kHz"), QStringLiteral("3.36 kHz"), QStringLiteral("2.1 kHz"),
                   QStringLiteral("1.0 kHz"), QStringLiteral("500 Hz"), QStringLiteral("250 Hz")},
                  0, "pwmFreq", GroupPWM);
+    spoken(pwmFreq, tr("PWM frequency"));
     // Each caption sits above its list and the lists ask for their longest entry: beside each
     // other they would not fit the half of the smallest window, and "PWM +/- (H-Bridge)" would
     // be cut off.
     int row = 0;
     for (QComboBox* list : {pwmMode, pwmFreq}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        auto* label = new QLabel(list == pwmMode ? tr("Mode") : tr("Frequency"), GroupPWM);
+        auto* label = new QLabel(list == pwmMode ? tr("M&ode") : tr("Fre&quency"), GroupPWM);
         label->setBuddy(list);
         grid->addWidget(label, row++, 0);
         grid->addWidget(list, row++, 0);
@@ -130,8 +160,9 @@ QWidget* HardwarePage::buildEncoder() {
     GroupEncoder = named(new QGroupBox(tr("Encoder"), GroupMotor), "GroupEncoder");
     QGridLayout* grid = formGrid(GroupEncoder);
     grid->setVerticalSpacing(3);
-    PPR = spinEdit(0, 1, 1000, "PPR", GroupEncoder);
-    addField(grid, 0, 0, tr("PPR"), PPR);
+    PPR = spinEdit(0, 1, 1000, "PPR", rangeOf<quint32>(), tr("Encoder pulses per revolution"),
+                   GroupEncoder);
+    addField(grid, 0, 0, tr("&PPR"), PPR);
     chkAbsEncoder = named(new QCheckBox(tr("Absolute Encoder")), "chkAbsEncoder");
     chkUseZ = named(new QCheckBox(tr("Use Z Index")), "chkUseZ");
     chkUseZ->setChecked(true);
@@ -151,14 +182,17 @@ QWidget* HardwarePage::buildPid() {
         dropDown({QStringLiteral("Automatic"), QStringLiteral("Manual")}, 0, "PIDMode", GroupPID);
     controllerDirection = dropDown({QStringLiteral("Direct"), QStringLiteral("Reverse")}, 1,
                                    "controllerDirection", GroupPID);
-    edtKp = spinEdit(2, 1, 30, "edtKp", GroupPID);
-    edtKi = spinEdit(2, 1, 10, "edtKi", GroupPID);
-    edtKd = spinEdit(2, 0.1, 1, "edtKd", GroupPID);
+    spoken(PIDMode, tr("PID mode"));
+    spoken(controllerDirection, tr("PID direction"));
+    edtKp = spinEdit(2, 1, 30, "edtKp", rangeOf<float>(), tr("PID Kp"), GroupPID);
+    edtKi = spinEdit(2, 1, 10, "edtKi", rangeOf<float>(), tr("PID Ki"), GroupPID);
+    edtKd = spinEdit(2, 0.1, 1, "edtKd", rangeOf<float>(), tr("PID Kd"), GroupPID);
     edtKd->setDigitsOnly(true);
-    edtSampleTime = spinEdit(2, 1, 1, "edtSampleTime", GroupPID);
-    addField(grid, 0, 0, tr("Mode"), PIDMode);
-    addField(grid, 1, 0, tr("Direction"), controllerDirection);
-    addField(grid, 2, 0, tr("Sample Time (ms)"), edtSampleTime);
+    edtSampleTime = spinEdit(2, 1, 1, "edtSampleTime", rangeOf<quint32>(),
+                             tr("PID sample time in milliseconds"), GroupPID);
+    addField(grid, 0, 0, tr("Mod&e"), PIDMode);
+    addField(grid, 1, 0, tr("Di&rection"), controllerDirection);
+    addField(grid, 2, 0, tr("Sample &Time (ms)"), edtSampleTime);
     addField(grid, 0, 2, tr("Kp"), edtKp);
     addField(grid, 1, 2, tr("Ki"), edtKi);
     addField(grid, 2, 2, tr("Kd"), edtKd);
@@ -169,7 +203,7 @@ QWidget* HardwarePage::buildPid() {
 }
 
 QWidget* HardwarePage::buildJoystick() {
-    GroupJoystick = named(new QGroupBox(tr("Joystick"), this), "GroupJoystick");
+    GroupJoystick = named(new QGroupBox(tr("&Joystick"), this), "GroupJoystick");
     QGridLayout* grid = formGrid(GroupJoystick);
     grid->setHorizontalSpacing(6);
     struct Axis {
@@ -177,26 +211,29 @@ QWidget* HardwarePage::buildJoystick() {
         const char* name;
         QString caption;
         double initial;
+        QString spokenName;
     };
     const Axis left[] = {
-        {&xAxisMin, "xAxisMin", tr("xAxis Min."), -100000},
-        {&xAxisMax, "xAxisMax", tr("xAxis Max."), 100000},
-        {&yAxisMin, "yAxisMin", tr("yAxis Min."), 0},
-        {&yAxisMax, "yAxisMax", tr("yAxis Max."), 100000},
-        {&zAxisMin, "zAxisMin", tr("zAxis Min."), 0},
-        {&zAxisMax, "zAxisMax", tr("zAxis Max."), 100000},
+        {&xAxisMin, "xAxisMin", tr("xAxis Min."), -100000, tr("X axis minimum")},
+        {&xAxisMax, "xAxisMax", tr("xAxis Max."), 100000, tr("X axis maximum")},
+        {&yAxisMin, "yAxisMin", tr("yAxis Min."), 0, tr("Y axis minimum")},
+        {&yAxisMax, "yAxisMax", tr("yAxis Max."), 100000, tr("Y axis maximum")},
+        {&zAxisMin, "zAxisMin", tr("zAxis Min."), 0, tr("Z axis minimum")},
+        {&zAxisMax, "zAxisMax", tr("zAxis Max."), 100000, tr("Z axis maximum")},
     };
     const Axis right[] = {
-        {&rxAxisMin, "rxAxisMin", tr("rxAxis Min."), 0},
-        {&rxAxisMax, "rxAxisMax", tr("rxAxis Max."), 100000},
-        {&ryAxisMin, "ryAxisMin", tr("ryAxis Min."), 0},
-        {&ryAxisMax, "ryAxisMax", tr("ryAxis Max."), 100000},
-        {&rzAxisMin, "rzAxisMin", tr("rzAxis Min."), 0},
-        {&rzAxisMax, "rzAxisMax", tr("rzAxis Max."), 100000},
+        {&rxAxisMin, "rxAxisMin", tr("rxAxis Min."), 0, tr("X rotation axis minimum")},
+        {&rxAxisMax, "rxAxisMax", tr("rxAxis Max."), 100000, tr("X rotation axis maximum")},
+        {&ryAxisMin, "ryAxisMin", tr("ryAxis Min."), 0, tr("Y rotation axis minimum")},
+        {&ryAxisMax, "ryAxisMax", tr("ryAxis Max."), 100000, tr("Y rotation axis maximum")},
+        {&rzAxisMin, "rzAxisMin", tr("rzAxis Min."), 0, tr("Z rotation axis minimum")},
+        {&rzAxisMax, "rzAxisMax", tr("rzAxis Max."), 100000, tr("Z rotation axis maximum")},
     };
     for (int row = 0; row < 6; ++row) {
-        *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, GroupJoystick);
-        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name, GroupJoystick);
+        *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, rangeOf<qint32>(),
+                                   left[row].spokenName, GroupJoystick);
+        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name, rangeOf<qint32>(),
+                                    right[row].spokenName, GroupJoystick);
         addField(grid, row, 0, left[row].caption, *left[row].edit);
         addField(grid, row, 2, right[row].caption, *right[row].edit);
     }

@@ -6,11 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "EventWatcher.h"
+#include "FocusMark.h"
 #include "GamesPage.h"
 #include "GraphsPage.h"
 #include "HardwarePage.h"
@@ -56,11 +59,12 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     sTabSheet3 = debugPage;
     sTabSheet4 = graphsPage;
     sTabSheet5 = gamesPage;
-    pageControl->addTab(basePage, QStringLiteral("Base"));
-    pageControl->addTab(hardwarePage, QStringLiteral("Hardware"));
-    pageControl->addTab(debugPage, QStringLiteral("Debug"));
-    pageControl->addTab(graphsPage, QStringLiteral("Graphs"));
-    pageControl->addTab(gamesPage, QStringLiteral("Games"));
+    // Alt and the underlined letter shows a page; the letters are not those of the menu bar.
+    pageControl->addTab(basePage, QStringLiteral("&Base"));
+    pageControl->addTab(hardwarePage, QStringLiteral("Hard&ware"));
+    pageControl->addTab(debugPage, QStringLiteral("&Debug"));
+    pageControl->addTab(graphsPage, QStringLiteral("&Graphs"));
+    pageControl->addTab(gamesPage, QStringLiteral("Ga&mes"));
     pageControl->setCurrentIndex(0);
     window->setCentralWidget(pageControl);
 
@@ -68,6 +72,7 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     window->setStatusBar(statusBar);
 
     setupMenu(window);
+    setupKeyboard(window);
 
     // The design's client area (pages and status bar) is 1081 x 578; the menu bar comes on top.
     window->resize(kDesignClientWidth, kDesignClientHeight + MainMenu->sizeHint().height());
@@ -154,6 +159,32 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
     // Menus are windows of their own and do not inherit the window's font.
     for (QMenu* popup : {F2, S1, T1, H1})
         popup->setFont(window->font());
+}
+
+void MainWindowUi::setupKeyboard(QMainWindow* window) {
+    // The tab widget switches pages with Ctrl+Tab only when the key reaches it, which a combo box
+    // or an editor with the focus does not let happen: window shortcuts come first.
+    const QList<QPair<QKeySequence, int>> keys = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [sequence, step] : keys) {
+        auto* shortcut = new QShortcut(sequence, window);
+        shortcut->setObjectName(QStringLiteral("pageShortcut"));
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [this, step = step] { showNextPage(step); });
+    }
+    focusMark = new FocusMark(window);
+}
+
+void MainWindowUi::showNextPage(int step) {
+    const int count = pageControl->count();
+    if (count == 0)
+        return;
+    pageControl->setCurrentIndex(((pageControl->currentIndex() + step) % count + count) % count);
 }
 
 void MainWindowUi::applyFixedWidths() {

@@ -21,6 +21,7 @@ namespace karvo {
 inline const QString kApplicationTitle = QStringLiteral("Karvo Wheel Configuration");
 
 class EventWatcher;
+class FocusMark;
 
 // The window's layout, in the manner of a designer-generated Ui class: setupUi builds the pages,
 // the status bar and the menu on a QMainWindow and sets the window's caption, font and sizes. It
@@ -74,8 +75,15 @@ public:
     // Runs applyFixedWidths after the window's resizes and screen changes.
     EventWatcher* scalingWatcher = nullptr;
 
+    // The ring around the control that has the keyboard focus.
+    FocusMark* focusMark = nullptr;
+
+    // Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PageDown, Ctrl+PageUp) from any control.
+    void showNextPage(int step);
+
 private:
     void setupMenu(QMainWindow* window);
+    void setupKeyboard(QMainWindow* window);
 };
 
 }  // namespace karvo

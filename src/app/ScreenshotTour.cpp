@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
+
 namespace karvo {
 
 namespace {
@@ -53,16 +55,42 @@ void takeMenuShots(TMainForm* window, QString directory) {
     QCoreApplication::exit(0);
 }
 
+// The Base page with the keyboard's focus on a slider, in the dark and then the light theme:
+// "slider-focus-dark.png", "slider-focus-light.png". Then `next`.
+void takeFocusShots(TMainForm* window, QString directory, int theme, std::function<void()> next) {
+    if (theme > 1) {
+        next();
+        return;
+    }
+    try {
+        window->applyTheme(theme, false);
+    } catch (const KarvoError&) {
+        // Without the pictures the panel keeps its built-in one.
+    }
+    window->ui.pageControl->setCurrentIndex(0);
+    window->activateWindow();
+    window->ui.basePage->sStopForce->setFocus(Qt::TabFocusReason);
+    QTimer::singleShot(kSettleMs, window, [window, directory, theme, next] {
+        const QString name =
+            theme == 0 ? QStringLiteral("slider-focus-dark") : QStringLiteral("slider-focus-light");
+        window->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+        window->ui.basePage->sStopForce->clearFocus();
+        takeFocusShots(window, directory, theme + 1, next);
+    });
+}
+
 // Every shot is taken twice: at the design size, then at the window's minimum size, where the
-// file name gets "-small". Then, back at the design size, the File menu's profile items and a
-// backup in progress, the Setup menu and the tray icon's menu.
+// file name gets "-small". Then, back at the design size, a focused slider in both themes, the
+// File menu's profile items and a backup in progress, the Setup menu and the tray icon's menu.
 void takeShot(TMainForm* window, QString directory, int index) {
     constexpr int count = static_cast<int>(std::size(kShots));
     if (index >= 2 * count) {
         window->resize(MainWindowUi::kDesignClientWidth,
                        MainWindowUi::kDesignClientHeight + window->ui.MainMenu->sizeHint().height());
-        takeProfileFileShots(*window, directory, QStringLiteral("light"),
-                             [window, directory] { takeMenuShots(window, directory); });
+        takeFocusShots(window, directory, 0, [window, directory] {
+            takeProfileFileShots(*window, directory, QStringLiteral("light"),
+                                 [window, directory] { takeMenuShots(window, directory); });
+        });
         return;
     }
     const Shot& shot = kShots[index % count];

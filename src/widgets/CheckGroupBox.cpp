@@ -1,9 +1,13 @@
 #include "CheckGroupBox.h"
 
+#include <QAccessible>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+
+#include "AccessibleFactory.h"
 
 namespace karvo {
 
@@ -11,6 +15,7 @@ CheckGroupBox::CheckGroupBox(const QString& title, QWidget* parent) : QGroupBox(
     // Reachable with Tab like a check box; a click into the group does not take the focus.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    installAccessibleFactory();
 }
 
 CheckGroupBox::~CheckGroupBox() = default;
@@ -20,6 +25,14 @@ void CheckGroupBox::setChecked(bool checked) {
         return;
     checked_ = checked;
     update();
+    announceCheckedState();
+}
+
+void CheckGroupBox::announceCheckedState() {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CheckGroupBox::initStyleOption(QStyleOptionGroupBox* option) const {
@@ -43,6 +56,16 @@ QRect CheckGroupBox::checkBoxRect() const {
     return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, this);
 }
 
+QRect CheckGroupBox::captionRect() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect box =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, this);
+    const QRect label =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    return box.united(label);
+}
+
 bool CheckGroupBox::hitsCaption(const QPoint& pos) const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
@@ -62,9 +85,10 @@ QSize CheckGroupBox::minimumSizeHint() const {
     return hint;
 }
 
-void CheckGroupBox::userToggle() {
+void CheckGroupBox::toggleByUser() {
     checked_ = !checked_;
     update();
+    announceCheckedState();
     emit clicked(checked_);
 }
 
@@ -83,7 +107,7 @@ void CheckGroupBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         if (hitsCaption(event->position().toPoint()))
-            userToggle();
+            toggleByUser();
         else
             update();
         event->accept();
@@ -116,7 +140,7 @@ bool CheckGroupBox::event(QEvent* event) {
                     update();
                 } else if (pressed_) {
                     pressed_ = false;
-                    userToggle();
+                    toggleByUser();
                 }
             }
             event->accept();

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionSpinBox>
 
@@ -113,6 +114,19 @@ void DecimalSpinEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void DecimalSpinEdit::paintEvent(QPaintEvent* event) {
+    QAbstractSpinBox::paintEvent(event);
+    if (!outlineColour_.isValid())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(isEnabled() ? outlineColour_ : palette().color(QPalette::Disabled,
+                                                                         QPalette::WindowText),
+                        1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }
 
 QSize DecimalSpinEdit::sizeHint() const {

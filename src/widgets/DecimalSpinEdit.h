@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QColor>
+
+#include <limits>
 
 namespace karvo {
 
@@ -14,6 +17,13 @@ class DecimalSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(double singleStep READ singleStep WRITE setSingleStep)
     Q_PROPERTY(bool digitsOnly READ digitsOnly WRITE setDigitsOnly)
+    // The values the edited field can hold; told to assistive technology as the control's range.
+    // Nothing is clamped to it.
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    // When valid, a 1-pixel outline in this colour is drawn over the style's frame (the style's
+    // own frame may be too faint against the window); style sheets set it.
+    Q_PROPERTY(QColor outlineColour READ outlineColour WRITE setOutlineColour)
 
 public:
     explicit DecimalSpinEdit(QWidget* parent = nullptr);
@@ -33,6 +43,21 @@ public:
     bool digitsOnly() const { return digitsOnly_; }
     void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
+    void setMinimum(double minimum) { minimum_ = minimum; }
+    void setMaximum(double maximum) { maximum_ = maximum; }
+    void setRange(double minimum, double maximum) {
+        setMinimum(minimum);
+        setMaximum(maximum);
+    }
+
+    QColor outlineColour() const { return outlineColour_; }
+    void setOutlineColour(const QColor& colour) {
+        outlineColour_ = colour;
+        update();
+    }
+
     // The text shown for a value: `decimals` places, the widget locale's decimal separator, no
     // group separators.
     QString textFromValue(double value) const;
@@ -49,6 +74,7 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLocale numberLocale() const;
@@ -61,6 +87,9 @@ private:
     int decimals_ = 0;
     double step_ = 1;
     bool digitsOnly_ = false;
+    double minimum_ = std::numeric_limits<double>::lowest();
+    double maximum_ = std::numeric_limits<double>::max();
+    QColor outlineColour_;
 };
 
 }  // namespace karvo

@@ -1,9 +1,12 @@
 #include "ScrollingTextPanel.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "AccessibleFactory.h"
 
 namespace karvo {
 
@@ -48,6 +51,17 @@ QColor shadowFor(const QColor& text) {
     return text == kLightText ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 170);
 }
 
+// Every line of text sits on a band of the opposite kind, nearly opaque, so that it stays
+// readable over any part of any picture: over the darkest or the lightest picture the band still
+// gives each style at least 4.5 to 1.
+constexpr int kBandAlpha = 230;
+constexpr int kBandPadding = 6;
+
+QColor bandBehind(const QColor& text) {
+    return luminance(text) < 0.2 ? QColor(255, 255, 255, kBandAlpha)
+                                 : QColor(0, 0, 0, kBandAlpha);
+}
+
 }  // namespace
 
 ScrollingTextPanel::ScrollingTextPanel(QWidget* parent) : QWidget(parent) {
@@ -56,8 +70,9 @@ ScrollingTextPanel::ScrollingTextPanel(QWidget* parent) : QWidget(parent) {
     styles_.insert(QStringLiteral("title"),
                    {arial(16, true), QColor(Qt::black), QColor(255, 255, 255, 170)});
     styles_.insert(QStringLiteral("subtitle"),
-                   {arial(15, true), QColor(0x3a, 0x8d, 0xff), QColor(0, 0, 0, 200)});
+                   {arial(15, true), QColor(0x1f, 0x5f, 0xb8), QColor(255, 255, 255, 170)});
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessibleFactory();
     timer_.setInterval(kStepIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &ScrollingTextPanel::step);
 }
@@ -81,6 +96,19 @@ const ScrollingTextPanel::FontStyle& ScrollingTextPanel::styleOf(const Line& lin
     return found == styles_.constEnd() ? plain_ : found.value();
 }
 
+QString ScrollingTextPanel::shownText() const {
+    QStringList shown;
+    for (const Line& line : parsed_) {
+        if (!line.text.trimmed().isEmpty())
+            shown << line.text;
+    }
+    return shown.join(u'\n');
+}
+
+QColor ScrollingTextPanel::bandColour(const QString& tag) const {
+    return bandBehind(fontStyle(tag).color);
+}
+
 void ScrollingTextPanel::setLines(const QStringList& lines) {
     lines_ = lines;
     parsed_.clear();
@@ -88,6 +116,8 @@ void ScrollingTextPanel::setLines(const QStringList& lines) {
         parsed_.append(splitTag(line));
     offset_ = 0;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 ScrollingTextPanel::FontStyle ScrollingTextPanel::fontStyle(const QString& tag) const {
@@ -167,6 +197,14 @@ void ScrollingTextPanel::paintEvent(QPaintEvent* event) {
         if (y + lineHeight > 0 && y < height() && !line.text.isEmpty()) {
             const QRect box(0, y, width(), lineHeight);
             painter.setFont(style.font);
+            const int textWidth = QFontMetrics(style.font).horizontalAdvance(line.text);
+            QRect band(0, y, textWidth + 2 * kBandPadding, lineHeight);
+            band.moveCenter(QPoint(box.center().x(), band.center().y()));
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(bandBehind(style.color));
+            painter.drawRoundedRect(band, 3, 3);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             if (style.shadow.isValid()) {
                 painter.setPen(style.shadow);
                 painter.drawText(box.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter,

@@ -16,7 +16,9 @@ namespace karvo {
 // again with the first line at the top, waits there 2 seconds and goes on, without end.
 //
 // A line may start with a style tag, "[title]" or "[subtitle]", naming the panel's font style for
-// that line; a line without a tag uses the panel's plain font (Arial, 13 px).
+// that line; a line without a tag uses the panel's plain font (Arial, 13 px). Each line is drawn
+// on a band of the opposite lightness, so that it can be read over any picture. To assistive
+// technology the panel is static text: its lines without their tags.
 class ScrollingTextPanel : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,10 @@ public:
     QStringList lines() const { return lines_; }
 
     FontStyle fontStyle(const QString& tag) const;
+    // The band behind the lines of a style, with its opacity.
+    QColor bandColour(const QString& tag) const;
+    // The lines as they read, without style tags and empty lines, one a line.
+    QString shownText() const;
 
     void setBackgroundPicture(const QImage& picture);
     QImage backgroundPicture() const { return picture_; }

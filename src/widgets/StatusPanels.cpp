@@ -1,8 +1,11 @@
 #include "StatusPanels.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+#include "AccessibleFactory.h"
 
 namespace karvo {
 
@@ -20,6 +23,7 @@ StatusPanels::StatusPanels(QWidget* parent)
     setObjectName(QStringLiteral("StatusBar"));
     setFixedHeight(kHeight);
     setSizeGripEnabled(true);
+    installAccessibleFactory();
 }
 
 StatusPanels::~StatusPanels() = default;
@@ -33,6 +37,10 @@ void StatusPanels::setPanelText(int index, const QString& text) {
         return;
     texts_[index] = text;
     update(panelRect(index));
+    // Screen readers follow the panel's text (the status message, the link state).
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 int StatusPanels::panelWidth(int index) const {

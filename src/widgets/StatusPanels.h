@@ -13,6 +13,9 @@ namespace karvo {
 //   0: status message, 550 px at design (the window sets its width as it resizes)
 //   1: "Sel" (50)   2: steering angle (100)   3: "State" (50)   4: link state (100)
 //   5: firmware version (100)   6: unused (50)
+//
+// To assistive technology it is a status bar whose children are the panels, each with its text;
+// a change of a panel's text is announced.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 

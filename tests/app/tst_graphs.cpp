@@ -78,8 +78,8 @@ private slots:
 void TestGraphs::pageFollowsDebugWithNamedControls() {
     AppFixture f;
     QTabWidget* tabs = f.w().ui.pageControl;
-    QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
-    QCOMPARE(tabs->tabText(3), QStringLiteral("Graphs"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("&Debug"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("&Graphs"));
     QCOMPARE(tabs->widget(3), static_cast<QWidget*>(f.w().ui.graphsPage));
     QCOMPARE(f.w().ui.sTabSheet4, static_cast<QWidget*>(f.w().ui.graphsPage));
     for (const char* name :

@@ -62,12 +62,13 @@ private slots:
         Window w;
         QTabWidget* tabs = w.ui.pageControl;
         QCOMPARE(tabs->count(), 5);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Base"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("Hardware"));
-        QCOMPARE(tabs->tabText(2), QStringLiteral("Debug"));
-        QCOMPARE(tabs->tabText(3), QStringLiteral("Graphs"));
+        // The captions, each with the letter that shows the page with Alt.
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&Base"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Hard&ware"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("&Debug"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("&Graphs"));
         QCOMPARE(tabs->widget(3), w.ui.sTabSheet4);
-        QCOMPARE(tabs->tabText(4), QStringLiteral("Games"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Ga&mes"));
         QCOMPARE(tabs->widget(4), static_cast<QWidget*>(w.ui.gamesPage));
         QCOMPARE(tabs->widget(4), w.ui.sTabSheet5);
         QCOMPARE(tabs->currentIndex(), 0);

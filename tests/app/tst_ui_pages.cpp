@@ -15,16 +15,24 @@ using namespace karvo;
 
 namespace {
 
+// A caption as it reads on screen: the "&" that marks a mnemonic letter is not shown.
+QString shown(QString caption) {
+    const qsizetype marker = caption.indexOf(u'&');
+    if (marker >= 0 && marker + 1 < caption.size() && caption.at(marker + 1) != u'&')
+        caption.remove(marker, 1);
+    return caption;
+}
+
 // The caption a person sees for a control: its own text, or the label that names it.
 QString captionOf(const QWidget* page, const QWidget* control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
+        return shown(button->text());
     if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title();
+        return shown(group->title());
     for (const QLabel* label : page->findChildren<QLabel*>()) {
         if (label->buddy() == control ||
             label->objectName() == control->objectName() + QStringLiteral("Caption"))
-            return label->text();
+            return shown(label->text());
     }
     return {};
 }
@@ -332,9 +340,12 @@ private slots:
         QVERIFY(!base_->InfoText->backgroundPicture().isNull());
     }
 
+    // Read-only, so that Tab moves on; the keyboard still moves through the lines and selects them.
     void systemLogIsAnUnlimitedBorderlessMemo() {
         QCOMPARE(debug_->sysLog->frameShape(), QFrame::NoFrame);
-        QVERIFY(!debug_->sysLog->isReadOnly());
+        QVERIFY(debug_->sysLog->isReadOnly());
+        QVERIFY(debug_->sysLog->tabChangesFocus());
+        QVERIFY(debug_->sysLog->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
         QCOMPARE(debug_->sysLog->maximumBlockCount(), 0);
     }
 

@@ -19,7 +19,8 @@ target_include_directories(karvo_ui_under_test PUBLIC ${KARVO_UI_DIR} ${CMAKE_SO
 target_link_libraries(karvo_ui_under_test PUBLIC Qt6::Widgets karvo_widgets karvo_records karvo_log)
 target_link_libraries(karvo_ui_under_test PUBLIC karvo_telemetry)
 
-foreach(name tst_ui_pages tst_ui_editors tst_ui_mainwindow tst_ui_skin)
+foreach(name tst_ui_pages tst_ui_editors tst_ui_mainwindow tst_ui_skin tst_ui_accessibility
+             tst_ui_focus)
   karvo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS karvo_ui_under_test)
   target_compile_definitions(${name} PRIVATE KARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()

@@ -114,6 +114,61 @@ private slots:
         QVERIFY2(std::max(a, b) / std::min(a, b) >= 4.5, qPrintable(text.name()));
     }
 
+    // Every style is readable over any picture: its band, laid over the darkest and over the
+    // lightest possible picture, keeps at least 4.5 to 1 against the text.
+    void bandsKeepEveryStyleReadable_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QColor>("picture");
+        for (const char* tag : {"title", "subtitle", ""}) {
+            QTest::addRow("%s on black", *tag ? tag : "plain") << QString::fromLatin1(tag)
+                                                               << QColor(Qt::black);
+            QTest::addRow("%s on white", *tag ? tag : "plain") << QString::fromLatin1(tag)
+                                                               << QColor(Qt::white);
+        }
+    }
+    void bandsKeepEveryStyleReadable() {
+        QFETCH(QString, tag);
+        QFETCH(QColor, picture);
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        for (const QColor& average : {QColor(Qt::black), QColor(Qt::white)}) {
+            ScrollingTextPanel panel;
+            // The plain colour follows the picture's average; try it over both extremes.
+            panel.setBackgroundPicture(solid(average));
+            const QColor text = panel.fontStyle(tag).color;
+            const QColor band = panel.bandColour(tag);
+            QVERIFY(band.alpha() > 0 && band.alpha() < 255);
+            const double alpha = band.alphaF();
+            const QColor behind = QColor::fromRgbF(
+                static_cast<float>(band.redF() * alpha + picture.redF() * (1 - alpha)),
+                static_cast<float>(band.greenF() * alpha + picture.greenF() * (1 - alpha)),
+                static_cast<float>(band.blueF() * alpha + picture.blueF() * (1 - alpha)));
+            const double a = luminance(text) + 0.05;
+            const double b = luminance(behind) + 0.05;
+            QVERIFY2(std::max(a, b) / std::min(a, b) >= 4.5,
+                     qPrintable(text.name() + QStringLiteral(" on ") + behind.name()));
+        }
+    }
+
+    // The band is drawn: the title reads dark on light over a black picture.
+    void titleSitsOnALightBand() {
+        ScrollingTextPanel panel;
+        panel.resize(240, 60);
+        panel.setBackgroundPicture(solid(Qt::black));
+        panel.setLines({QStringLiteral("[title]MMMM")});
+        const QImage image = panel.grab().toImage();
+        const QFontMetrics metrics(panel.fontStyle(QStringLiteral("title")).font);
+        const int textLeft = (240 - metrics.horizontalAdvance(QStringLiteral("MMMM"))) / 2;
+        const QColor beside = image.pixelColor(textLeft - 3, 6 + metrics.height() / 2);
+        QVERIFY2(beside.lightness() > 200, qPrintable(beside.name()));
+        QCOMPARE(image.pixelColor(5, 55), QColor(Qt::black));  // the picture outside the band
+    }
+
     void pictureIsDrawnBehindTheText() {
         ScrollingTextPanel panel;
         panel.resize(120, 60);

@@ -1,0 +1,38 @@
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+
+#include "CheckGroupBox.h"
+#include "CheckGroupBoxAccessible.h"
+#include "ScrollingTextPanel.h"
+#include "ScrollingTextPanelAccessible.h"
+#include "StatusPanels.h"
+#include "StatusPanelsAccessible.h"
+
+namespace karvo {
+
+namespace {
+
+// Called for each class of an object's class chain, most derived first; the class name comes
+// with its namespace.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("karvo::CheckGroupBox"))
+        return new CheckGroupBoxAccessible(static_cast<CheckGroupBox*>(object));
+    if (className == QLatin1String("karvo::StatusPanels"))
+        return new StatusPanelsAccessible(static_cast<StatusPanels*>(object));
+    if (className == QLatin1String("karvo::ScrollingTextPanel"))
+        return new ScrollingTextPanelAccessible(static_cast<ScrollingTextPanel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace karvo
