@@ -28,13 +28,13 @@ void ColumnEnvelope::configure(int columns, qint64 windowUs) {
     valid_ = false;
 }
 
-qint64 ColumnEnvelope::columnOf(qint64 timeUs) const {
-    return floorDiv(timeUs * columns_, windowUs_);
+qint64 ColumnEnvelope::columnOf(qint64 timeUs, int columns, qint64 windowUs) {
+    return floorDiv(timeUs * std::max(1, columns), std::max<qint64>(1, windowUs));
 }
 
-qint64 ColumnEnvelope::columnStartUs(qint64 column) const {
+qint64 ColumnEnvelope::columnStartUs(qint64 column, int columns, qint64 windowUs) {
     // The smallest t with t * columns >= column * windowUs.
-    return -floorDiv(-column * windowUs_, columns_);
+    return -floorDiv(-column * std::max<qint64>(1, windowUs), std::max(1, columns));
 }
 
 ColumnEnvelope::Column& ColumnEnvelope::slot(qint64 column) {

@@ -44,9 +44,11 @@ public:
     int columns() const { return columns_; }
     qint64 windowUs() const { return windowUs_; }
     // The absolute column that holds timeUs under the current width and window.
-    qint64 columnOf(qint64 timeUs) const;
+    qint64 columnOf(qint64 timeUs) const { return columnOf(timeUs, columns_, windowUs_); }
+    static qint64 columnOf(qint64 timeUs, int columns, qint64 windowUs);
     // The earliest time that falls in absolute column k.
-    qint64 columnStartUs(qint64 column) const;
+    qint64 columnStartUs(qint64 column) const { return columnStartUs(column, columns_, windowUs_); }
+    static qint64 columnStartUs(qint64 column, int columns, qint64 windowUs);
     // The columns shown: oldest() .. newest(), `columns()` of them.
     qint64 newest() const { return newest_; }
     qint64 oldest() const { return newest_ - columns_ + 1; }

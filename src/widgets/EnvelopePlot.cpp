@@ -220,9 +220,7 @@ void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
         staticValid_ = false;
         tracesValid_ = false;
     }
-    ColumnEnvelope clock;
-    clock.configure(columns, windowUs_);
-    const qint64 newest = clock.columnOf(toUs);
+    const qint64 newest = ColumnEnvelope::columnOf(toUs, columns, windowUs_);
     const qint64 oldest = newest - columns + 1;
     if (newest < drawnNewest_)
         tracesValid_ = false;
@@ -529,14 +527,14 @@ QString EnvelopePlot::readoutAt(int x) const {
     const QRect plot = plotArea();
     if (!advanced_ || traces_.empty() || x < plot.left() || x > plot.right())
         return {};
-    ColumnEnvelope clock;
-    clock.configure(image_.width(), windowUs_);
-    const qint64 newest = clock.columnOf(toUs_);
+    const int columns = image_.width();
+    const qint64 newest = ColumnEnvelope::columnOf(toUs_, columns, windowUs_);
     const qint64 column = std::min(
-        newest, newest - image_.width() + 1 +
+        newest, newest - columns + 1 +
                     static_cast<qint64>((x - plot.left()) * image_.devicePixelRatio()));
-    const qint64 end = std::min(toUs_, clock.columnStartUs(column + 1) - 1);
-    const qint64 windowStart = clock.columnStartUs(newest - image_.width() + 1);
+    const qint64 end =
+        std::min(toUs_, ColumnEnvelope::columnStartUs(column + 1, columns, windowUs_) - 1);
+    const qint64 windowStart = ColumnEnvelope::columnStartUs(newest - columns + 1, columns, windowUs_);
     QString text = QStringLiteral("%1 s").arg(static_cast<double>(end - toUs_) / 1e6, 0, 'f', 2);
     for (const Trace& trace : traces_) {
         if (!trace.shown)
