@@ -58,7 +58,8 @@ QVariantMap StandInService::Status() {
             {QStringLiteral("connected"), options_.found && options_.accessible},
             {QStringLiteral("node"), QStringLiteral("sim:wheel-1")},
             {QStringLiteral("product"), QStringLiteral("Karvo Simulated Wheel Base")},
-            {QStringLiteral("firmware"), QStringLiteral("1.2.0.7")},
+            {QStringLiteral("firmware"),
+             options_.firmwareKnown ? QStringLiteral("1.2.0.7") : QString()},
             {QStringLiteral("activeProfile"), options_.activeProfile},
             {QStringLiteral("simulated"), true}};
 }

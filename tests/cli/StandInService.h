@@ -23,7 +23,8 @@ public:
         bool accessible = true;
         QString heldBy;
         int activeProfile = 1;
-        bool badAnswers = false;  // records and backups answered with an empty JSON object
+        bool firmwareKnown = true;  // Status's firmware is "" when not
+        bool badAnswers = false;    // records and backups answered with an empty JSON object
     };
     explicit StandInService(Options options, QObject* parent = nullptr);
 

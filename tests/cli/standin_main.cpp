@@ -4,6 +4,7 @@
 //   --name NAME      the bus name (default: the simulated window's)
 //   --error NAME     every call but Status answers with this D-Bus error
 //   --not-found, --not-accessible, --held-by TEXT, --active N   what Status says
+//   --no-firmware    Status has no firmware version (as before the base has answered)
 //   --bad-answers    records and backups answered with an empty JSON object
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     options.found = !arguments.contains(QStringLiteral("--not-found"));
     options.accessible = !arguments.contains(QStringLiteral("--not-accessible"));
     options.heldBy = value(QStringLiteral("--held-by"));
+    options.firmwareKnown = !arguments.contains(QStringLiteral("--no-firmware"));
     options.badAnswers = arguments.contains(QStringLiteral("--bad-answers"));
     if (!value(QStringLiteral("--active")).isEmpty())
         options.activeProfile = value(QStringLiteral("--active")).toInt();

@@ -44,6 +44,7 @@ private slots:
     void errorsOfTheWindowBecomeExitCodes_data();
     void errorsOfTheWindowBecomeExitCodes();
     void answersThatAreNotValidFailAndWriteNoFile();
+    void firmwareVersionNotYetKnownIsAwaitedWithinTheTimeout();
     void withoutTheWindowOfTheModeTheCommandRunsDirectly_data();
     void withoutTheWindowOfTheModeTheCommandRunsDirectly();
     void sessionBusAddressFallsBackToTheRuntimeFolder();
@@ -316,6 +317,20 @@ void TestBusClient::answersThatAreNotValidFailAndWriteNoFile() {
              qPrintable(backup.err));
     QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(calls(), (QStringList{"Status", "ReadRecords 2 2000", "Status", "Backup 2000"}));
+}
+
+void TestBusClient::firmwareVersionNotYetKnownIsAwaitedWithinTheTimeout() {
+    QVERIFY(startStandIn({QStringLiteral("--no-firmware")}));
+    const Run run = fixture->run({"--simulate", "--timeout", "400", "status"});
+    QCOMPARE(run.code, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("karvo-wheel: the wheel base did not answer the firmware "
+                                     "request within 400 ms (asked the window)\n"));
+    // The status is asked again until the deadline, and nothing else.
+    const QStringList log = calls();
+    QVERIFY2(log.size() >= 3, qPrintable(log.join(u',')));
+    QCOMPARE(log, QStringList(log.size(), QStringLiteral("Status")));
+    QVERIFY(run.elapsedMs >= 400);
 }
 
 void TestBusClient::withoutTheWindowOfTheModeTheCommandRunsDirectly_data() {
