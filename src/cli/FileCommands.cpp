@@ -206,6 +206,15 @@ int runSetCommand(const CommandContext& context) {
     } catch (const FieldFaultError& error) {
         return context.usageError(error.fault().text());
     }
+    // The records go out whole: a field the base holds outside its range (a slot never written)
+    // is refused as a value given here would be.
+    const std::optional<RangeFault> held =
+        target.hardware
+            ? files::firstRangeFault(files::HardwareSettings{records.motor, records.joystick})
+            : files::firstRangeFault(files::ProfileSettings{records.wheelBase, records.userEffect});
+    if (held)
+        return context.usageError(
+            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
     if (target.hardware) {
         // "Apply" on the "Hardware" page: joystick, then motor.
         session->channel().SendJoystickConfig([&records] { return records.joystick; });
