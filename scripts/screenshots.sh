@@ -2,7 +2,7 @@
 # Builds the program and saves a picture of every page in both themes, with the simulated wheel
 # base streaming: base-dark.png, hardware-dark.png, debug-dark.png, games-dark.png,
 # base-light.png, ... at the design size, and the same with "-small" (base-dark-small.png, ...)
-# at the minimum window size.
+# at the minimum window size; hardware-out-of-range.png shows the marks of values "Apply" refuses.
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail
