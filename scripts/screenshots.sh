@@ -3,7 +3,8 @@
 # base streaming: base-dark.png, hardware-dark.png, debug-dark.png, games-dark.png,
 # base-light.png, ... at the design size, and the same with "-small" (base-dark-small.png, ...)
 # at the minimum window size; the Base page with a focused slider in both themes
-# (slider-focus-dark.png, slider-focus-light.png); the File, Setup and tray menus.
+# (slider-focus-dark.png, slider-focus-light.png); the File, Setup and tray menus;
+# hardware-out-of-range.png shows the marks of values "Apply" refuses.
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail

@@ -61,6 +61,8 @@ QString Autostart::execArgument(const QString& argument) {
     return escapeValue(needsQuotes ? u'"' + quoted + u'"' : quoted);
 }
 
+// TryExec names the program as a path, not as an Exec argument: a session skips the entry once
+// the program is gone (the package removed, the portable folder deleted).
 QString Autostart::desktopEntry(const QString& program, const QString& workingDirectory) {
     QString entry =
         QStringLiteral(
@@ -69,10 +71,11 @@ QString Autostart::desktopEntry(const QString& program, const QString& workingDi
             "Name=Karvo Wheel Configuration\n"
             "Comment=Keeps the wheel base's profile applied from the start of the session\n"
             "Icon=karvo-wheel-config\n"
-            "Exec=%1 --hidden\n"
+            "TryExec=%1\n"
+            "Exec=%2 --hidden\n"
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n")
-            .arg(execArgument(program));
+            .arg(escapeValue(program), execArgument(program));
     if (!workingDirectory.isEmpty())
         entry += QStringLiteral("Path=%1\n").arg(escapeValue(workingDirectory));
     return entry;

@@ -12,7 +12,10 @@
 
 #include "CheckGroupBox.h"
 #include "EditorConversions.h"
+#include "FieldRanges.h"
+#include "KarvoError.h"
 #include "PageBuilders.h"
+#include "RangeMark.h"
 #include "ScrollingTextPanel.h"
 #include "TrackSlider.h"
 
@@ -73,6 +76,9 @@ void showPlain(QSlider* slider, quint16 value) {
 void showGain(QSlider* slider, quint16 value) {
     slider->setValue(clampToRange(gainFromWire(value), slider->minimum(), slider->maximum()));
 }
+
+// Marks the Q factor and peak gain texts whenever they hold what "Apply" would refuse.
+void watchNumberTexts(BasePage& page);
 
 // Gives the caption columns of groups stacked in one page column the same width, so that their
 // sliders start at the same place.
@@ -139,6 +145,7 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
                    userEffectOffset,  userEffectGain,    userEffectSaturation,
                    userEffectCoefficient, btnApply,      cProfiles,         btnLoadProfile,
                    btnSaveProfile});
+    watchNumberTexts(*this);
 }
 
 BasePage::~BasePage() = default;
@@ -381,6 +388,44 @@ QWidget* BasePage::buildBottomBar() {
 
 // ---- editors ---------------------------------------------------------------------------------
 
+namespace {
+
+// A number text as its record field: parsed with the locale (a text that is no number throws
+// the conversion error) and held to the field's range, which a text that reads as infinity or
+// beyond the float range never meets. The message shows the text as typed.
+float numberField(const QLineEdit* edit, const char* field, const QLocale& locale) {
+    const float value = parseLocaleFloat(edit->text(), locale);
+    const FieldRange range =
+        fieldRange(QLatin1String(kWheelBaseRecord), QLatin1String(field)).value_or(FieldRange{});
+    if (!range.contains(static_cast<double>(value))) {
+        throw KarvoError(
+            RangeFault{QLatin1String(kWheelBaseRecord) + QLatin1Char('.') + QLatin1String(field),
+                       edit->text().trimmed(), range}
+                .text());
+    }
+    return value;
+}
+
+void markNumberText(QLineEdit* edit, const char* field) {
+    const FieldRange range =
+        fieldRange(QLatin1String(kWheelBaseRecord), QLatin1String(field)).value_or(FieldRange{});
+    try {
+        numberField(edit, field, QLocale());
+        RangeMark::set(edit, QString(), QString());
+    } catch (const KarvoError& error) {
+        RangeMark::set(edit, error.message(), rangeText(range));
+    }
+}
+
+void watchNumberTexts(BasePage& page) {
+    QObject::connect(page.edtQFactor, &QLineEdit::textChanged, &page,
+                     [&page] { markNumberText(page.edtQFactor, "qFactor"); });
+    QObject::connect(page.edtPeakGain, &QLineEdit::textChanged, &page,
+                     [&page] { markNumberText(page.edtPeakGain, "peakGain"); });
+}
+
+}  // namespace
+
 TWheelBaseConfig BasePage::wheelBaseConfig(const QLocale& locale) const {
     TWheelBaseConfig record;
     record.steeringAngle = plain(sMaxAngle);
@@ -390,8 +435,8 @@ TWheelBaseConfig BasePage::wheelBaseConfig(const QLocale& locale) const {
     record.damperFilter = plain(sDamperFilter);
     record.inertiaFilter = plain(sInertiaFilter);
     record.frictionFilter = plain(sFrictionFilter);
-    record.qFactor = parseLocaleFloat(edtQFactor->text(), locale);
-    record.peakGain = parseLocaleFloat(edtPeakGain->text(), locale);
+    record.qFactor = numberField(edtQFactor, "qFactor", locale);
+    record.peakGain = numberField(edtPeakGain, "peakGain", locale);
     record.totalForceGain = gain(sOverall);
     record.constantGain = gain(sConstantGain);
     record.rampGain = gain(sRampGain);
@@ -405,7 +450,7 @@ TWheelBaseConfig BasePage::wheelBaseConfig(const QLocale& locale) const {
     record.inertiaGain = gain(sInertiaGain);
     record.frictionGain = gain(sFrictionGain);
     record.enableTelemetryFfb = chkEnableTelemetry->isChecked();
-    return record;
+    return requireInRange(record);
 }
 
 TUserEffectConfig BasePage::userEffectConfig() const {
@@ -426,7 +471,7 @@ TUserEffectConfig BasePage::userEffectConfig() const {
     record.enableInertia = GroupUserInertia->isChecked();
     record.enableFriction = GroupUserFriction->isChecked();
     record.enableSpring = GroupUserSpring->isChecked();
-    return record;
+    return requireInRange(record);
 }
 
 void BasePage::showWheelBaseConfig(const TWheelBaseConfig& record, const QLocale& locale) {

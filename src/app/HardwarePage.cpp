@@ -8,13 +8,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include <limits>
 
 #include "DecimalSpinEdit.h"
 #include "EditorConversions.h"
+#include "FieldRanges.h"
 #include "FixedWidthSlot.h"
+#include "KarvoError.h"
 #include "PageBuilders.h"
+#include "RangeMark.h"
 
 namespace karvo {
 
@@ -57,6 +64,9 @@ DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* n
 void showIndex(QComboBox* list, quint8 value) {
     list->setCurrentIndex(value < list->count() ? value : -1);
 }
+
+// Marks a control whose value its record may not carry, whenever that value changes.
+void watchRanges(HardwarePage& page);
 
 // The selected entry as one byte: no selection (-1) gives 255.
 quint8 indexByte(const QComboBox* list) {
@@ -108,6 +118,7 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
                    btnHardwareApply, btnHardwareSave});
 
     applyFixedWidths();
+    watchRanges(*this);
 }
 
 HardwarePage::~HardwarePage() = default;
@@ -250,7 +261,131 @@ void HardwarePage::applyFixedWidths() {
 
 // ---- editors ---------------------------------------------------------------------------------
 
+namespace {
+
+// A control whose value its record field may not carry: what is wrong, and the allowed values.
+struct ControlFault {
+    QWidget* control;
+    QString problem;  // "motor.PPR: 0 is out of range (1 to 1000000)"
+    QString allowed;  // "1 to 1000000"
+};
+
+FieldRange rangeOf(const char* record, const char* field) {
+    return fieldRange(QLatin1String(record), QLatin1String(field)).value_or(FieldRange{});
+}
+
+// A spin edit of an integer field is sent truncated toward zero, one of a float field as the
+// nearest float: that is the value the range is held to. The message shows the value as typed.
+void checkSpin(std::vector<ControlFault>& faults, DecimalSpinEdit* edit, const char* record,
+               const char* field, bool whole) {
+    const FieldRange range = rangeOf(record, field);
+    const double value = edit->value();
+    const double sent = whole ? std::trunc(value) : static_cast<double>(nearestFloat(value));
+    if (range.contains(sent))
+        return;
+    const RangeFault fault{QLatin1String(record) + QLatin1Char('.') + QLatin1String(field),
+                           numberText(value), range};
+    faults.push_back({edit, fault.text(), rangeText(range)});
+}
+
+// A list shows no entry when the base sent a value outside it; that value is not sent back.
+void checkList(std::vector<ControlFault>& faults, QComboBox* list, const char* field) {
+    if (list->currentIndex() >= 0)
+        return;
+    const FieldRange range = rangeOf(kMotorRecord, field);
+    faults.push_back({list,
+                      QStringLiteral("motor.%1: no entry is selected (%2)")
+                          .arg(QLatin1String(field), rangeText(range)),
+                      rangeText(range)});
+}
+
+std::vector<ControlFault> motorFaults(const HardwarePage& page) {
+    std::vector<ControlFault> faults;
+    checkList(faults, page.pwmMode, "pwmMode");
+    checkList(faults, page.pwmFreq, "pwmFreq");
+    checkSpin(faults, page.PPR, kMotorRecord, "PPR", true);
+    checkList(faults, page.PIDMode, "pidMode");
+    checkList(faults, page.controllerDirection, "ctrlDirection");
+    checkSpin(faults, page.edtKp, kMotorRecord, "Kp", false);
+    checkSpin(faults, page.edtKi, kMotorRecord, "Ki", false);
+    checkSpin(faults, page.edtKd, kMotorRecord, "Kd", false);
+    checkSpin(faults, page.edtSampleTime, kMotorRecord, "sampleTime", true);
+    return faults;
+}
+
+std::vector<ControlFault> joystickFaults(const HardwarePage& page) {
+    std::vector<ControlFault> faults;
+    const std::pair<DecimalSpinEdit*, const char*> axes[] = {
+        {page.xAxisMin, "xMin"},   {page.xAxisMax, "xMax"},   {page.yAxisMin, "yMin"},
+        {page.yAxisMax, "yMax"},   {page.zAxisMin, "zMin"},   {page.zAxisMax, "zMax"},
+        {page.rxAxisMin, "rxMin"}, {page.rxAxisMax, "rxMax"}, {page.ryAxisMin, "ryMin"},
+        {page.ryAxisMax, "ryMax"}, {page.rzAxisMin, "rzMin"}, {page.rzAxisMax, "rzMax"}};
+    for (const auto& [edit, field] : axes)
+        checkSpin(faults, edit, kJoystickRecord, field, true);
+    return faults;
+}
+
+void throwFirst(const std::vector<ControlFault>& faults) {
+    if (!faults.empty())
+        throw KarvoError(faults.front().problem);
+}
+
+// Every ranged control marked or unmarked by what it holds now.
+void markRanges(const HardwarePage& page) {
+    std::vector<ControlFault> faults = motorFaults(page);
+    const std::vector<ControlFault> joystick = joystickFaults(page);
+    faults.insert(faults.end(), joystick.begin(), joystick.end());
+    const QList<QWidget*> controls{page.pwmMode,
+                                   page.pwmFreq,
+                                   page.PPR,
+                                   page.PIDMode,
+                                   page.controllerDirection,
+                                   page.edtKp,
+                                   page.edtKi,
+                                   page.edtKd,
+                                   page.edtSampleTime,
+                                   page.xAxisMin,
+                                   page.xAxisMax,
+                                   page.yAxisMin,
+                                   page.yAxisMax,
+                                   page.zAxisMin,
+                                   page.zAxisMax,
+                                   page.rxAxisMin,
+                                   page.rxAxisMax,
+                                   page.ryAxisMin,
+                                   page.ryAxisMax,
+                                   page.rzAxisMin,
+                                   page.rzAxisMax};
+    for (QWidget* control : controls) {
+        const auto fault = std::find_if(faults.begin(), faults.end(),
+                                        [control](const auto& f) { return f.control == control; });
+        if (fault == faults.end())
+            RangeMark::set(control, QString(), QString());
+        else
+            RangeMark::set(control, fault->problem, fault->allowed);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void watchRanges(HardwarePage& page) {
+    for (DecimalSpinEdit* edit : page.findChildren<DecimalSpinEdit*>())
+        QObject::connect(edit, &DecimalSpinEdit::valueChanged, &page,
+                         [&page] { markRanges(page); });
+    for (QComboBox* list : {page.pwmMode, page.pwmFreq, page.PIDMode, page.controllerDirection})
+        QObject::connect(list, &QComboBox::currentIndexChanged, &page,
+                         [&page] { markRanges(page); });
+}
+
+}  // namespace
+
 TJoystickConfig HardwarePage::joystickConfig() const {
+    // "Apply" sends the joystick record first: a motor control it may not send stops it here
+    // already, so that nothing of the page goes out.
+    throwFirst(joystickFaults(*this));
+    throwFirst(motorFaults(*this));
     TJoystickConfig record;
     record.xMin = truncateToI32(xAxisMin->value());
     record.xMax = truncateToI32(xAxisMax->value());
@@ -264,10 +399,11 @@ TJoystickConfig HardwarePage::joystickConfig() const {
     record.ryMax = truncateToI32(ryAxisMax->value());
     record.rzMin = truncateToI32(rzAxisMin->value());
     record.rzMax = truncateToI32(rzAxisMax->value());
-    return record;
+    return requireInRange(record);
 }
 
 TMotorConfig HardwarePage::motorConfig() const {
+    throwFirst(motorFaults(*this));
     TMotorConfig record;
     record.pwmMode = PwmModeFromIndex(pwmMode->currentIndex());
     record.pwmFreq = indexByte(pwmFreq);
@@ -281,7 +417,7 @@ TMotorConfig HardwarePage::motorConfig() const {
     record.Ki = nearestFloat(edtKi->value());
     record.Kd = nearestFloat(edtKd->value());
     record.sampleTime = truncateToU32(edtSampleTime->value());
-    return record;
+    return requireInRange(record);
 }
 
 void HardwarePage::showJoystickConfig(const TJoystickConfig& record) {
@@ -297,6 +433,7 @@ void HardwarePage::showJoystickConfig(const TJoystickConfig& record) {
     ryAxisMax->setValue(record.ryMax);
     rzAxisMin->setValue(record.rzMin);
     rzAxisMax->setValue(record.rzMax);
+    markRanges(*this);
 }
 
 void HardwarePage::showMotorConfig(const TMotorConfig& record) {
@@ -312,6 +449,7 @@ void HardwarePage::showMotorConfig(const TMotorConfig& record) {
     edtKi->setValue(static_cast<double>(record.Ki));
     edtKd->setValue(static_cast<double>(record.Kd));
     edtSampleTime->setValue(static_cast<double>(record.sampleTime));
+    markRanges(*this);
 }
 
 }  // namespace karvo

@@ -6,7 +6,9 @@
 #include "RunningGamesDialog.h"
 #include "TMainForm.h"
 #include "TrayIcon.h"
+#include <limits>
 
+#include "HardwarePage.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
@@ -79,6 +81,25 @@ void takeFocusShots(TMainForm* window, QString directory, int theme, std::functi
     });
 }
 
+// The Hardware page holding values the base may have sent but "Apply" refuses: a PPR of 0, a Kp
+// that is not a number and a PWM frequency outside its list, each marked. Then the menus.
+void takeRangeShot(TMainForm* window, QString directory) {
+    window->ui.pageControl->setCurrentWidget(window->ui.hardwarePage);
+    QTimer::singleShot(kSettleMs, window, [window, directory] {
+        HardwarePage& page = *window->ui.hardwarePage;
+        TMotorConfig motor = page.motorConfig();
+        const TMotorConfig shown = motor;
+        motor.PPR = 0;
+        motor.Kp = std::numeric_limits<float>::quiet_NaN();
+        motor.pwmFreq = 12;
+        page.showMotorConfig(motor);
+        QCoreApplication::processEvents();
+        window->grab().save(QDir(directory).filePath(QStringLiteral("hardware-out-of-range.png")));
+        page.showMotorConfig(shown);
+        takeMenuShots(window, directory);
+    });
+}
+
 // Every shot is taken twice: at the design size, then at the window's minimum size, where the
 // file name gets "-small". Then, back at the design size, a focused slider in both themes, the
 // File menu's profile items and a backup in progress, the Setup menu and the tray icon's menu.
@@ -89,7 +110,7 @@ void takeShot(TMainForm* window, QString directory, int index) {
                        MainWindowUi::kDesignClientHeight + window->ui.MainMenu->sizeHint().height());
         takeFocusShots(window, directory, 0, [window, directory] {
             takeProfileFileShots(*window, directory, QStringLiteral("light"),
-                                 [window, directory] { takeMenuShots(window, directory); });
+                                 [window, directory] { takeRangeShot(window, directory); });
         });
         return;
     }

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "KarvoError.h"
+#include "RegularFile.h"
 
 namespace karvo {
 
@@ -307,8 +308,8 @@ QImage loadThemePicture(const QString& relativePath) {
     QFile file(path);
     if (!file.exists())
         throw KarvoError(prefix + QStringLiteral("No such file or directory"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw KarvoError(prefix + file.errorString());
+    if (const QString refused = RegularFile::openForReading(file); !refused.isEmpty())
+        throw KarvoError(prefix + refused);
     QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull())

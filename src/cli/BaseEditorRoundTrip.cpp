@@ -1,6 +1,7 @@
 #include "BaseEditorRoundTrip.h"
 
 #include "EditorConversions.h"
+#include "FieldRanges.h"
 
 namespace karvo {
 
@@ -54,7 +55,8 @@ TWheelBaseConfig wheelBaseThroughEditors(const TWheelBaseConfig& record, const Q
     shown.inertiaGain = gain(record.inertiaGain);
     shown.frictionGain = gain(record.frictionGain);
     shown.enableTelemetryFfb = record.enableTelemetryFfb;
-    return shown;
+    // The page's "Apply" refuses a number text outside its field's range; so does this.
+    return requireInRange(shown);
 }
 
 TUserEffectConfig userEffectThroughEditors(const TUserEffectConfig& record) {
@@ -75,7 +77,7 @@ TUserEffectConfig userEffectThroughEditors(const TUserEffectConfig& record) {
     shown.enableInertia = record.enableInertia;
     shown.enableFriction = record.enableFriction;
     shown.enableSpring = record.enableSpring;
-    return shown;
+    return requireInRange(shown);
 }
 
 }  // namespace karvo

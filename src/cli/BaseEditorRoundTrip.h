@@ -10,7 +10,8 @@ namespace karvo {
 // its editor (sliders clamp to their range, gain sliders keep whole percent, the Q factor and
 // peak gain travel as four-decimal texts), so the companion's re-apply after a profile load
 // sends the bytes the window sends. Throws KarvoError when a float has no text form the editor
-// takes back (not a number, infinity), as the window's "Apply" fails then.
+// takes back (not a number, infinity) or a value lies outside its field's range, as the window's
+// "Apply" fails then.
 TWheelBaseConfig wheelBaseThroughEditors(const TWheelBaseConfig& record, const QLocale& locale);
 TUserEffectConfig userEffectThroughEditors(const TUserEffectConfig& record);
 

@@ -208,6 +208,11 @@ int DirectWheelAccess::changeProfile(int index, const FieldTexts& fields, bool s
     } catch (const files::FieldFaultError& error) {
         return context_.usageError(error.fault().text());
     }
+    // The records go out whole: a field the base holds outside its range (a slot never written)
+    // is refused as a value given here would be.
+    if (const std::optional<RangeFault> held = files::firstRangeFault(*written))
+        return context_.usageError(
+            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
     // As "Apply" on the "Base" page sends them.
     sendProfile(*written);
     if (const int code = failureOr(ExitCode::Done); code != ExitCode::Done)
@@ -230,6 +235,9 @@ int DirectWheelAccess::changeHardware(int index, const FieldTexts& fields, bool 
     } catch (const files::FieldFaultError& error) {
         return context_.usageError(error.fault().text());
     }
+    if (const std::optional<RangeFault> held = files::firstRangeFault(*written))
+        return context_.usageError(
+            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
     // "Apply" on the "Hardware" page: joystick, then motor.
     session_->channel().SendJoystickConfig([written] { return written->joystick; });
     session_->channel().SendMotorConfig([written] { return written->motor; });

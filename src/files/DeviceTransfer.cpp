@@ -4,6 +4,7 @@
 #include "CommandPacket.h"
 #include "DeviceLink.h"
 #include "EditorConversions.h"
+#include "FieldRanges.h"
 #include "Records.h"
 #include "ReportHandler.h"
 
@@ -18,6 +19,30 @@ QString slotList(const QList<quint8>& slotNumbers) {
     for (quint8 slot : slotNumbers)
         texts << QString::number(slot);
     return texts.join(QStringLiteral(", "));
+}
+
+// A JSON value of a record object as a message shows it.
+QString shownValue(const QJsonValue& value) {
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isString())
+        return value.toString();
+    return numberText(value.toDouble());
+}
+
+// "wheelBase.qFactor: 0.7071 written, 0.5 kept" for every field in which the two differ.
+template <typename Record>
+QStringList differences(const Record& written, const Record& kept, const QString& path) {
+    const QJsonObject before = recordToJson(written);
+    const QJsonObject after = recordToJson(kept);
+    QStringList found;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QJsonValue other = after.value(it.key());
+        if (other != it.value())
+            found << QStringLiteral("%1.%2: %3 written, %4 kept")
+                         .arg(path, it.key(), shownValue(it.value()), shownValue(other));
+    }
+    return found;
 }
 
 }  // namespace
@@ -123,10 +148,29 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
         return false;
     steps_.clear();
     backup_ = backup;
+    readBack_ = backup;
     loaded_ = ProfileSettings{};
+    savedSlots_.clear();
+    hardwareSaved_ = false;
     restoredSlots_.clear();
     hardwareRestored_ = false;
     returnSlot_ = channel_.selectedSlot();
+
+    // Nothing goes out when a record of the backup holds a value its field may not carry; the
+    // result still comes with finished(), from the event loop.
+    if (const std::optional<RangeFault> fault = firstRangeFault(backup_)) {
+        kind_ = Kind::Restore;
+        running_ = true;
+        ++run_;
+        QTimer::singleShot(0, this, [this, run = run_, text = fault->text()] {
+            if (run == run_ && running_)
+                finish(Outcome::InvalidValue,
+                       QStringLiteral("The backup holds a value the wheel base may not take: %1; "
+                                      "nothing was sent.")
+                           .arg(text));
+        });
+        return true;
+    }
 
     for (int i = 0; i < kProfileSlotCount; ++i) {
         const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
@@ -145,7 +189,7 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
         saved = [this, slot, previous = saved](quint8 type, ByteView payload) {
             previous(type, payload);
             if (refusal_.isEmpty())
-                restoredSlots_.append(slot);
+                savedSlots_.append(slot);
         };
     }
     const QString hardware = QStringLiteral("Writing the hardware settings (slot 11)");
@@ -162,8 +206,9 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
     auto& savedHardware = steps_.back().take;
     savedHardware = [this, previous = savedHardware](quint8 type, ByteView payload) {
         previous(type, payload);
-        hardwareRestored_ = refusal_.isEmpty();
+        hardwareSaved_ = refusal_.isEmpty();
     };
+    addReadBack();
     const QString reload = QStringLiteral("Loading the selected profile again");
     addProfileCommand(reload, false, returnSlot_);
     addRead(reload, returnSlot_, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
@@ -176,6 +221,35 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
             });
     begin(Kind::Restore);
     return true;
+}
+
+void DeviceTransfer::addReadBack() {
+    // Loading a slot first makes the base answer with what it has stored, as a backup reads it.
+    for (int i = 0; i < kProfileSlotCount; ++i) {
+        const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
+        ProfileSettings& target = readBack_.profiles[static_cast<std::size_t>(i)];
+        const QString label =
+            QStringLiteral("Reading back profile %1 (slot %2)").arg(i + 1).arg(slot);
+        addProfileCommand(label, false, slot);
+        addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
+                QStringLiteral("LoadWheelBase"), [&target](quint8, ByteView payload) {
+                    target.wheelBase = decodeWheelBaseConfig(payload);
+                });
+        addRead(label, slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
+                QStringLiteral("LoadUserEffect"), [&target](quint8, ByteView payload) {
+                    target.userEffect = decodeUserEffectConfig(payload);
+                });
+    }
+    const QString hardware = QStringLiteral("Reading back the hardware settings (slot 11)");
+    addProfileCommand(hardware, false, kHardwareSlot);
+    addRead(hardware, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
+            QStringLiteral("LoadJoy"), [this](quint8, ByteView payload) {
+                readBack_.hardware.joystick = decodeJoystickConfig(payload);
+            });
+    addRead(hardware, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
+            QStringLiteral("LoadMotor"), [this](quint8, ByteView payload) {
+                readBack_.hardware.motor = decodeMotorConfig(payload);
+            });
 }
 
 void DeviceTransfer::begin(Kind kind) {
@@ -350,24 +424,59 @@ QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) c
     }
     if (kind_ == Kind::Backup)
         return why + QStringLiteral("; no backup file was written.");
-    QString done =
-        restoredSlots_.isEmpty()
-            ? QStringLiteral("no profile slot was restored")
-            : QStringLiteral("restored and saved: slot %1").arg(slotList(restoredSlots_));
-    if (restoredSlots_.size() == kProfileSlotCount) {
-        done = hardwareRestored_
-                   ? QStringLiteral("all profiles and the hardware settings were restored")
-                   : QStringLiteral(
-                         "all five profiles were restored, the hardware "
-                         "settings were not");
+    // Stopped before the read-back: what was saved has not been checked.
+    QString done = savedSlots_.isEmpty()
+                       ? QStringLiteral("no profile slot was restored")
+                       : QStringLiteral("saved, not read back: slot %1").arg(slotList(savedSlots_));
+    if (savedSlots_.size() == kProfileSlotCount) {
+        done = hardwareSaved_ ? QStringLiteral(
+                                    "all profiles and the hardware settings were saved, not "
+                                    "read back")
+                              : QStringLiteral(
+                                    "all five profiles were saved, the hardware settings were "
+                                    "not");
     }
     return why + QStringLiteral("; ") + done + QLatin1Char('.');
 }
 
-void DeviceTransfer::complete() {
-    if (kind_ == Kind::Restore) {
+void DeviceTransfer::completeRestore() {
+    QStringList found;
+    for (int i = 0; i < kProfileSlotCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
+        const ProfileSettings& written = backup_.profiles[index];
+        const ProfileSettings& kept = readBack_.profiles[index];
+        const QString where = QStringLiteral("profile %1 (slot %2) ").arg(i + 1).arg(slot);
+        const QStringList slotDifferences =
+            differences(written.wheelBase, kept.wheelBase, where + QLatin1String(kWheelBaseKey)) +
+            differences(written.userEffect, kept.userEffect, where + QLatin1String(kUserEffectKey));
+        if (slotDifferences.isEmpty())
+            restoredSlots_.append(slot);
+        found += slotDifferences;
+    }
+    const QString hardware = QStringLiteral("hardware (slot 11) ");
+    const QStringList hardwareDifferences =
+        differences(backup_.hardware.motor, readBack_.hardware.motor,
+                    hardware + QLatin1String(kMotorKey)) +
+        differences(backup_.hardware.joystick, readBack_.hardware.joystick,
+                    hardware + QLatin1String(kJoystickKey));
+    hardwareRestored_ = hardwareDifferences.isEmpty();
+    found += hardwareDifferences;
+    // From here on the base's own values are what the caller shows.
+    backup_ = readBack_;
+    if (found.isEmpty()) {
         finish(Outcome::Completed,
                QStringLiteral("Restored the five profiles and the hardware settings."));
+        return;
+    }
+    finish(Outcome::Mismatch,
+           QStringLiteral("The wheel base kept other values than the backup holds: %1.")
+               .arg(found.join(QStringLiteral("; "))));
+}
+
+void DeviceTransfer::complete() {
+    if (kind_ == Kind::Restore) {
+        completeRestore();
         return;
     }
     backup_.created = QDateTime::currentDateTimeUtc();

@@ -15,9 +15,14 @@
 // Restore:
 //   for each slot N of 6 to 10: Wheelbase write (N), User effect write (N), Save-N (254);
 //   Joystick and Motor writes (as the Hardware page's Apply sends them), Save-11 (254);
-//   Load-S (254), LoadWheelBase (S, 227), LoadUserEffect (S, 228). Writes have no answer; each
-//   save is answered and its status checked. loadedProfile() then holds the selected profile
-//   as the base now runs it.
+//   then read back as a backup reads: for each N, Load-N, LoadWheelBase (N), LoadUserEffect
+//   (N); Load-11, LoadJoy, LoadMotor; and last Load-S (254), LoadWheelBase (S, 227),
+//   LoadUserEffect (S, 228). Writes have no answer; each save is answered and its status
+//   checked, and a slot counts as restored only when what it reads back is what was written: a
+//   difference ends the restore with Mismatch, naming every differing field. A backup holding a
+//   value outside its field's range ends it with InvalidValue before anything is sent.
+//   loadedProfile() then holds the selected profile as the base now runs it, backup() what the
+//   base holds.
 
 #include <QObject>
 #include <QString>
@@ -46,6 +51,8 @@ public:
         ConnectionLost,  // the link went down, or there was no device to start with
         DeviceRefused,   // a save answered with a failure status
         FileFailed,      // the backup file could not be written
+        InvalidValue,    // the backup to restore holds a value outside its field's range
+        Mismatch,        // a restored slot read back other values than were written
     };
     Q_ENUM(Outcome)
 
@@ -69,12 +76,14 @@ public:
     int stepCount() const { return static_cast<int>(steps_.size()); }
     int stepsDone() const { return next_; }
 
-    // After a completed backup: what was written. After a completed restore: the selected
-    // profile as read back from the base.
+    // After a completed backup: what was written. After a restore that got as far as reading
+    // back: what the base holds, as read back. loadedProfile(): the selected profile as read
+    // back from the base at the end of a restore.
     const BackupDocument& backup() const { return backup_; }
     const QByteArray& backupJson() const { return backupJson_; }
     const ProfileSettings& loadedProfile() const { return loaded_; }
-    // The profile slots whose records were written and saved by the last restore.
+    // The profile slots whose records were written, saved and read back unchanged by the last
+    // restore; whether the hardware records were.
     const QList<quint8>& restoredSlots() const { return restoredSlots_; }
     bool hardwareRestored() const { return hardwareRestored_; }
 
@@ -88,7 +97,7 @@ private:
     struct Step {
         QString label;
         std::function<RequestOutcome()> send;  // whether a request went out and is pending
-        quint8 answerId = 0;  // 0: nothing to wait for
+        quint8 answerId = 0;                   // 0: nothing to wait for
         std::function<void(quint8 recordType, ByteView payload)> take;
     };
     enum class Kind { Backup, Restore };
@@ -107,6 +116,10 @@ private:
     void addRead(const QString& label, quint8 slot, quint8 type, quint8 index, quint8 requestId,
                  const QString& identifier, std::function<void(quint8, ByteView)> take);
     void addProfileCommand(const QString& label, bool save, quint8 slot);
+    // The read-back steps of a restore: each slot and the hardware slot, into readBack_.
+    void addReadBack();
+    // A restore whose every step is done: compares what was read back with what was written.
+    void completeRestore();
 
     CommandChannel& channel_;
     ReportHandler& reports_;
@@ -129,7 +142,10 @@ private:
     quint8 returnSlot_ = 0;
     BackupDocument backup_;
     QByteArray backupJson_;
+    BackupDocument readBack_;
     ProfileSettings loaded_;
+    QList<quint8> savedSlots_;  // saved, not yet compared
+    bool hardwareSaved_ = false;
     QList<quint8> restoredSlots_;
     bool hardwareRestored_ = false;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RegularFile.h"
 #include "SaveFile.h"
 
 namespace karvo::files {
@@ -287,10 +288,9 @@ auto parseChecked(const QByteArray& bytes, const QString& file, Parse parse) {
 
 QByteArray readWhole(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (const QString refused = RegularFile::openForReading(file); !refused.isEmpty())
         throw ProfileFileError(
-            path,
-            FieldFault{QString(), QStringLiteral("cannot be read: %1").arg(file.errorString())});
+            path, FieldFault{QString(), QStringLiteral("cannot be read: %1").arg(refused)});
     // One byte more than the limit tells an oversized file apart, also when its size is unknown.
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
@@ -343,6 +343,37 @@ void setFieldFromText(HardwareSettings& settings, const QString& fieldPath, cons
         setFieldFromText(settings.joystick, record, field, text);
     else
         unknownRecord(fieldPath, {QLatin1String(kMotorKey), QLatin1String(kJoystickKey)});
+}
+
+namespace {
+
+std::optional<RangeFault> prefixed(std::optional<RangeFault> fault, const QString& prefix) {
+    if (fault)
+        fault->field.prepend(prefix);
+    return fault;
+}
+
+}  // namespace
+
+std::optional<RangeFault> firstRangeFault(const ProfileSettings& settings) {
+    if (auto fault = karvo::firstRangeFault(settings.wheelBase))
+        return fault;
+    return karvo::firstRangeFault(settings.userEffect);
+}
+
+std::optional<RangeFault> firstRangeFault(const HardwareSettings& settings) {
+    if (auto fault = karvo::firstRangeFault(settings.motor))
+        return fault;
+    return karvo::firstRangeFault(settings.joystick);
+}
+
+std::optional<RangeFault> firstRangeFault(const BackupDocument& backup) {
+    for (int i = 0; i < kProfileSlotCount; ++i) {
+        if (auto fault = prefixed(firstRangeFault(backup.profiles[static_cast<std::size_t>(i)]),
+                                  QStringLiteral("profiles[%1].").arg(i)))
+            return fault;
+    }
+    return prefixed(firstRangeFault(backup.hardware), QStringLiteral("hardware."));
 }
 
 std::pair<QString, QString> splitFieldAssignment(const QString& assignment) {

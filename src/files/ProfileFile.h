@@ -10,8 +10,10 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 
+#include "FieldRanges.h"
 #include "KarvoError.h"
 #include "RecordJson.h"
 #include "Records.h"
@@ -64,6 +66,14 @@ struct BackupDocument {
 // HardwareSettings. Throws FieldFaultError naming the path; the records are then unchanged.
 void setFieldFromText(ProfileSettings& settings, const QString& fieldPath, const QString& text);
 void setFieldFromText(HardwareSettings& settings, const QString& fieldPath, const QString& text);
+
+// The first field, in the order of the file format, whose value lies outside its range (a float
+// also when it is not finite); nullopt when every record may be sent. The paths are those of the
+// file format: "wheelBase.qFactor", "motor.Kp", "profiles[2].userEffect.springGain",
+// "hardware.motor.PPR".
+std::optional<RangeFault> firstRangeFault(const ProfileSettings& settings);
+std::optional<RangeFault> firstRangeFault(const HardwareSettings& settings);
+std::optional<RangeFault> firstRangeFault(const BackupDocument& backup);
 
 // Splits "wheelBase.steeringAngle=900" into the path and the text at the first "=". Throws
 // FieldFaultError when there is no "=" or the path is empty.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "FieldRanges.h"
+
 namespace karvo::files {
 
 FieldFaultError::FieldFaultError(FieldFault fault)
@@ -15,114 +17,8 @@ FieldFaultError::FieldFaultError(FieldFault fault)
 
 namespace {
 
-// The allowed values of an integer field; absent for booleans and floats.
-struct Range {
-    qint64 min;
-    qint64 max;
-};
-
-template <typename T>
-constexpr Range typeRange() {
-    return Range{std::numeric_limits<T>::min(), std::numeric_limits<T>::max()};
-}
-
-// Forces, filters and gains on the device's scale of 0 to 10000.
-constexpr Range kScale{0, 10000};
-
-// Each description calls at(name, member, range) for every field in wire order. A range of
-// nullopt means the whole range of the field's type.
-struct WheelBaseFields {
-    static void fields(auto& r, auto&& at) {
-        at("steeringAngle", r.steeringAngle, Range{180, 1080});
-        at("stopForce", r.stopForce, kScale);
-        at("minForce", r.minForce, kScale);
-        at("overAllFilter", r.overAllFilter, kScale);
-        at("damperFilter", r.damperFilter, kScale);
-        at("inertiaFilter", r.inertiaFilter, kScale);
-        at("frictionFilter", r.frictionFilter, kScale);
-        at("qFactor", r.qFactor, std::nullopt);
-        at("peakGain", r.peakGain, std::nullopt);
-        at("totalForceGain", r.totalForceGain, kScale);
-        at("constantGain", r.constantGain, kScale);
-        at("rampGain", r.rampGain, kScale);
-        at("squareGain", r.squareGain, kScale);
-        at("triangleGain", r.triangleGain, kScale);
-        at("sineGain", r.sineGain, kScale);
-        at("sawtoothUpGain", r.sawtoothUpGain, kScale);
-        at("sawtoothDownGain", r.sawtoothDownGain, kScale);
-        at("springGain", r.springGain, kScale);
-        at("damperGain", r.damperGain, kScale);
-        at("inertiaGain", r.inertiaGain, kScale);
-        at("frictionGain", r.frictionGain, kScale);
-        at("enableTelemetryFfb", r.enableTelemetryFfb, std::nullopt);
-    }
-};
-
-struct UserEffectFields {
-    static void fields(auto& r, auto&& at) {
-        at("damperForce", r.damperForce, kScale);
-        at("damperGain", r.damperGain, kScale);
-        at("frictionForce", r.frictionForce, kScale);
-        at("frictionGain", r.frictionGain, kScale);
-        at("inertiaForce", r.inertiaForce, kScale);
-        at("inertiaGain", r.inertiaGain, kScale);
-        at("springForce", r.springForce, kScale);
-        at("springGain", r.springGain, kScale);
-        at("eOffset", r.eOffset, kScale);
-        at("eGain", r.eGain, kScale);
-        at("eSaturation", r.eSaturation, kScale);
-        at("eCoefficent", r.eCoefficent, kScale);
-        at("enableDamper", r.enableDamper, std::nullopt);
-        at("enableInertia", r.enableInertia, std::nullopt);
-        at("enableFriction", r.enableFriction, std::nullopt);
-        at("enableSpring", r.enableSpring, std::nullopt);
-    }
-};
-
-// The list fields hold the index of an entry of their editor list (pwmMode its wire value,
-// which equals the index).
-struct MotorFields {
-    static void fields(auto& r, auto&& at) {
-        at("pwmMode", r.pwmMode, Range{0, 3});
-        at("pwmFreq", r.pwmFreq, Range{0, 8});
-        at("absEncoder", r.absEncoder, std::nullopt);
-        at("zIndex", r.zIndex, std::nullopt);
-        at("reverseEncoder", r.reverseEncoder, std::nullopt);
-        at("PPR", r.PPR, std::nullopt);
-        at("pidMode", r.pidMode, Range{0, 1});
-        at("ctrlDirection", r.ctrlDirection, Range{0, 1});
-        at("Kp", r.Kp, std::nullopt);
-        at("Ki", r.Ki, std::nullopt);
-        at("Kd", r.Kd, std::nullopt);
-        at("sampleTime", r.sampleTime, std::nullopt);
-    }
-};
-
-struct JoystickFields {
-    static void fields(auto& r, auto&& at) {
-        at("xMin", r.xMin, std::nullopt);
-        at("xMax", r.xMax, std::nullopt);
-        at("yMin", r.yMin, std::nullopt);
-        at("yMax", r.yMax, std::nullopt);
-        at("zMin", r.zMin, std::nullopt);
-        at("zMax", r.zMax, std::nullopt);
-        at("rxMin", r.rxMin, std::nullopt);
-        at("rxMax", r.rxMax, std::nullopt);
-        at("ryMin", r.ryMin, std::nullopt);
-        at("ryMax", r.ryMax, std::nullopt);
-        at("rzMin", r.rzMin, std::nullopt);
-        at("rzMax", r.rzMax, std::nullopt);
-    }
-};
-
-template <typename T>
-Range rangeOf(std::optional<Range> stated) {
-    return stated ? *stated : typeRange<T>();
-}
-
-QString rangeText(Range range) {
-    return QStringLiteral("%1 to %2").arg(range.min).arg(range.max);
-}
+// The descriptions of the records and the ranges of their fields are the protocol's
+// (FieldRanges.h): a record read from a file is held to the same ranges as one about to be sent.
 
 QString joinPath(const QString& path, const char* name) {
     return path.isEmpty() ? QString::fromLatin1(name)
@@ -131,6 +27,10 @@ QString joinPath(const QString& path, const char* name) {
 
 [[noreturn]] void fail(const QString& path, const QString& problem) {
     throw FieldFaultError(FieldFault{path, problem});
+}
+
+[[noreturn]] void failOutOfRange(const QString& path, const QString& shown, FieldRange range) {
+    fail(path, QStringLiteral("%1 is out of range (%2)").arg(shown, rangeText(range)));
 }
 
 // A short picture of a JSON value for a message: the value itself for scalars, its kind else.
@@ -188,7 +88,7 @@ float checkedFloat(double number, const QString& path, const QString& shown) {
 
 template <typename T>
 void readField(const QJsonValue& value, const QString& path, T& member,
-               std::optional<Range> stated) {
+               std::optional<FieldRange> range) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.isBool())
             fail(path, QStringLiteral("expected true or false, found %1").arg(describe(value)));
@@ -196,23 +96,32 @@ void readField(const QJsonValue& value, const QString& path, T& member,
     } else if constexpr (std::is_same_v<T, float>) {
         if (value.isString()) {
             if (const auto special = nonFiniteFromText(value.toString())) {
+                // Not finite: outside every range a float field has.
+                if (range)
+                    failOutOfRange(path, value.toString(), *range);
                 member = *special;
                 return;
             }
         }
         if (!value.isDouble())
             fail(path, QStringLiteral("expected a number, found %1").arg(describe(value)));
-        member = checkedFloat(value.toDouble(), path, describe(value));
+        const double number = value.toDouble();
+        if (range && !range->contains(number))
+            failOutOfRange(path, describe(value), *range);
+        member = checkedFloat(number, path, describe(value));
+        if (range && !range->contains(static_cast<double>(member)))
+            failOutOfRange(path, describe(value), *range);
     } else {
         if (!value.isDouble())
             fail(path, QStringLiteral("expected a whole number, found %1").arg(describe(value)));
         const double number = value.toDouble();
-        const Range range = rangeOf<T>(stated);
         if (std::trunc(number) != number)
             fail(path, QStringLiteral("expected a whole number, found %1").arg(describe(value)));
-        if (number < static_cast<double>(range.min) || number > static_cast<double>(range.max))
-            fail(path,
-                 QStringLiteral("%1 is out of range (%2)").arg(describe(value), rangeText(range)));
+        const FieldRange whole =
+            range.value_or(FieldRange{static_cast<double>(std::numeric_limits<T>::min()),
+                                      static_cast<double>(std::numeric_limits<T>::max())});
+        if (!whole.contains(number))
+            failOutOfRange(path, describe(value), whole);
         member = static_cast<T>(static_cast<qint64>(number));
     }
 }
@@ -234,9 +143,10 @@ QJsonValue writeField(const T& member) {
 template <typename Fields, typename Record>
 QJsonObject toJson(const Record& record) {
     QJsonObject object;
-    Fields::fields(record, [&object](const char* name, const auto& member, std::optional<Range>) {
-        object.insert(QLatin1String(name), writeField(member));
-    });
+    Fields::fields(record,
+                   [&object](const char* name, const auto& member, std::optional<FieldRange>) {
+                       object.insert(QLatin1String(name), writeField(member));
+                   });
     return object;
 }
 
@@ -244,7 +154,7 @@ template <typename Fields, typename Record>
 Record fromJson(const QJsonObject& object, const QString& path) {
     Record record;
     QStringList known;
-    Fields::fields(record, [&](const char* name, auto& member, std::optional<Range> range) {
+    Fields::fields(record, [&](const char* name, auto& member, std::optional<FieldRange> range) {
         const QString key = QLatin1String(name);
         known.append(key);
         const QJsonValue value = object.value(key);
@@ -263,27 +173,26 @@ template <typename Fields, typename Record>
 QStringList fieldNames() {
     Record record;
     QStringList names;
-    Fields::fields(record, [&names](const char* name, const auto&, std::optional<Range>) {
+    Fields::fields(record, [&names](const char* name, const auto&, std::optional<FieldRange>) {
         names.append(QLatin1String(name));
     });
     return names;
 }
 
 template <typename Fields, typename Record>
-QString fieldRange(const QString& field) {
+QString fieldRangeText(const QString& field) {
     Record record;
     QString text;
-    Fields::fields(record, [&](const char* name, const auto& member, std::optional<Range> range) {
-        using T = std::remove_cvref_t<decltype(member)>;
-        if (field != QLatin1String(name))
-            return;
-        if constexpr (std::is_same_v<T, bool>)
-            text = QStringLiteral("true or false");
-        else if constexpr (std::is_same_v<T, float>)
-            text = QStringLiteral("a 32-bit float");
-        else
-            text = rangeText(rangeOf<T>(range));
-    });
+    Fields::fields(record,
+                   [&](const char* name, const auto& member, std::optional<FieldRange> range) {
+                       using T = std::remove_cvref_t<decltype(member)>;
+                       if (field != QLatin1String(name))
+                           return;
+                       if constexpr (std::is_same_v<T, bool>)
+                           text = QStringLiteral("true or false");
+                       else
+                           text = range ? rangeText(*range) : QString();
+                   });
     return text;
 }
 
@@ -313,7 +222,7 @@ void setFromText(Record& record, const QString& path, const QString& field, cons
     Record changed = record;
     bool found = false;
     const QJsonValue value = valueFromText(text);
-    Fields::fields(changed, [&](const char* name, auto& member, std::optional<Range> range) {
+    Fields::fields(changed, [&](const char* name, auto& member, std::optional<FieldRange> range) {
         if (field != QLatin1String(name))
             return;
         found = true;
@@ -376,16 +285,16 @@ QStringList joystickFieldNames() {
 }
 
 QString wheelBaseFieldRange(const QString& field) {
-    return fieldRange<WheelBaseFields, TWheelBaseConfig>(field);
+    return fieldRangeText<WheelBaseFields, TWheelBaseConfig>(field);
 }
 QString userEffectFieldRange(const QString& field) {
-    return fieldRange<UserEffectFields, TUserEffectConfig>(field);
+    return fieldRangeText<UserEffectFields, TUserEffectConfig>(field);
 }
 QString motorFieldRange(const QString& field) {
-    return fieldRange<MotorFields, TMotorConfig>(field);
+    return fieldRangeText<MotorFields, TMotorConfig>(field);
 }
 QString joystickFieldRange(const QString& field) {
-    return fieldRange<JoystickFields, TJoystickConfig>(field);
+    return fieldRangeText<JoystickFields, TJoystickConfig>(field);
 }
 
 void setFieldFromText(TWheelBaseConfig& record, const QString& path, const QString& field,

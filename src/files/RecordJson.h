@@ -9,15 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "FieldRanges.h"
 #include "Records.h"
 
 namespace karvo::files {
 
 // The key of each record inside a file and the prefix of its field paths.
-inline constexpr const char* kWheelBaseKey = "wheelBase";
-inline constexpr const char* kUserEffectKey = "userEffect";
-inline constexpr const char* kMotorKey = "motor";
-inline constexpr const char* kJoystickKey = "joystick";
+inline constexpr const char* kWheelBaseKey = kWheelBaseRecord;
+inline constexpr const char* kUserEffectKey = kUserEffectRecord;
+inline constexpr const char* kMotorKey = kMotorRecord;
+inline constexpr const char* kJoystickKey = kJoystickRecord;
 
 // A fault in one field: the path (as "userEffect.springGain") and what is wrong with it.
 // text() joins the two as "userEffect.springGain: missing field".
@@ -47,7 +48,8 @@ QJsonObject recordToJson(const TMotorConfig& record);
 QJsonObject recordToJson(const TJoystickConfig& record);
 
 // Read a record object whose fields sit at `path` ("userEffect", "profiles[2].userEffect").
-// Every field must be present, of its type and in its range, and no other key may appear;
+// Every field must be present, of its type and in its range (a float also finite), and no other
+// key may appear;
 // otherwise FieldFaultError names the first fault in field order (unknown keys last).
 TWheelBaseConfig wheelBaseFromJson(const QJsonObject& object, const QString& path);
 TUserEffectConfig userEffectFromJson(const QJsonObject& object, const QString& path);
@@ -60,8 +62,8 @@ QStringList userEffectFieldNames();
 QStringList motorFieldNames();
 QStringList joystickFieldNames();
 
-// The allowed values of one field as text ("0 to 10000", "true or false", "a 32-bit float");
-// an empty text for a name that is not a field of the record.
+// The allowed values of one field as text ("0 to 10000", "0.05 to 20", "true or false"); an
+// empty text for a name that is not a field of the record. The ranges are FieldRanges.h's.
 QString wheelBaseFieldRange(const QString& field);
 QString userEffectFieldRange(const QString& field);
 QString motorFieldRange(const QString& field);

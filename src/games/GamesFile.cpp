@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "KarvoError.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "UserLocations.h"
 
@@ -183,8 +184,8 @@ GamesConfig GamesFile::load(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw KarvoError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
+    if (const QString refused = RegularFile::openForReading(file); !refused.isEmpty())
+        throw KarvoError(QStringLiteral("%1: cannot be read (%2)").arg(path, refused));
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw KarvoError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));

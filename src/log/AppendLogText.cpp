@@ -1,20 +1,21 @@
 #include "AppendLogText.h"
 
-#include "KarvoError.h"
-#include "Windows1252.h"
-#include "WriteAll.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "KarvoError.h"
+#include "RegularFile.h"
+#include "SaveFile.h"
+#include "Windows1252.h"
+#include "WriteAll.h"
 
 namespace karvo {
 
@@ -200,27 +201,29 @@ void appendToRegularFile(int fd, off_t size, const QByteArray& bytes) {
 }
 
 // Rewrites a Windows-1252 file as UTF-8 with a byte-order mark and appends the text. The new
-// content is never shorter than the old, so it is written over the old in place (the file keeps
-// its owner, mode, links and lock). Space is reserved first, so that a full disk is found before
-// any old byte changes; should the write itself fail, the old bytes are put back.
-void convertToUtf8AndAppend(int fd, const QString& text) {
+// content goes to a new file in the same folder, which is synced and renamed over the old one,
+// and the folder is synced after it: a crash leaves the old file or the whole new one, never a
+// mix of the two. The new file gets the old one's permissions; a symbolic link is followed, not
+// replaced. Should any step fail, the old file is left as it was.
+void convertToUtf8AndAppend(int fd, const QString& fullPath, mode_t mode, const QString& text) {
     const QByteArray old = readWholeFile(fd);
     const QByteArray converted = kUtf8Bom + fromWindows1252(old).toUtf8() + text.toUtf8();
-    const auto oldSize = static_cast<off_t>(old.size());
 
-    const int reserve = ::posix_fallocate(fd, 0, static_cast<off_t>(converted.size()));
-    if (reserve != 0 && reserve != EOPNOTSUPP) {
-        const int ignored = ::ftruncate(fd, oldSize);
-        static_cast<void>(ignored);
+    const QString canonical = QFileInfo(fullPath).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? fullPath : canonical;
+    QByteArray tempName = QFile::encodeName(target) + ".XXXXXX";
+    const int temp = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (temp < 0) {
         failWrite();
     }
-    if (!writeAll(fd, converted, 0)) {
-        const bool restored = writeAll(fd, old, 0);
-        static_cast<void>(restored);
-        const int ignored = ::ftruncate(fd, oldSize);
-        static_cast<void>(ignored);
+    const bool written =
+        ::fchmod(temp, mode & 07777) == 0 && writeAll(temp, converted) && ::fsync(temp) == 0;
+    const bool closed = ::close(temp) == 0;
+    if (!written || !closed || ::rename(tempName.constData(), QFile::encodeName(target)) != 0) {
+        ::unlink(tempName.constData());
         failWrite();
     }
+    syncFolderOf(target);
 }
 
 }  // namespace
@@ -237,6 +240,14 @@ void AppendLogText(const QString& path, const QString& text) {
     const QString fullPath = QDir::cleanPath(QDir(currentPath).absoluteFilePath(path));
     // A trailing slash names a folder: keep it so that the system refuses to create a file there.
     const QString openPath = path.endsWith(u'/') ? fullPath + u'/' : fullPath;
+    // A pipe, device or socket is refused before the open, as opening a device may do something
+    // of its own; a folder is left to the open, which names it.
+    struct stat named {};
+    if (::stat(QFile::encodeName(fullPath).constData(), &named) == 0 && !S_ISREG(named.st_mode) &&
+        !S_ISDIR(named.st_mode)) {
+        fail(QStringLiteral("Cannot open file \"%1\". %2")
+                 .arg(fullPath, RegularFile::kindProblem(named.st_mode)));
+    }
     const OpenFile file(openLocked(QFile::encodeName(openPath), fullPath));
     const int fd = file.fd();
 
@@ -244,13 +255,11 @@ void AppendLogText(const QString& path, const QString& text) {
     if (::fstat(fd, &info) != 0) {
         failRead();
     }
+    // Only a regular file is a log: a pipe, a device or a socket named as one is refused, also
+    // when the name was swapped for it after the look before the open.
     if (!S_ISREG(info.st_mode)) {
-        // A device or pipe has no start to sniff or rewrite: the text goes out as it is, in
-        // Windows-1252 when it is plain ASCII and in UTF-8 otherwise.
-        if (!writeAll(fd, isAscii(text) ? asciiBytes(text) : text.toUtf8())) {
-            failWrite();
-        }
-        return;
+        fail(QStringLiteral("Cannot open file \"%1\". %2")
+                 .arg(fullPath, RegularFile::kindProblem(info.st_mode)));
     }
 
     const FileEncoding encoding = sniffEncoding(fd, info.st_size);
@@ -259,7 +268,7 @@ void AppendLogText(const QString& path, const QString& text) {
             if (isAscii(text)) {
                 appendToRegularFile(fd, info.st_size, asciiBytes(text));
             } else {
-                convertToUtf8AndAppend(fd, text);
+                convertToUtf8AndAppend(fd, fullPath, info.st_mode, text);
             }
             break;
         case FileEncoding::Utf8:

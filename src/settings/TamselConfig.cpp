@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "KarvoError.h"
+#include "RegularFile.h"
+#include "SaveFile.h"
 #include "UserLocations.h"
 #include "WriteAll.h"
 
@@ -89,16 +91,19 @@ IniDocument& TamselConfig::document() {
     if (!document_) {
         // A missing file is an empty store. So is one that cannot be read: every read then gives
         // its default, but no write replaces that file.
+        // A named pipe or a device in its place is one that cannot be read, and is never
+        // waited on.
         QFile file(filePath_);
         QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly)) {
+        const QString refused = RegularFile::openForReading(file);
+        if (refused.isEmpty()) {
             bytes = file.readAll();
             if (file.error() != QFileDevice::NoError) {
                 unreadable_ = file.errorString();
                 bytes.clear();
             }
         } else if (file.exists()) {
-            unreadable_ = file.errorString();
+            unreadable_ = refused;
         }
         document_ = IniDocument::parse(bytes);
     }
@@ -140,6 +145,8 @@ void TamselConfig::save() {
         ::unlink(tempName.constData());
         failCreate(fullPath, error);
     }
+    // The rename reaches the disk with its folder.
+    syncFolderOf(target);
 }
 
 }  // namespace karvo

@@ -242,6 +242,11 @@ void WheelBaseFirmware::handleWrite(quint8 slot, quint8 objectType, ByteView pay
     applyWorkingConfiguration();
 }
 
+void WheelBaseFirmware::setSaveHook(std::function<void(quint8 slot, FlashImage& flash)> hook) {
+    const std::lock_guard lock(mutex_);
+    saveHook_ = std::move(hook);
+}
+
 void WheelBaseFirmware::handleProfileCommand(quint8 command, quint8 slot, quint8 requestId) {
     quint8 status = ProfileDone;
     if (FlashImage::isProfileSlot(slot)) {
@@ -260,6 +265,8 @@ void WheelBaseFirmware::handleProfileCommand(quint8 command, quint8 slot, quint8
     } else {
         status = ProfileBadSlot;
     }
+    if (command == Opcode::Save && status == ProfileDone && saveHook_)
+        saveHook_(slot, flash_);
     if (command == Opcode::Load)
         applyWorkingConfiguration();
     if (command == Opcode::Save && status == ProfileDone && !statePath_.isEmpty()) {

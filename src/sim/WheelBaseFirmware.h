@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -105,6 +106,11 @@ public:
     int calibrations() const;
     int centrings() const;
 
+    // Called with the flash after every save has copied its slot into it (under the firmware's
+    // lock; the hook must not call back into the firmware): a test makes the base keep a value
+    // other than the one it was given, as a firmware that clamps or drops a field would.
+    void setSaveHook(std::function<void(quint8 slot, FlashImage& flash)> hook);
+
     // Queues a report as it is (any length) to be delivered before streamed reports.
     void queueInputReport(QByteArray report);
 
@@ -145,6 +151,7 @@ private:
     std::array<ProfileRecords, FlashImage::kProfileCount> ram_;
     ProfileRecords working_;
     HardwareRecords hardware_;
+    std::function<void(quint8, FlashImage&)> saveHook_;
     WheelMotionModel model_;
     QString statePath_;
     QString stateError_;

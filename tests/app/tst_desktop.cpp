@@ -197,6 +197,13 @@ void TestDesktop::startWithTheDesktop() {
                            " --hidden\n"),
              text.constData());
     QVERIFY(!text.contains("\nPath="));
+    // The session skips the entry once the program is gone.
+    QVERIFY2(text.contains(
+                 "\nTryExec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) + "\n"),
+             text.constData());
+    QVERIFY(Autostart::desktopEntry(QStringLiteral("/opt/my k/Karvo"), QString())
+                .contains(QStringLiteral("\nTryExec=/opt/my k/Karvo\nExec=\"/opt/my k/Karvo\" "
+                                         "--hidden\n")));
     // A copy started directly is started again in the folder it runs in.
     QVERIFY(Autostart::desktopEntry(QStringLiteral("/opt/k/KarvoWheelConfig"),
                                     QStringLiteral("/home/u/my wheel"))

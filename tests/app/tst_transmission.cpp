@@ -3,7 +3,11 @@
 #include "AppFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include "DecimalSpinEdit.h"
+#include "RangeMark.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -143,6 +147,111 @@ private slots:
         f.w().ui.basePage->btnApply->click();
         QVERIFY(f.firmware->receivedReports().isEmpty());
         QCOMPARE(f.boxes, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+    }
+
+    // Values the motor may not take, typed or received, stop "Apply" before any packet: the
+    // message names the field, the value and the range (a text ending in a bracket gets no full
+    // stop in the box), and the control is marked.
+    void applyOfValuesTheMotorMayNotTakeSendsNothing_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");  // typed into a number text, or a spin edit's value
+        QTest::addColumn<QString>("message");
+        const QString nan = QStringLiteral("nan");
+        QTest::newRow("q factor 1e39") << "edtQFactor"
+                                       << "1e39"
+                                       << "wheelBase.qFactor: 1e39 is out of range (0.05 to 20)";
+        QTest::newRow("q factor low") << "edtQFactor"
+                                      << "0.01"
+                                      << "wheelBase.qFactor: 0.01 is out of range (0.05 to 20)";
+        QTest::newRow("peak gain high") << "edtPeakGain"
+                                        << "-41"
+                                        << "wheelBase.peakGain: -41 is out of range (-40 to 40)";
+        QTest::newRow("Kp NaN") << "edtKp" << nan << "motor.Kp: NaN is out of range (0 to 1000)";
+        QTest::newRow("Kp infinite") << "edtKp"
+                                     << "inf"
+                                     << "motor.Kp: Infinity is out of range (0 to 1000)";
+        QTest::newRow("Ki 1e39") << "edtKi"
+                                 << "1e39"
+                                 << "motor.Ki: 1e+39 is out of range (0 to 1000)";
+        QTest::newRow("Kd negative") << "edtKd"
+                                     << "-0.5"
+                                     << "motor.Kd: -0.5 is out of range (0 to 1000)";
+        QTest::newRow("PPR 0") << "PPR"
+                               << "0"
+                               << "motor.PPR: 0 is out of range (1 to 1000000)";
+        QTest::newRow("PPR high") << "PPR"
+                                  << "1000001"
+                                  << "motor.PPR: 1000001 is out of range (1 to 1000000)";
+        QTest::newRow("sample time 0.5") << "edtSampleTime"
+                                         << "0.5"
+                                         << "motor.sampleTime: 0.5 is out of range (1 to 1000)";
+        QTest::newRow("sample time high") << "edtSampleTime"
+                                          << "1001"
+                                          << "motor.sampleTime: 1001 is out of range (1 to 1000)";
+        QTest::newRow("axis beyond 32 bits")
+            << "xAxisMax"
+            << "3000000000"
+            << "joystick.xMax: 3000000000 is out of range (-2147483648 to 2147483647)";
+    }
+    void applyOfValuesTheMotorMayNotTakeSendsNothing() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        f.firmware->clearReceived();
+        QWidget* widget = f.w().findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QPushButton* apply = nullptr;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setText(text);
+            apply = f.w().ui.basePage->btnApply;
+        } else {
+            qobject_cast<DecimalSpinEdit*>(widget)->setValue(text.toDouble());
+            apply = f.w().ui.hardwarePage->btnHardwareApply;
+        }
+        QVERIFY(RangeMark::isMarked(widget));
+        QVERIFY2(widget->toolTip().contains(message), qPrintable(widget->toolTip()));
+        apply->click();
+        QVERIFY(f.firmware->receivedReports().isEmpty());
+        QCOMPARE(f.boxes, QStringList{message});
+    }
+
+    // A value received from the base outside its range is shown as it is, marked, and not sent
+    // back; once it is changed, "Apply" sends again.
+    void receivedValueOutsideItsRangeIsShownAndHeldBack() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        HardwarePage& page = *f.w().ui.hardwarePage;
+        TMotorConfig motor = f.firmware->motorConfig();
+        motor.PPR = 4294967295u;
+        motor.pwmFreq = 12;
+        page.showMotorConfig(motor);
+        QCOMPARE(page.PPR->text(), QStringLiteral("4294967295"));
+        QVERIFY(RangeMark::isMarked(page.PPR));
+        QVERIFY(RangeMark::isMarked(page.pwmFreq));
+        f.firmware->clearReceived();
+        page.btnHardwareApply->click();
+        QVERIFY(f.firmware->receivedReports().isEmpty());
+        QCOMPARE(f.boxes, QStringList{"motor.pwmFreq: no entry is selected (0 to 8)"});
+        page.pwmFreq->setCurrentIndex(2);
+        page.PPR->setValue(4096);
+        QVERIFY(!RangeMark::isMarked(page.PPR));
+        QVERIFY(!RangeMark::isMarked(page.pwmFreq));
+        page.btnHardwareApply->click();
+        QCOMPARE(f.firmware->receivedReports().size(), 2);
+        QCOMPARE(f.boxes.size(), 1);
+
+        TWheelBaseConfig wheelBase = f.firmware->wheelBaseConfig(6);
+        wheelBase.qFactor = 50;
+        f.w().ui.basePage->showWheelBaseConfig(wheelBase, QLocale());
+        QCOMPARE(f.w().ui.basePage->edtQFactor->text(), QStringLiteral("50.0000"));
+        QVERIFY(RangeMark::isMarked(f.w().ui.basePage->edtQFactor));
+        f.firmware->clearReceived();
+        f.w().ui.basePage->btnApply->click();
+        QVERIFY(f.firmware->receivedReports().isEmpty());
+        QCOMPARE(f.boxes.last(),
+                 QStringLiteral("wheelBase.qFactor: 50.0000 is out of range (0.05 to 20)"));
     }
 
     void baseApplySendsBothRecordsToTheSelectedSlot() {

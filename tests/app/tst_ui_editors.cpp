@@ -11,6 +11,7 @@
 #include "DebugPage.h"
 #include "HardwarePage.h"
 #include "KarvoError.h"
+#include "RangeMark.h"
 
 using namespace karvo;
 
@@ -280,19 +281,35 @@ private slots:
         QCOMPARE(page.joystickConfig().xMin, sent);
         QCOMPARE(page.joystickConfig().rzMax, sent);
         page.edtSampleTime->setValue(qAbs(value));
-        QCOMPARE(page.motorConfig().sampleTime, quint32(qAbs(sent)));
+        if (qAbs(sent) <= 1000)
+            QCOMPARE(page.motorConfig().sampleTime, quint32(qAbs(sent)));
+        else  // beyond the sample time's range of 1 to 1000 ms
+            QVERIFY_THROWS_EXCEPTION(KarvoError, page.motorConfig());
     }
 
-    void largestPprRoundTrip() {
+    // A received value beyond its range is shown as it is, not clamped, and not sent back; the
+    // ends of the ranges are sent as they are.
+    void largestPprIsShownAndHeldBack() {
         HardwarePage page;
         TMotorConfig record = page.motorConfig();
         record.PPR = 4294967295u;
         record.sampleTime = 4294967295u;
         page.showMotorConfig(record);
         QCOMPARE(page.PPR->text(), QStringLiteral("4294967295"));
+        QCOMPARE(page.edtSampleTime->text(), QStringLiteral("4294967295.00"));
+        try {
+            page.motorConfig();
+            QFAIL("a PPR beyond its range was accepted");
+        } catch (const KarvoError& error) {
+            QCOMPARE(error.message(), "motor.PPR: 4294967295 is out of range (1 to 1000000)");
+        }
+        // The joystick record goes out first on "Apply": it stops there already.
+        QVERIFY_THROWS_EXCEPTION(KarvoError, page.joystickConfig());
+        page.PPR->setValue(1000000);
+        page.edtSampleTime->setValue(1000);
         const auto image = encode(page.motorConfig());
-        QCOMPARE(bytes(image).mid(5, 4).toHex(' '), QByteArray("ff ff ff ff"));
-        QCOMPARE(page.motorConfig().sampleTime, 4294967295u);
+        QCOMPARE(bytes(image).mid(5, 4).toHex(' '), QByteArray("40 42 0f 00"));
+        QCOMPARE(page.motorConfig().sampleTime, 1000u);
     }
 
     void joystickValuesAreSigned() {
@@ -316,23 +333,30 @@ private slots:
         QCOMPARE(page.motorConfig(), record);
     }
 
+    // A list value outside its list shows no entry; "Apply" then refuses to send that field
+    // rather than sending 255 for it.
     void listValuesOutsideTheList_data() {
         QTest::addColumn<int>("field");  // 0 pwmMode, 1 pwmFreq, 2 pidMode, 3 ctrlDirection
         QTest::addColumn<quint8>("received");
         QTest::addColumn<int>("index");
         QTest::addColumn<quint8>("sent");
-        QTest::newRow("frequency 12") << 1 << quint8(12) << -1 << quint8(255);
-        QTest::newRow("frequency 8") << 1 << quint8(8) << 8 << quint8(8);
-        QTest::newRow("mode 7") << 0 << quint8(7) << -1 << quint8(255);
-        QTest::newRow("mode 3") << 0 << quint8(3) << 3 << quint8(3);
-        QTest::newRow("pid mode 2") << 2 << quint8(2) << -1 << quint8(255);
-        QTest::newRow("direction 0") << 3 << quint8(0) << 0 << quint8(0);
+        QTest::addColumn<QString>("refused");  // empty: sent
+        QTest::newRow("frequency 12")
+            << 1 << quint8(12) << -1 << quint8(0) << "motor.pwmFreq: no entry is selected (0 to 8)";
+        QTest::newRow("frequency 8") << 1 << quint8(8) << 8 << quint8(8) << QString();
+        QTest::newRow("mode 7") << 0 << quint8(7) << -1 << quint8(0)
+                                << "motor.pwmMode: no entry is selected (0 to 3)";
+        QTest::newRow("mode 3") << 0 << quint8(3) << 3 << quint8(3) << QString();
+        QTest::newRow("pid mode 2")
+            << 2 << quint8(2) << -1 << quint8(0) << "motor.pidMode: no entry is selected (0 to 1)";
+        QTest::newRow("direction 0") << 3 << quint8(0) << 0 << quint8(0) << QString();
     }
     void listValuesOutsideTheList() {
         QFETCH(int, field);
         QFETCH(quint8, received);
         QFETCH(int, index);
         QFETCH(quint8, sent);
+        QFETCH(QString, refused);
         HardwarePage page;
         TMotorConfig record = page.motorConfig();
         quint8* fields[] = {&record.pwmMode, &record.pwmFreq, &record.pidMode,
@@ -341,6 +365,16 @@ private slots:
         *fields[field] = received;
         page.showMotorConfig(record);
         QCOMPARE(lists[field]->currentIndex(), index);
+        QCOMPARE(RangeMark::isMarked(lists[field]), !refused.isEmpty());
+        if (!refused.isEmpty()) {
+            try {
+                page.motorConfig();
+                QFAIL("a list without a selection was sent");
+            } catch (const KarvoError& error) {
+                QCOMPARE(error.message(), refused);
+            }
+            return;
+        }
         TMotorConfig back = page.motorConfig();
         quint8* backFields[] = {&back.pwmMode, &back.pwmFreq, &back.pidMode, &back.ctrlDirection};
         QCOMPARE(*backFields[field], sent);

@@ -1,5 +1,7 @@
 // The two skins and the start-up look, and the loading of the theme pictures.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -148,7 +150,11 @@ private slots:
         QTest::newRow("not a picture") << "text"
                                        << "";
         QTest::newRow("a folder") << "folder"
-                                  << "";
+                                  << "is a folder, not a regular file";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "is a named pipe, not a regular file";
+        QTest::newRow("a link to a named pipe") << "link"
+                                                << "is a named pipe, not a regular file";
     }
     void pictureErrors() {
         QFETCH(QString, setUp);
@@ -164,6 +170,11 @@ private slots:
             file.write("not a picture\n");
         } else if (setUp == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(absolute));
+        } else if (setUp != QLatin1String("nothing")) {
+            const QString pipe = setUp == QLatin1String("fifo") ? absolute : dir.filePath("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (setUp == QLatin1String("link"))
+                QVERIFY(QFile::link(pipe, absolute));
         }
         try {
             loadThemePicture(QStringLiteral("themes/bg_dark.png"));

@@ -14,6 +14,7 @@ add_library(karvo_ui_under_test STATIC
   ${KARVO_UI_DIR}/GraphsPage.cpp
   ${KARVO_UI_DIR}/MainWindowUi.cpp
   ${KARVO_UI_DIR}/SkinManager.cpp
+  ${KARVO_UI_DIR}/RangeMark.cpp
   ${KARVO_UI_TEST_RESOURCES})
 target_include_directories(karvo_ui_under_test PUBLIC ${KARVO_UI_DIR} ${CMAKE_SOURCE_DIR}/src/games)
 target_link_libraries(karvo_ui_under_test PUBLIC Qt6::Widgets karvo_widgets karvo_records karvo_log)

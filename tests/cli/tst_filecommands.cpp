@@ -2,9 +2,12 @@
 // device's backup and restore, against the simulated wheel base: at the wire, in their output
 // and in the simulated base's flash.
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -14,7 +17,9 @@
 #include "FirmwareStateFile.h"
 #include "ProfileFile.h"
 #include "RecordJson.h"
+#include "SimulatedHidBackend.h"
 #include "SimulatedWheelBase.h"
+#include "WheelBaseFirmware.h"
 #include "WireTrace.h"
 
 using namespace karvo;
@@ -89,6 +94,10 @@ private slots:
     void backupThenRestoreBringsEverySlotBack();
     void restoreAsksFirst_data();
     void restoreAsksFirst();
+    void hostileInputSendsNothing_data();
+    void hostileInputSendsNothing();
+    void setRefusesAValueTheBaseHoldsOutOfRange();
+    void restoreThatDoesNotStickExitsOne();
 
 private:
     std::unique_ptr<CliFixture> fixture;
@@ -312,6 +321,219 @@ void TestFileCommands::restoreAsksFirst() {
     QCOMPARE(run.code, code);
     QCOMPARE(asked.contains(file), terminal);
     QCOMPARE(fixture->traced('>').isEmpty(), code != 0);
+}
+
+void TestFileCommands::hostileInputSendsNothing_data() {
+    QTest::addColumn<QString>("command");  // import, restore or set
+    QTest::addColumn<QString>("file");     // how the file is made: "fifo", "link", or a change
+    QTest::addColumn<QString>("value");    // the changed field's JSON text, or set's assignment
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("import NaN") << "import"
+                                << "wheelBase.qFactor"
+                                << "\"NaN\""
+                                << "wheelBase.qFactor: NaN is out of range (0.05 to 20)";
+    QTest::newRow("import Infinity") << "import"
+                                     << "wheelBase.peakGain"
+                                     << "\"Infinity\""
+                                     << "wheelBase.peakGain: Infinity is out of range (-40 to 40)";
+    QTest::newRow("import -Infinity")
+        << "import"
+        << "wheelBase.qFactor"
+        << "\"-Infinity\""
+        << "wheelBase.qFactor: -Infinity is out of range (0.05 to 20)";
+    QTest::newRow("import 1e39") << "import"
+                                 << "wheelBase.qFactor"
+                                 << "1e39"
+                                 << "wheelBase.qFactor: 1e+39 is out of range (0.05 to 20)";
+    QTest::newRow("import gain") << "import"
+                                 << "userEffect.springGain"
+                                 << "10001"
+                                 << "userEffect.springGain: 10001 is out of range (0 to 10000)";
+    QTest::newRow("import fifo") << "import"
+                                 << "fifo" << QString() << "is a named pipe, not a regular file";
+    QTest::newRow("import link to fifo")
+        << "import"
+        << "link" << QString() << "is a named pipe, not a regular file";
+    QTest::newRow("restore Kp Infinity")
+        << "restore"
+        << "hardware.motor.Kp"
+        << "\"Infinity\""
+        << "hardware.motor.Kp: Infinity is out of range (0 to 1000)";
+    QTest::newRow("restore Ki NaN") << "restore"
+                                    << "hardware.motor.Ki"
+                                    << "\"NaN\""
+                                    << "hardware.motor.Ki: NaN is out of range (0 to 1000)";
+    QTest::newRow("restore Kd -3.4e38")
+        << "restore"
+        << "hardware.motor.Kd"
+        << "-3.4e38"
+        << "hardware.motor.Kd: -3.4e+38 is out of range (0 to 1000)";
+    QTest::newRow("restore PPR 0") << "restore"
+                                   << "hardware.motor.PPR"
+                                   << "0"
+                                   << "hardware.motor.PPR: 0 is out of range (1 to 1000000)";
+    QTest::newRow("restore sample time 0")
+        << "restore"
+        << "hardware.motor.sampleTime"
+        << "0"
+        << "hardware.motor.sampleTime: 0 is out of range (1 to 1000)";
+    QTest::newRow("restore q factor 1e39")
+        << "restore"
+        << "profiles.wheelBase.qFactor"
+        << "1e39"
+        << "profiles[0].wheelBase.qFactor: 1e+39 is out of range (0.05 to 20)";
+    QTest::newRow("restore fifo") << "restore"
+                                  << "fifo" << QString() << "is a named pipe, not a regular file";
+    QTest::newRow("restore link to fifo")
+        << "restore"
+        << "link" << QString() << "is a named pipe, not a regular file";
+    QTest::newRow("set NaN") << "set" << QString() << "wheelBase.qFactor=NaN"
+                             << "wheelBase.qFactor: NaN is out of range (0.05 to 20)";
+    QTest::newRow("set -Infinity") << "set" << QString() << "wheelBase.peakGain=-Infinity"
+                                   << "wheelBase.peakGain: -Infinity is out of range (-40 to 40)";
+    QTest::newRow("set 1e39") << "set" << QString() << "wheelBase.qFactor=1e39"
+                              << "wheelBase.qFactor: 1e+39 is out of range (0.05 to 20)";
+    QTest::newRow("set Kp") << "set"
+                            << "hardware"
+                            << "motor.Kp=1000.5"
+                            << "motor.Kp: 1000.5 is out of range (0 to 1000)";
+    QTest::newRow("set PPR") << "set"
+                             << "hardware"
+                             << "motor.PPR=0"
+                             << "motor.PPR: 0 is out of range (1 to 1000000)";
+    QTest::newRow("set sample time") << "set"
+                                     << "hardware"
+                                     << "motor.sampleTime=1001"
+                                     << "motor.sampleTime: 1001 is out of range (1 to 1000)";
+}
+
+// Files and values the motor may not take, and files that are no files, are refused at once,
+// naming what is wrong: nothing reaches the wire, nothing changes on the base.
+void TestFileCommands::hostileInputSendsNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    QStringList arguments{command};
+    if (command == "set") {
+        if (file == "hardware")
+            arguments << file;
+        arguments << value;
+    } else {
+        const QString path = fixture->folder.filePath(QStringLiteral("hostile.json"));
+        const QString pipe = fixture->folder.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (file == "fifo") {
+            arguments << pipe;
+        } else if (file == "link") {
+            QVERIFY(QFile::link(pipe, path));
+            arguments << path;
+        } else {
+            // A sound file of the kind, with one field's value replaced in its text.
+            files::BackupDocument backup;
+            backup.created = QDateTime::currentDateTimeUtc();
+            backup.program = files::programText();
+            for (files::ProfileSettings& profile : backup.profiles)
+                profile = {defaultWheelBaseConfig(), defaultUserEffectConfig()};
+            backup.hardware = {defaultMotorConfig(), defaultJoystickConfig()};
+            files::ProfileDocument profile;
+            profile.name = QStringLiteral("hostile");
+            profile.created = backup.created;
+            profile.program = backup.program;
+            profile.settings = backup.profiles[0];
+            QJsonObject root =
+                QJsonDocument::fromJson(command == "import" ? files::profileToJson(profile)
+                                                            : files::backupToJson(backup))
+                    .object();
+            const QStringList keys = file.split(u'.');
+            const QString marker = QStringLiteral("@@hostile@@");
+            if (keys.first() == "profiles") {
+                QJsonArray profiles = root.value("profiles").toArray();
+                QJsonObject first = profiles.first().toObject();
+                QJsonObject record = first.value(keys[1]).toObject();
+                record.insert(keys[2], marker);
+                first.insert(keys[1], record);
+                profiles[0] = first;
+                root.insert("profiles", profiles);
+            } else if (keys.size() == 3) {
+                QJsonObject outer = root.value(keys[0]).toObject();
+                QJsonObject record = outer.value(keys[1]).toObject();
+                record.insert(keys[2], marker);
+                outer.insert(keys[1], record);
+                root.insert(keys[0], outer);
+            } else {
+                QJsonObject record = root.value(keys[0]).toObject();
+                record.insert(keys[1], marker);
+                root.insert(keys[0], record);
+            }
+            QByteArray text = QJsonDocument(root).toJson();
+            text.replace("\"" + marker.toUtf8() + "\"", value.toUtf8());
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+            out.close();
+            arguments << path;
+        }
+        if (command == "import")
+            arguments << QStringLiteral("2");
+        else
+            arguments << QStringLiteral("--yes");
+    }
+    const Run run = fixture->runTraced(arguments);
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains(message) && run.err.count(u'\n') == 1, qPrintable(run.err));
+    QVERIFY(run.elapsedMs < 10000);
+    QVERIFY2(fixture->traced('>').isEmpty(), qPrintable(fixture->traced('>').join(u'\n')));
+    QCOMPARE(flashNow(), distinctFlash());
+}
+
+// The records of a slot go out whole: a field the base holds outside its range stops a "set"
+// of another field before anything is written.
+void TestFileCommands::setRefusesAValueTheBaseHoldsOutOfRange() {
+    FlashImage image = distinctFlash();
+    image.profiles[0].wheelBase.qFactor = std::numeric_limits<float>::quiet_NaN();
+    seedFlash(image);
+    const Run run = fixture->runTraced(
+        {QStringLiteral("set"), QStringLiteral("--profile"), QStringLiteral("1"),
+         QStringLiteral("wheelBase.steeringAngle=900"), QStringLiteral("--save")});
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("the wheel base holds wheelBase.qFactor: NaN is out "
+                                             "of range (0.05 to 20); set that field as well")),
+             qPrintable(run.err));
+    for (const QString& sent : fixture->traced('>'))
+        QVERIFY2(
+            !sent.startsWith(QStringLiteral("14 38")) && !sent.startsWith(QStringLiteral("14 25")),
+            qPrintable(sent));
+}
+
+// A base that keeps another value than it was sent fails the restore with exit code 1, and the
+// message names the field.
+void TestFileCommands::restoreThatDoesNotStickExitsOne() {
+    const QString file = fixture->folder.filePath(QStringLiteral("backup.json"));
+    files::BackupDocument document;
+    document.created = QDateTime::currentDateTimeUtc();
+    document.program = files::programText();
+    document.hardware = {defaultMotorConfig(), defaultJoystickConfig()};
+    for (files::ProfileSettings& profile : document.profiles)
+        profile = {defaultWheelBaseConfig(), defaultUserEffectConfig()};
+    files::writeBackupFile(file, document);
+    auto firmware = std::make_shared<WheelBaseFirmware>();
+    firmware->setSaveHook([](quint8 slot, FlashImage& flash) {
+        if (slot == kHardwareSlot)
+            flash.hardware.motor.Kp = 12.0f;
+    });
+    fixture->useBackend([firmware]() -> std::unique_ptr<HidBackend> {
+        auto backend = std::make_unique<SimulatedHidBackend>();
+        backend->setNotifications(false);
+        backend->plugWheelBase(firmware);
+        return backend;
+    });
+    const Run run = fixture->run({QStringLiteral("restore"), file, QStringLiteral("--yes")});
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("hardware (slot 11) motor.Kp: 30 written, 12 kept")),
+             qPrintable(run.err));
+    QCOMPARE(firmware->flash().hardware.motor.Kp, 12.0f);
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

@@ -94,6 +94,9 @@ private slots:
     void restoreReportsHowFarItGot();
     void unansweredRequestTimesOut();
     void valueOutOfRangeOnTheBase();
+    void restoreThatDoesNotStickFails();
+    void restoreOfValuesTheMotorMayNotTakeSendsNothing_data();
+    void restoreOfValuesTheMotorMayNotTakeSendsNothing();
 };
 
 void TestDeviceTransfer::backupChangeRestoreBackup() {
@@ -158,7 +161,14 @@ void TestDeviceTransfer::backupChangeRestoreBackup() {
     // The hardware records go out as the Hardware page's Apply sends them (the selected slot).
     expected << "1/7/0"
              << "1/7/0"
-             << "3/11/254"
+             << "3/11/254";
+    // Every slot is read back as a backup reads it, then the selected profile loaded again.
+    for (int slot = 6; slot <= 10; ++slot)
+        expected << QStringLiteral("2/%1/254").arg(slot) << QStringLiteral("0/%1/227").arg(slot)
+                 << QStringLiteral("0/%1/228").arg(slot);
+    expected << "2/11/254"
+             << "0/11/225"
+             << "0/11/226"
              << "2/7/254"
              << "0/7/227"
              << "0/7/228";
@@ -303,6 +313,112 @@ void TestDeviceTransfer::valueOutOfRangeOnTheBase() {
                                          "hardware.motor.pwmFreq: 12 is out of range (0 to 8); no "
                                          "backup file was written."));
     QVERIFY(!QFile::exists(path));
+}
+
+// A base that keeps other values than it was sent fails the restore, field by field; the slots
+// that read back as written count as restored, and backup() holds what the base kept.
+void TestDeviceTransfer::restoreThatDoesNotStickFails() {
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    // This firmware keeps slot 8's Q factor and the PPR its own way.
+    app.firmware->setSaveHook([](quint8 slot, FlashImage& flash) {
+        if (slot == 8)
+            flash.profiles[2].wheelBase.qFactor = 0.5f;
+        if (slot == kHardwareSlot)
+            flash.hardware.motor.PPR = 2048;
+    });
+    BackupDocument backup;
+    for (quint8 slot = 6; slot <= 10; ++slot)
+        backup.profiles[slot - 6] = slotSettings(slot, 2);
+    backup.hardware = hardwareSettings(2);
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    QVERIFY(transfer.startRestore(backup));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::Mismatch);
+    QCOMPARE(run.message,
+             QStringLiteral("The wheel base kept other values than the backup holds: profile 3 "
+                            "(slot 8) wheelBase.qFactor: 0.58 written, 0.5 kept; hardware "
+                            "(slot 11) motor.PPR: 4098 written, 2048 kept."));
+    QCOMPARE(transfer.restoredSlots(), (QList<quint8>{6, 7, 9, 10}));
+    QVERIFY(!transfer.hardwareRestored());
+    QCOMPARE(transfer.backup().profiles[2].wheelBase.qFactor, 0.5f);
+    QCOMPARE(transfer.backup().hardware.motor.PPR, 2048u);
+    // It still ends by loading the selected profile again.
+    QCOMPARE(commandsOnWire(*app.firmware).mid(commandsOnWire(*app.firmware).size() - 3),
+             (QStringList{"2/6/254", "0/6/227", "0/6/228"}));
+}
+
+void TestDeviceTransfer::restoreOfValuesTheMotorMayNotTakeSendsNothing_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("fault");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("Kp infinite") << 0 << inf
+                                 << "hardware.motor.Kp: Infinity is out of range (0 "
+                                    "to 1000)";
+    QTest::newRow("Ki NaN") << 1 << nan << "hardware.motor.Ki: NaN is out of range (0 to 1000)";
+    QTest::newRow("Kd far below") << 2 << -3.4e38f
+                                  << "hardware.motor.Kd: -3.4e+38 is out of range (0 to 1000)";
+    QTest::newRow("PPR 0") << 3 << 0.0f << "hardware.motor.PPR: 0 is out of range (1 to 1000000)";
+    QTest::newRow("sample time 0")
+        << 4 << 0.0f << "hardware.motor.sampleTime: 0 is out of range (1 to 1000)";
+    QTest::newRow("q factor -infinite")
+        << 5 << -inf << "profiles[3].wheelBase.qFactor: -Infinity is out of range (0.05 to 20)";
+}
+
+// A backup in memory (as a caller that skipped the file's checks would hand over) is held to the
+// same ranges: nothing at all goes to the base.
+void TestDeviceTransfer::restoreOfValuesTheMotorMayNotTakeSendsNothing() {
+    QFETCH(int, field);
+    QFETCH(float, value);
+    QFETCH(QString, fault);
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    BackupDocument backup;
+    for (quint8 slot = 6; slot <= 10; ++slot)
+        backup.profiles[slot - 6] = slotSettings(slot, 1);
+    backup.hardware = hardwareSettings(1);
+    TMotorConfig& motor = backup.hardware.motor;
+    switch (field) {
+        case 0:
+            motor.Kp = value;
+            break;
+        case 1:
+            motor.Ki = value;
+            break;
+        case 2:
+            motor.Kd = value;
+            break;
+        case 3:
+            motor.PPR = static_cast<quint32>(value);
+            break;
+        case 4:
+            motor.sampleTime = static_cast<quint32>(value);
+            break;
+        default:
+            backup.profiles[3].wheelBase.qFactor = value;
+            break;
+    }
+    QTest::qWait(50);
+    app.firmware->clearReceived();
+    const FlashImage before = app.firmware->flash();
+
+    DeviceTransfer transfer(*app.w().channel, *app.w().reports, *app.w().link);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    QVERIFY(transfer.startRestore(backup));
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, DeviceTransfer::Outcome::InvalidValue);
+    QCOMPARE(run.message, "The backup holds a value the wheel base may not take: " + fault +
+                              "; nothing was sent.");
+    QTest::qWait(50);
+    QCOMPARE(commandsOnWire(*app.firmware), QStringList());
+    QCOMPARE(app.firmware->flash(), before);
+    QVERIFY(!transfer.isRunning());
 }
 
 QTEST_MAIN(TestDeviceTransfer)

@@ -184,6 +184,7 @@ void TestProfileActions::badImportChangesNothing_data() {
     ProfileDocument document;
     document.created = QDateTime::currentDateTimeUtc();
     document.settings.wheelBase.steeringAngle = 1000;
+    document.settings.wheelBase.qFactor = 1;  // every other field is inside its range
     const QByteArray good = profileToJson(document);
     QByteArray outOfRange = good;
     outOfRange.replace("\"springGain\": 0", "\"springGain\": 10001");

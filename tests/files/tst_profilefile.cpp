@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,10 +56,10 @@ BackupDocument sampleBackup() {
         d.profiles[static_cast<std::size_t>(i)] = sampleSettings(i);
     d.hardware.motor.pwmMode = 3;
     d.hardware.motor.pwmFreq = 8;
-    d.hardware.motor.PPR = 4294967295u;
+    d.hardware.motor.PPR = 1000000;  // the ends of the ranges are inside them
     d.hardware.motor.Kp = 30;
     d.hardware.motor.Ki = 1e-45f;  // the smallest subnormal float
-    d.hardware.motor.Kd = std::numeric_limits<float>::max();
+    d.hardware.motor.Kd = 1000;
     d.hardware.motor.sampleTime = 1;
     d.hardware.joystick.xMin = std::numeric_limits<qint32>::min();
     d.hardware.joystick.xMax = std::numeric_limits<qint32>::max();
@@ -102,6 +105,8 @@ private slots:
     void fieldPathFromText_data();
     void fieldPathFromText();
     void readLimitsAndMissingFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void writeReplacesWholeOrNothing();
 };
 
@@ -124,13 +129,26 @@ void TestProfileFile::floatsAreShortestAndExact() {
     QCOMPARE(shortestFloatText(value), text);
 
     TMotorConfig motor;
+    motor.PPR = 1000;  // inside their ranges, as the other fields are
+    motor.sampleTime = 1;
     motor.Kp = value;
     const QJsonObject object = recordToJson(motor);
     const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
     QVERIFY2(json.contains(("\"Kp\":" + (std::isfinite(value) ? text : '"' + text + '"')).toUtf8()),
              json.constData());
-    const TMotorConfig back = motorFromJson(QJsonDocument::fromJson(json).object(), "motor");
-    QCOMPARE(std::bit_cast<quint32>(back.Kp), std::bit_cast<quint32>(value));
+    // Written as it is; read back only when it lies in Kp's range of 0 to 1000.
+    const QJsonObject written = QJsonDocument::fromJson(json).object();
+    if (value >= 0 && value <= 1000) {
+        const TMotorConfig back = motorFromJson(written, "motor");
+        QCOMPARE(std::bit_cast<quint32>(back.Kp), std::bit_cast<quint32>(value));
+    } else {
+        try {
+            motorFromJson(written, "motor");
+            QFAIL("a Kp outside its range was read");
+        } catch (const FieldFaultError& error) {
+            QCOMPARE(error.fault().text(), "motor.Kp: " + text + " is out of range (0 to 1000)");
+        }
+    }
 }
 
 // Writing, reading and writing again gives the same bytes and the same records.
@@ -185,9 +203,13 @@ void TestProfileFile::recordObjectsUseRecordFieldNames() {
     QCOMPARE(userEffectFieldNames().size(), 16);
     QCOMPARE(wheelBaseFieldRange("steeringAngle"), "180 to 1080");
     QCOMPARE(userEffectFieldRange("springGain"), "0 to 10000");
-    QCOMPARE(motorFieldRange("PPR"), "0 to 4294967295");
+    QCOMPARE(motorFieldRange("PPR"), "1 to 1000000");
     QCOMPARE(joystickFieldRange("xMin"), "-2147483648 to 2147483647");
-    QCOMPARE(motorFieldRange("Kp"), "a 32-bit float");
+    QCOMPARE(motorFieldRange("Kp"), "0 to 1000");
+    QCOMPARE(motorFieldRange("sampleTime"), "1 to 1000");
+    QCOMPARE(wheelBaseFieldRange("qFactor"), "0.05 to 20");
+    QCOMPARE(wheelBaseFieldRange("peakGain"), "-40 to 40");
+    QCOMPARE(wheelBaseFieldRange("enableTelemetryFfb"), "true or false");
     QVERIFY(motorFieldRange("nonsense").isEmpty());
 }
 
@@ -259,9 +281,24 @@ void TestProfileFile::badProfiles_data() {
         << "test.json: wheelBase.steeringAngle: 90 is out of range (180 to 1080)";
     QTest::newRow("negative") << changed(inRecord("userEffect", "eGain", -1))
                               << "test.json: userEffect.eGain: -1 is out of range (0 to 10000)";
+    // Values the motor may not take: not finite, beyond a float, outside the field's range.
     QTest::newRow("float too big")
         << changed(inRecord("wheelBase", "qFactor", 1e39))
-        << "test.json: wheelBase.qFactor: 1e+39 is beyond the range of a 32-bit float";
+        << "test.json: wheelBase.qFactor: 1e+39 is out of range (0.05 to 20)";
+    QTest::newRow("NaN") << changed(inRecord("wheelBase", "qFactor", "NaN"))
+                         << "test.json: wheelBase.qFactor: NaN is out of range (0.05 to 20)";
+    QTest::newRow("Infinity")
+        << changed(inRecord("wheelBase", "peakGain", "Infinity"))
+        << "test.json: wheelBase.peakGain: Infinity is out of range (-40 to 40)";
+    QTest::newRow("-Infinity")
+        << changed(inRecord("wheelBase", "peakGain", "-Infinity"))
+        << "test.json: wheelBase.peakGain: -Infinity is out of range (-40 to 40)";
+    QTest::newRow("q factor low")
+        << changed(inRecord("wheelBase", "qFactor", 0.049))
+        << "test.json: wheelBase.qFactor: 0.049 is out of range (0.05 to 20)";
+    QTest::newRow("peak gain high")
+        << changed(inRecord("wheelBase", "peakGain", 40.5))
+        << "test.json: wheelBase.peakGain: 40.5 is out of range (-40 to 40)";
     QTest::newRow("float as text")
         << changed(inRecord("wheelBase", "peakGain", "high"))
         << "test.json: wheelBase.peakGain: expected a number, found the text \"high\"";
@@ -341,6 +378,34 @@ void TestProfileFile::badBackups_data() {
     })
                                        << "test.json: hardware.joystick.xMax: 2147483648 is out of "
                                           "range (-2147483648 to 2147483647)";
+    const auto inMotor = [](const char* field, const QJsonValue& value) {
+        return [=](QJsonObject& r) {
+            QJsonObject h = r.value("hardware").toObject();
+            QJsonObject m = h.value("motor").toObject();
+            m.insert(field, value);
+            h.insert("motor", m);
+            r.insert("hardware", h);
+        };
+    };
+    QTest::newRow("Kp infinite") << changed(inMotor("Kp", "Infinity"))
+                                 << "test.json: hardware.motor.Kp: Infinity is out of range (0 to "
+                                    "1000)";
+    QTest::newRow("Ki NaN") << changed(inMotor("Ki", "NaN"))
+                            << "test.json: hardware.motor.Ki: NaN is out of range (0 to 1000)";
+    QTest::newRow("Kd far below") << changed(inMotor("Kd", -3.4e38))
+                                  << "test.json: hardware.motor.Kd: -3.4e+38 is out of range (0 "
+                                     "to 1000)";
+    QTest::newRow("PPR 0") << changed(inMotor("PPR", 0))
+                           << "test.json: hardware.motor.PPR: 0 is out of range (1 to 1000000)";
+    QTest::newRow("PPR high")
+        << changed(inMotor("PPR", 1000001))
+        << "test.json: hardware.motor.PPR: 1000001 is out of range (1 to 1000000)";
+    QTest::newRow("sample time 0")
+        << changed(inMotor("sampleTime", 0))
+        << "test.json: hardware.motor.sampleTime: 0 is out of range (1 to 1000)";
+    QTest::newRow("sample time high")
+        << changed(inMotor("sampleTime", 1001))
+        << "test.json: hardware.motor.sampleTime: 1001 is out of range (1 to 1000)";
     QTest::newRow("no hardware") << changed([](QJsonObject& r) { r.remove("hardware"); })
                                  << "test.json: hardware: missing field";
     QTest::newRow("a profile") << profileToJson(sampleProfile())
@@ -371,6 +436,12 @@ void TestProfileFile::fieldFromText_data() {
         << "stopForce"
         << "lots"
         << "wheelBase.stopForce: expected a whole number, found the text \"lots\"";
+    QTest::newRow("float 1e39") << "qFactor"
+                                << "1e39"
+                                << "wheelBase.qFactor: 1e+39 is out of range (0.05 to 20)";
+    QTest::newRow("float NaN") << "peakGain"
+                               << "NaN"
+                               << "wheelBase.peakGain: NaN is out of range (-40 to 40)";
     QTest::newRow("bool as 1") << "enableTelemetryFfb"
                                << "1"
                                << "wheelBase.enableTelemetryFfb: expected true or false, found 1";
@@ -482,6 +553,58 @@ void TestProfileFile::readLimitsAndMissingFile() {
         QVERIFY2(error.message().startsWith(missing + ": cannot be read: "),
                  qPrintable(error.message()));
     }
+}
+
+void TestProfileFile::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("named pipe") << "fifo"
+                                << "is a named pipe, not a regular file";
+    QTest::newRow("link to a named pipe") << "link"
+                                          << "is a named pipe, not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a regular file";
+    QTest::newRow("link to a file") << "file link" << QString();
+}
+
+// A pipe given as a profile or backup file is refused at once: no writer ever comes, and a read
+// would wait for one for ever.
+void TestProfileFile::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString real = dir.filePath("real.json");
+    writeProfileFile(real, sampleProfile());
+    QString path = dir.filePath("named.json");
+    if (kind == "fifo")
+        path = pipe;
+    else if (kind == "link")
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("named.json"));
+    else
+        QVERIFY(QFile::link(real, path));
+
+    QElapsedTimer clock;
+    clock.start();
+    for (const bool backup : {false, true}) {
+        QString message;
+        try {
+            if (backup)
+                readBackupFile(path);
+            else
+                QVERIFY(readProfileFile(path).settings == sampleProfile().settings);
+        } catch (const ProfileFileError& error) {
+            message = error.message();
+        }
+        if (problem.isEmpty() && !backup)
+            QCOMPARE(message, QString());
+        else if (!problem.isEmpty())
+            QCOMPARE(message, path + ": cannot be read: " + problem);
+    }
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 // A write leaves either the old file or the whole new one, and writes nothing it could not read.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,19 @@ private slots:
         }
         QVERIFY(QDir().mkpath(dir.filePath("dir.json")));
         QVERIFY_THROWS_EXCEPTION(KarvoError, GamesFile::load(dir.filePath("dir.json")));
+        // A named pipe, or a link to one, is refused at once instead of waited on for ever.
+        const QString pipe = dir.filePath("pipe.json");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, dir.filePath("link.json")));
+        for (const QString& name : {pipe, dir.filePath("link.json")}) {
+            try {
+                GamesFile::load(name);
+                QFAIL("a named pipe was read");
+            } catch (const KarvoError& error) {
+                QCOMPARE(error.message(),
+                         name + ": cannot be read (is a named pipe, not a regular file)");
+            }
+        }
     }
 
     // The per-user folder (and any missing parent) is made private to the user, as the settings

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace karvo;
@@ -103,6 +105,7 @@ private slots:
     void writeErrorOnDevice();
     void failedWriteKeepsEarlierContent_data();
     void failedWriteKeepsEarlierContent();
+    void conversionGoesThroughANewFile();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -354,11 +357,21 @@ void TestAppendLogText::lockedByAnotherWriter() {
     QCOMPARE(readFile(path), QByteArray("oldx"));
 }
 
+// A log is a regular file: a device, a named pipe or a link to one is refused before anything is
+// written, and nothing waits on it.
 void TestAppendLogText::writeErrorOnDevice() {
-    if (!QFile::exists("/dev/full")) {
-        QSKIP("This system has no /dev/full");
-    }
-    QCOMPARE(appendError("/dev/full", "x\r\n"), std::optional<QString>("Stream write error"));
+    const QString pipe = dir_->filePath("pipe.log");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = dir_->filePath("link.log");
+    QVERIFY(QFile::link(pipe, link));
+    const QString refused = QStringLiteral("is a named pipe, not a regular file");
+    QCOMPARE(appendError(pipe, "x\r\n"),
+             std::optional<QString>("Cannot open file \"" + pipe + "\". " + refused));
+    QCOMPARE(appendError(link, "x\r\n"),
+             std::optional<QString>("Cannot open file \"" + link + "\". " + refused));
+    QCOMPARE(appendError("/dev/null", "x\r\n"),
+             std::optional<QString>("Cannot open file \"/dev/null\". is a device, not a regular "
+                                    "file"));
 }
 
 void TestAppendLogText::failedWriteKeepsEarlierContent_data() {
@@ -385,6 +398,28 @@ void TestAppendLogText::failedWriteKeepsEarlierContent() {
         QCOMPARE(appendError(path, text), std::optional<QString>("Stream write error"));
     }
     QCOMPARE(readFile(path), existing);
+}
+
+// The one-time conversion to UTF-8 writes a new file and renames it over the old one (a crash
+// leaves one or the other), with the old file's permissions, through a symbolic link, and leaves
+// no temporary file behind, also when it fails.
+void TestAppendLogText::conversionGoesThroughANewFile() {
+    const QString target = dir_->filePath("real.log");
+    const QString link = dir_->filePath("application.log");
+    writeFile(target, "caf\xE9\r\n");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(target, link));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    QCOMPARE(appendError(link, QStringLiteral("\u00e9\r\n")), std::nullopt);
+    QCOMPARE(readFile(target), kBom + "caf\xC3\xA9\r\n\xC3\xA9\r\n");
+    QVERIFY(QFileInfo(link).isSymLink());
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);  // a new file, renamed into place
+    QCOMPARE(after.st_mode & 07777, mode_t{0640});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestAppendLogText)

@@ -282,6 +282,9 @@ void TestTamselConfig::unreadableFileIsNeverReplaced_data() {
     QTest::addColumn<QString>("cause");
     QTest::newRow("no read permission") << "mode";
     QTest::newRow("a folder") << "folder";
+    // A pipe is never read (no writer would ever come) and never replaced.
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a link to a named pipe") << "link";
 }
 
 void TestTamselConfig::unreadableFileIsNeverReplaced() {
@@ -297,8 +300,13 @@ void TestTamselConfig::unreadableFileIsNeverReplaced() {
                 "Running with privileges that ignore file permissions; the folder row covers "
                 "a file that exists but cannot be read");
         }
-    } else {
+    } else if (cause == "folder") {
         QVERIFY(QDir().mkpath(path));
+    } else {
+        const QString pipe = cause == "fifo" ? path : dir_->filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (cause == "link")
+            QVERIFY(QFile::link(pipe, path));
     }
 
     TamselConfig config(path);
@@ -312,8 +320,12 @@ void TestTamselConfig::unreadableFileIsNeverReplaced() {
     if (cause == "mode") {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(readFile(path), contents);
-    } else {
+    } else if (cause == "folder") {
         QVERIFY(QFileInfo(path).isDir());
+    } else {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 }
 
