@@ -1,5 +1,6 @@
 #include "ScreenshotTour.h"
 
+#include "GuideTour.h"
 #include "KarvoError.h"
 #include "ProfileFileTour.h"
 #include "TMainForm.h"
@@ -28,7 +29,8 @@ constexpr Shot kShots[] = {
 };
 constexpr int kSettleMs = 700;
 
-// The Setup menu and the tray icon's menu, each opened on its own and saved, then the end.
+// The Setup menu and the tray icon's menu, each opened on its own and saved, then what a
+// newcomer meets (help, preferences, about, no wheel base), then the end.
 void takeMenuShots(TMainForm* window, QString directory) {
     const QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
                                                      {window->tray->menu(), "tray-menu"}};
@@ -39,7 +41,7 @@ void takeMenuShots(TMainForm* window, QString directory) {
             QDir(directory).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
         menu->hide();
     }
-    QCoreApplication::exit(0);
+    takeGuideShots(*window, directory, [] { QCoreApplication::exit(0); });
 }
 
 // Every shot is taken twice: at the design size, then at the window's minimum size, where the

@@ -21,6 +21,7 @@ namespace karvo {
 
 class DeviceAccessInstaller;
 class GamesController;
+class GuideController;
 class HidBackend;
 class ProfileFileActions;
 class HidController;
@@ -125,6 +126,7 @@ public:
     TrayIcon* tray = nullptr;
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;
+    GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
     bool isTerminating() const { return terminating_; }
 
     // LogView
@@ -145,6 +147,7 @@ public:
     void showPwmStats(const TPwmStats& record) override;
     void showCalculatedParams(const TCalculatedParams& record) override;
     void showFfbReport(const TFFBReport& record) override;
+    void profileCommandAnswered(const TProfileCommandAnswer& answer) override;
     bool logToFileChecked() const override;
     QString logFileName() const override;
     // ProfileHost

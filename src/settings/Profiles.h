@@ -1,8 +1,13 @@
 #pragma once
 
 #include "NameValueList.h"
+#include "ProfileOutcome.h"
+#include "Records.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace karvo {
 
@@ -35,11 +40,18 @@ public:
     // The first connection after start: select the stored profile, log, press "Load".
     void startupLoad();
 
+    // The base's answer to a load or a save: a save's outcome is said once the answer is
+    // acknowledged, a refused load is remembered for the end of the load.
+    void profileCommandAnswered(const TProfileCommandAnswer& answer);
+
 private:
     CommandChannel& channel_;
     TamselConfig& settings_;
     SystemLog& log_;
     ProfileHost& host_;
+    std::optional<int> savingIndex_;  // a save sent whose answer has not come
+    std::optional<ProfileOutcome> saveOutcome_;  // answered, said at its acknowledgement
+    QString loadRefusal_;             // why the base refused the load being followed
 };
 
 }  // namespace karvo
