@@ -63,6 +63,11 @@ void runSteps(TMainForm* window, QString directory, std::shared_ptr<QList<Step>>
     });
 }
 
+void designSize(TMainForm& window) {
+    window.resize(MainWindowUi::kDesignClientWidth,
+                  MainWindowUi::kDesignClientHeight + window.ui.MainMenu->sizeHint().height());
+}
+
 QWidget* openedWindow(TMainForm& window, const char* name) {
     return window.findChild<QWidget*>(QString::fromLatin1(name));
 }
@@ -93,7 +98,13 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
              return nullptr;
          },
          "first-start"},
+        {[&window]() -> QWidget* {
+             window.resize(window.minimumSize());
+             return nullptr;
+         },
+         "first-start-small"},
         {[&window] {
+             designSize(window);
              window.guide->showSetupCheck();
              return openedWindow(window, "setupCheck");
          },

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace karvo {
 
@@ -13,12 +12,12 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     // The palette's roles follow the theme: an accent frame on the page's base colour.
     setStyleSheet(QStringLiteral(
         "QFrame#noBasePanel { border: 2px solid palette(highlight); border-radius: 6px;"
-        " background: palette(base); }"
-        "QLabel#lblNoBaseTitle { font-weight: bold; font-size: 15px; }"));
+        " background: palette(base); }"));
 
-    lblNoBaseTitle = new QLabel(this);
-    lblNoBaseTitle->setObjectName(QStringLiteral("lblNoBaseTitle"));
+    // One label, the title in bold at its start: the banner takes two lines at most, so the
+    // page keeps its room at the window's smallest size.
     lblNoBaseText = new QLabel(this);
+    lblNoBaseText->setTextFormat(Qt::RichText);
     lblNoBaseText->setObjectName(QStringLiteral("lblNoBaseText"));
     lblNoBaseText->setWordWrap(true);
     btnCheckSetup = new QPushButton(QStringLiteral("Check Setup\u2026"), this);
@@ -31,14 +30,10 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     btnTrySimulated->setAccessibleDescription(
         QStringLiteral("Starts a second copy of the program with a simulated wheel base"));
 
-    auto* words = new QVBoxLayout;
-    words->setSpacing(2);
-    words->addWidget(lblNoBaseTitle);
-    words->addWidget(lblNoBaseText);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 6, 12, 6);
+    row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(10);
-    row->addLayout(words, 1);
+    row->addWidget(lblNoBaseText, 1);
     row->addWidget(btnCheckSetup);
     row->addWidget(btnTrySimulated);
     setTabOrder(btnCheckSetup, btnTrySimulated);
@@ -50,23 +45,25 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
 
 void NoBasePanel::setState(State state) {
     state_ = state;
+    QString text;
     switch (state) {
         case State::Hidden:
+            title_.clear();
             break;
         case State::NoBase:
-            lblNoBaseTitle->setText(QStringLiteral("No wheel base found"));
-            lblNoBaseText->setText(QStringLiteral(
-                "Check that the wheel base is plugged in by USB and switched on; the program "
-                "finds it by itself. Without one, try the program on a simulated wheel base."));
+            title_ = QStringLiteral("No wheel base found");
+            text = QStringLiteral("Check that it is plugged in by USB and switched on: the "
+                                  "program finds it by itself.");
             break;
         case State::NoAccess:
-            lblNoBaseTitle->setText(QStringLiteral("The wheel base cannot be opened"));
-            lblNoBaseText->setText(QStringLiteral(
-                "It was found, but this user may not read and write it. Setup \u2192 \"Install "
-                "Device Access Rule\u2026\" installs the rule that allows it."));
+            title_ = QStringLiteral("The wheel base cannot be opened");
+            text = QStringLiteral("This user may not read and write it: Setup \u2192 \"Install "
+                                  "Device Access Rule\u2026\" allows it.");
             break;
     }
-    setAccessibleDescription(lblNoBaseTitle->text());
+    lblNoBaseText->setText(QStringLiteral("<span style=\"font-size: 15px\"><b>%1.</b></span> %2")
+                               .arg(title_.toHtmlEscaped(), text.toHtmlEscaped()));
+    setAccessibleDescription(title_ + QStringLiteral(". ") + text);
     setVisible(state != State::Hidden);
 }
 

@@ -24,8 +24,9 @@ public:
 
     void setState(State state);
     State state() const { return state_; }
+    // What is wrong, in a few words: the bold start of the text.
+    QString title() const { return title_; }
 
-    QLabel* lblNoBaseTitle;
     QLabel* lblNoBaseText;
     QPushButton* btnCheckSetup;
     QPushButton* btnTrySimulated;
@@ -36,6 +37,7 @@ signals:
 
 private:
     State state_ = State::Hidden;
+    QString title_;
 };
 
 }  // namespace karvo

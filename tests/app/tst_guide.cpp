@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(panel(f).state(), State::Hidden);
         QTRY_COMPARE(panel(f).state(), State::NoBase);
         QVERIFY(!panel(f).isHidden());
-        QCOMPARE(panel(f).lblNoBaseTitle->text(), QStringLiteral("No wheel base found"));
+        QCOMPARE(panel(f).title(), QStringLiteral("No wheel base found"));
+        QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("plugged in by USB")));
         QVERIFY(!panel(f).btnCheckSetup->accessibleName().isEmpty());
         QVERIFY(!panel(f).btnTrySimulated->accessibleName().isEmpty());
 
@@ -97,6 +98,7 @@ private slots:
         f.sim->setNotifications(true);
         f.w().link->runPass();
         QCOMPARE(panel(f).state(), State::NoAccess);
+        QCOMPARE(panel(f).title(), QStringLiteral("The wheel base cannot be opened"));
         QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
     }
 
