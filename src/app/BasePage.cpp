@@ -109,6 +109,7 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(6);
+    page->addWidget(noBasePanel = new NoBasePanel(this));
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(6);

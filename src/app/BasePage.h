@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "CheckGroupBox.h"
+#include "NoBasePanel.h"
 #include "Records.h"
 #include "ScrollingTextPanel.h"
 #include "TrackSlider.h"
@@ -38,6 +39,9 @@ public:
     // One step of the steering angle (+1 or -1); the slider keeps it within its range. Returns the
     // new position.
     int nudgeMaxAngle(int delta);
+
+    // The banner shown while no wheel base can be used.
+    NoBasePanel* noBasePanel;
 
     // Group "Steering".
     QGroupBox* GroupBasic;

@@ -9,9 +9,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "BasePage.h"
+#include "FileDialogFolder.h"
 #include "ProfileFile.h"
 #include "TMainForm.h"
 
@@ -69,10 +69,6 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
-QString startFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 }  // namespace
 
 void ProfileFileActions::setOpenFileHook(OpenFileHook hook) {
@@ -117,16 +113,22 @@ QString ProfileFileActions::firmwareText() const {
 }
 
 static QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggested) {
-    if (saveFileHook())
-        return saveFileHook()(caption, suggested);
-    return QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(suggested),
-                                        kFileFilter);
+    const QString path =
+        saveFileHook() ? saveFileHook()(caption, suggested)
+                       : QFileDialog::getSaveFileName(
+                             parent, caption, QDir(FileDialogFolder::start()).filePath(suggested),
+                             kFileFilter);
+    FileDialogFolder::remember(path);
+    return path;
 }
 
 static QString chooseOpenFile(QWidget* parent, const QString& caption) {
-    if (openFileHook())
-        return openFileHook()(caption);
-    return QFileDialog::getOpenFileName(parent, caption, startFolder(), kFileFilter);
+    const QString path =
+        openFileHook() ? openFileHook()(caption)
+                       : QFileDialog::getOpenFileName(parent, caption, FileDialogFolder::start(),
+                                                      kFileFilter);
+    FileDialogFolder::remember(path);
+    return path;
 }
 
 void ProfileFileActions::exportProfile() {

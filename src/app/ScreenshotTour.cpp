@@ -1,5 +1,6 @@
 #include "ScreenshotTour.h"
 
+#include "GuideTour.h"
 #include "KarvoError.h"
 #include "GamesController.h"
 #include "ProfileFileTour.h"
@@ -42,7 +43,8 @@ void takeRunningGamesShot(TMainForm* window, const QString& directory) {
     dialog.grab().save(QDir(directory).filePath(QStringLiteral("running-games.png")));
 }
 
-// The Setup menu and the tray icon's menu, each opened on its own and saved, then the end.
+// The Setup menu and the tray icon's menu, each opened on its own and saved, then what a
+// newcomer meets (help, preferences, about, no wheel base), then the end.
 void takeMenuShots(TMainForm* window, QString directory) {
     takeRunningGamesShot(window, directory);
     const QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
@@ -54,7 +56,7 @@ void takeMenuShots(TMainForm* window, QString directory) {
             QDir(directory).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
         menu->hide();
     }
-    QCoreApplication::exit(0);
+    takeGuideShots(*window, directory, [] { QCoreApplication::exit(0); });
 }
 
 // The Base page with the keyboard's focus on a slider, in the dark and then the light theme:

@@ -198,6 +198,11 @@ QMenu::item:selected { background: %3; color: %4; }
 QMenu::item:disabled { color: %13; }
 QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }
 QMenu::indicator { width: 13px; height: 13px; left: 7px; }
+QMenu::indicator:non-exclusive:unchecked {
+    border: 1px solid %17;
+    border-radius: 2px;
+    background: %14;
+}
 QPlainTextEdit#sysLog { background: %14; }
 QLineEdit {
     background: %14;

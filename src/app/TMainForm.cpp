@@ -6,6 +6,7 @@
 #include "DeviceAccessInstaller.h"
 #include "GamesController.h"
 #include "GraphsPage.h"
+#include "GuideController.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -95,6 +96,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
         GameWatcher::Options{options.gamesPath, options.procRoot, options.manualTimers});
 
     connectHandlers();
+    guide = new GuideController(*this);
 
     // As at the creation of the window's resource: the controller posts its first device-change
     // notification and the watchdog starts counting.
@@ -196,14 +198,11 @@ void TMainForm::terminateApplication() {
     QCoreApplication::exit(0);
 }
 
-void TMainForm::N1Click() {
-    showMessage(QMessageBox::Information,
-                kApplicationTitle + QStringLiteral("\nCopyright \u00A9 2020 Karvo"));
-}
+void TMainForm::N1Click() { guide->showAbout(); }
 
-void TMainForm::P1Click() { showMessage(QMessageBox::Information, QStringLiteral("Not implemented")); }
+void TMainForm::P1Click() { guide->showPreferences(); }
 
-void TMainForm::H2Click() { showMessage(QMessageBox::Information, QStringLiteral("Not implemented")); }
+void TMainForm::H2Click() { guide->showHelp(); }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -357,6 +356,9 @@ void TMainForm::showCalculatedParams(const TCalculatedParams& record) {
 void TMainForm::showFfbReport(const TFFBReport& record) {
     ui.graphsPage->addFfbReport(record);
     ui.debugPage->showFfbReport(record, QLocale());
+}
+void TMainForm::profileCommandAnswered(const TProfileCommandAnswer& answer) {
+    profiles->profileCommandAnswered(answer);
 }
 bool TMainForm::logToFileChecked() const { return ui.debugPage->enableLogTofile->isChecked(); }
 QString TMainForm::logFileName() const { return ui.debugPage->LogfileSelector->text(); }

@@ -23,6 +23,7 @@ namespace karvo {
 
 class DeviceAccessInstaller;
 class GamesController;
+class GuideController;
 class HidBackend;
 class ProfileFileActions;
 class HidController;
@@ -148,6 +149,7 @@ public:
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;
     DeviceQueue* queue = nullptr;
+    GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
     bool isTerminating() const { return terminating_; }
 
     // LogView
@@ -168,6 +170,7 @@ public:
     void showPwmStats(const TPwmStats& record) override;
     void showCalculatedParams(const TCalculatedParams& record) override;
     void showFfbReport(const TFFBReport& record) override;
+    void profileCommandAnswered(const TProfileCommandAnswer& answer) override;
     bool logToFileChecked() const override;
     QString logFileName() const override;
     // ProfileHost

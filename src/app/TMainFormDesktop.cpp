@@ -41,6 +41,7 @@ void TMainForm::connectDesktopHandlers() {
         ui.basePage->btnLoadProfile->click();
     });
     connect(tray, &TrayIcon::exitRequested, ui.E1, &QAction::trigger);
+    tray->followProfileList(ui.basePage->cProfiles);
 
     // The entry may come or go outside the program: look again whenever the menu opens.
     ui.StartWithDesktop->setChecked(Autostart::isEnabled());

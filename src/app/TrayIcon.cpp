@@ -1,6 +1,8 @@
 #include "TrayIcon.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QMenu>
 
 namespace karvo {
@@ -24,14 +26,26 @@ QIcon applicationIcon() {
 
 TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList& profileNames,
                    QObject* parent)
-    : QObject(parent), icon_(new QSystemTrayIcon(icon, this)), menu_(new QMenu()) {
+    : QObject(parent),
+      icon_(new QSystemTrayIcon(icon, this)),
+      menu_(new QMenu()),
+      profileGroup_(new QActionGroup(this)) {
+    // One tick at most; none while no profile is selected.
+    profileGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     icon_->setToolTip(toolTip);
     show_ = menu_->addAction(QStringLiteral("Show"));
     connect(show_, &QAction::triggered, this, &TrayIcon::showRequested);
     menu_->addSeparator();
     for (int index = 0; index < profileNames.size(); ++index) {
         QAction* profile = menu_->addAction(profileNames[index]);
-        connect(profile, &QAction::triggered, this, [this, index] { emit profileChosen(index); });
+        profile->setCheckable(true);
+        profileGroup_->addAction(profile);
+        connect(profile, &QAction::triggered, this, [this, index] {
+            emit profileChosen(index);
+            // The tick shows the list's selection, whatever the click did to it.
+            if (profileList_)
+                setActiveProfile(profileList_->currentIndex());
+        });
         profiles_ << profile;
     }
     menu_->addSeparator();
@@ -51,6 +65,17 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList&
 // The menu has no parent widget (the tray owns no window); it goes with the icon.
 TrayIcon::~TrayIcon() {
     delete menu_;
+}
+
+void TrayIcon::setActiveProfile(int index) {
+    for (int entry = 0; entry < profiles_.size(); ++entry)
+        profiles_[entry]->setChecked(entry == index);
+}
+
+void TrayIcon::followProfileList(QComboBox* list) {
+    profileList_ = list;
+    setActiveProfile(list->currentIndex());
+    connect(list, &QComboBox::currentIndexChanged, this, &TrayIcon::setActiveProfile);
 }
 
 bool TrayIcon::canHideToTray() const {

@@ -2,11 +2,14 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <optional>
 
 class QAction;
+class QActionGroup;
+class QComboBox;
 class QMenu;
 
 namespace karvo {
@@ -16,7 +19,7 @@ QIcon applicationIcon();
 
 // The icon in the desktop's system tray while the window is hidden there. Its menu offers
 // "Show", the five profiles and "Exit"; what they do is the window's business, through the
-// signals. A click on the icon asks for the window as "Show" does.
+// signals. The active profile is ticked. A click on the icon asks for the window as "Show" does.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +47,11 @@ public:
     QAction* exitAction() const { return exit_; }
     QList<QAction*> profileActions() const { return profiles_; }
 
+    // Ticks the profile at `index`; none for an index out of range.
+    void setActiveProfile(int index);
+    // Keeps the tick on the list's selection, now and whenever it changes.
+    void followProfileList(QComboBox* list);
+
 signals:
     void showRequested();
     void profileChosen(int index);
@@ -55,6 +63,8 @@ private:
     QAction* show_;
     QAction* exit_;
     QList<QAction*> profiles_;
+    QActionGroup* profileGroup_;
+    QPointer<QComboBox> profileList_;
     bool visible_ = false;
 };
 

@@ -2,7 +2,9 @@
 // what it streams. With --simulate it talks to a built-in simulated wheel base instead.
 
 #include "BusService.h"
+#include "CommandLine.h"
 #include "DeviceAccessInstaller.h"
+#include "GuideController.h"
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
 #include "LogindMonitor.h"
@@ -17,13 +19,13 @@
 #include "UserLocations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDir>
 #include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace karvo;
 
@@ -44,43 +46,24 @@ void installMessageBoxCheck() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any window system is touched: --help, --version and a wrong option work
+    // without a display.
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
+    if (const std::optional<int> answered = commandLine.answerWithoutWindow()) return *answered;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KarvoWheelConfig"));
     QApplication::setOrganizationName(QStringLiteral("Karvo"));
     // The desktop entry's name, which Wayland compositors match the window to.
     QGuiApplication::setDesktopFileName(QStringLiteral("karvo-wheel-config"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(kApplicationTitle);
-    parser.addHelpOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Use the built-in simulated wheel base."));
-    const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("With --simulate: append every report on the wire to <file>."),
-                                   QStringLiteral("file"));
-    const QCommandLineOption stream(QStringLiteral("stream"),
-                                    QStringLiteral("With --simulate: statistics rate off, gentle, 1khz or max."),
-                                    QStringLiteral("rate"), QStringLiteral("gentle"));
-    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Save pictures of every page in both themes to <dir> and quit."),
-                                         QStringLiteral("dir"));
-    const QCommandLineOption hidden(QStringLiteral("hidden"),
-                                    QStringLiteral("Start in the system tray (minimized where there is none)."));
-    parser.addOptions({simulate, trace, stream, screenshots, hidden});
-    parser.process(app);
-
-    if (parser.isSet(trace) && !parser.isSet(simulate)) {
-        std::fprintf(stderr, "--trace needs --simulate\n");
-        return 2;
-    }
-
     // One copy per session and mode: a second start shows the running one (left as it is with
     // --hidden) and ends. The screenshot tour is a run of its own that touches no device.
-    const bool simulated = parser.isSet(simulate);
-    const bool tour = parser.isSet(screenshots);
+    const bool simulated = commandLine.simulate;
+    const bool tour = commandLine.screenshots;
     SingleInstance instance(simulated);
     if (!tour && !instance.acquire()) {
-        const bool shown = !parser.isSet(hidden) && SingleInstance::askToShow(simulated);
+        const bool shown = !commandLine.hidden && SingleInstance::askToShow(simulated);
         std::fprintf(stderr, "%s%s is already running (pid %lld)%s.\n",
                      qPrintable(kApplicationTitle),
                      simulated ? " (simulated wheel base)" : "",
@@ -98,12 +81,12 @@ int main(int argc, char* argv[]) {
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty()) options.autostartDirectory = QDir::currentPath();
     installMessageBoxCheck();
-    if (simulated) {
-        SimulatedWheelBaseOptions simulatedBase;
-        simulatedBase.tracePath = parser.value(trace);
-        simulatedBase.streamRate =
-            parseStreamRate(parser.value(stream)).value_or(WheelBaseFirmware::StreamRate::Gentle);
-        options.backend = makeSimulatedBackend(simulatedBase);
+    if (commandLine.simulate) {
+        SimulatedWheelBaseOptions simulated;
+        simulated.tracePath = commandLine.tracePath;
+        simulated.streamRate = parseStreamRate(commandLine.streamRate)
+                                   .value_or(WheelBaseFirmware::StreamRate::Gentle);
+        options.backend = makeSimulatedBackend(simulated);
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
     }
@@ -111,6 +94,7 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         TMainForm window(std::move(options));
+        if (commandLine.simulate) GuideController::markSimulated(window);
 
         // The end of the session: SIGTERM/SIGHUP at log-out and shutdown, logind's shutdown, and
         // the X11 session manager's quit; its commit-data request (also sent for checkpoints) is
@@ -121,6 +105,9 @@ int main(int argc, char* argv[]) {
         LogindMonitor logind(*window.power, [&window](const QString& msg) { window.SetSysLog(msg); });
         logind.start();
         SessionManagerRequests sessionManager(*window.power, window);
+        QObject::connect(
+            &app, &QGuiApplication::commitDataRequest, &sessionManager,
+            [&sessionManager](QSessionManager&) { sessionManager.commitDataRequested(); });
 
         // The session-bus interface, through which the companion and other programs ask this
         // window instead of opening the wheel base themselves.
@@ -133,15 +120,12 @@ int main(int argc, char* argv[]) {
                                                 "opens the wheel base itself.")
                                      .arg(busError));
         }
-        QObject::connect(
-            &app, &QGuiApplication::commitDataRequest, &sessionManager,
-            [&sessionManager](QSessionManager&) { sessionManager.commitDataRequested(); });
 
-        if (parser.isSet(hidden))
+        if (commandLine.hidden)
             window.startHidden();
         else
             window.show();
-        if (parser.isSet(screenshots)) startScreenshotTour(window, parser.value(screenshots));
+        if (commandLine.screenshots) startScreenshotTour(window, commandLine.screenshotsDir);
         // A session end that arrived while the window was being shown has ended its loop already.
         if (!window.isTerminating()) exitCode = app.exec();
     }

@@ -53,8 +53,8 @@ int runRestoreCommand(const CommandContext& context) {
                 "restore replaces every profile and the hardware settings; add --yes"));
         const QString reply = answer->trimmed().toLower();
         if (reply != QLatin1String("y") && reply != QLatin1String("yes"))
-            return context.fail(ExitCode::Usage, QStringLiteral("restore not confirmed; nothing "
-                                                                "was changed"));
+            return context.fail(ExitCode::DeviceFailed,
+                                QStringLiteral("cancelled; nothing was changed"));
     }
 
     int code = ExitCode::Done;

@@ -38,4 +38,9 @@ void SystemLog::SetSysLog(const QString& msg) {
     }
 }
 
+void SystemLog::SetStatusAndSysLog(const QString& msg) {
+    view_.setStatusText(line(msg));
+    SetSysLog(msg);
+}
+
 }  // namespace karvo

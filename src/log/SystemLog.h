@@ -31,10 +31,14 @@ public:
     // only after a write has succeeded in between.
     void SetSysLog(const QString& msg);
 
+    // Both at once: the status panel, one line in the view and the line in the file.
+    void SetStatusAndSysLog(const QString& msg);
+
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setLocale(const QLocale& locale) { locale_ = locale; }
     // An empty path keeps no log file: the lines go to the view only.
     void setLogFilePath(const QString& path) { logFilePath_ = path; }
+    QString logFilePath() const { return logFilePath_; }
 
 private:
     QString line(const QString& msg) const;

@@ -21,6 +21,8 @@ public:
     virtual void showPwmStats(const TPwmStats& record) = 0;
     virtual void showCalculatedParams(const TCalculatedParams& record) = 0;
     virtual void showFfbReport(const TFFBReport& record) = 0;
+    // The answer to a profile load or save; nothing is shown by default.
+    virtual void profileCommandAnswered(const TProfileCommandAnswer&) {}
     virtual bool logToFileChecked() const = 0;
     virtual QString logFileName() const = 0;
 };

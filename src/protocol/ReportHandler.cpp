@@ -94,6 +94,9 @@ void ReportHandler::dispatch(quint8 recordType, ByteView payload) {
             dumpIfEnabled(record);
             break;
         }
+        case RecordType::ProfileCommandAnswer:
+            display_.profileCommandAnswered(decodeProfileCommandAnswer(payload));
+            break;
         default:
             break;  // telemetry (4) and unknown types: nothing shown, still acknowledged
     }

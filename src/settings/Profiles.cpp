@@ -1,7 +1,9 @@
 #include "Profiles.h"
 
 #include "CommandChannel.h"
+#include "KarvoError.h"
 #include "ProfileHost.h"
+#include "ProfileOutcome.h"
 #include "SystemLog.h"
 #include "TamselConfig.h"
 
@@ -27,7 +29,15 @@ void Profiles::btnLoadProfileClick() {
     // for ends the load there ("Device not ready" is on the status line): following it would
     // later re-apply editors that never received the profile. Without a device nothing is sent
     // and the load goes on to remember the profile.
-    const auto notSent = [](RequestOutcome outcome) { return outcome == RequestOutcome::NotReady; };
+    const int index = host_.selectedProfileIndex();
+    const auto notSent = [this, index](RequestOutcome outcome) {
+        if (outcome != RequestOutcome::NotReady)
+            return false;
+        reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
+                                                          kNotReadyStatus));
+        return true;
+    };
+    loadRefusal_.clear();
     if (notSent(channel_.Load(channel_.selectedSlot())))
         return;
     if (notSent(channel_.Recv(channel_.selectedSlot(), RecordType::WheelBaseConfig, 0,
@@ -48,7 +58,13 @@ void Profiles::btnLoadProfileClick() {
 
 void Profiles::btnSaveProfileClick() {
     host_.pressApply();  // a failing apply stops the save here
-    channel_.Save(channel_.selectedSlot());
+    const int index = host_.selectedProfileIndex();
+    const RequestOutcome sent = channel_.Save(channel_.selectedSlot());
+    if (sent == RequestOutcome::Sent)
+        savingIndex_ = index;  // it ends with the base's answer
+    else if (sent == RequestOutcome::NotReady)
+        reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Save, index,
+                                                          kNotReadyStatus));
     StoreActiveProfile();
 }
 
@@ -78,6 +94,13 @@ void Profiles::StoreActiveProfileAtClose(bool connected) {
 void Profiles::abandonLoad() { ProfileLoading.setValue(kLoading, kOff); }
 
 void Profiles::trackerStep(quint8 requestId) {
+    // A save ends with the acknowledgement of the base's answer: its words come after the
+    // acknowledgement's own line.
+    if (requestId == RequestId::Profile && saveOutcome_) {
+        const ProfileOutcome outcome = *saveOutcome_;
+        saveOutcome_.reset();
+        reportProfileOutcome(log_, outcome);
+    }
     if (ProfileLoading.value(kLoading) != kOn) return;
     if (requestId == RequestId::WheelBase) ProfileLoading.setValue(kWheelBase, kOff);
     if (requestId == RequestId::UserEffect) ProfileLoading.setValue(kUserEffect, kOff);
@@ -85,8 +108,33 @@ void Profiles::trackerStep(quint8 requestId) {
     if (ProfileLoading.value(kWheelBase) == kOff && ProfileLoading.value(kUserEffect) == kOff &&
         ProfileLoading.value(kTelemetry) == kOff) {
         // A failing apply leaves "Loading" at "1": the next acknowledgement tries again.
-        host_.pressApply();
+        const int index = host_.selectedProfileIndex();
+        try {
+            host_.pressApply();
+        } catch (const std::exception& error) {
+            reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load,
+                                                              index, errorText(error)));
+            throw;
+        }
         ProfileLoading.setValue(kLoading, kOff);
+        reportProfileOutcome(log_, loadRefusal_.isEmpty()
+                                       ? ProfileOutcome::done(ProfileOutcome::Command::Load, index)
+                                       : ProfileOutcome::failed(ProfileOutcome::Command::Load,
+                                                                index, loadRefusal_));
+    }
+}
+
+void Profiles::profileCommandAnswered(const TProfileCommandAnswer& answer) {
+    const QString failure = profileAnswerFailure(answer.status);
+    if (answer.command == Command::LoadProfile) {
+        loadRefusal_ = failure;
+    } else if (answer.command == Command::SaveProfile && savingIndex_ &&
+               answer.slot == profileSlot(*savingIndex_)) {
+        const int index = *savingIndex_;
+        savingIndex_.reset();
+        saveOutcome_ = failure.isEmpty()
+                           ? ProfileOutcome::done(ProfileOutcome::Command::Save, index)
+                           : ProfileOutcome::failed(ProfileOutcome::Command::Save, index, failure);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "NameValueList.h"
+#include "ProfileOutcome.h"
+#include "Records.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -41,12 +44,19 @@ public:
     // The first connection after start: select the stored profile, log, press "Load".
     void startupLoad();
 
+    // The base's answer to a load or a save: a save's outcome is said once the answer is
+    // acknowledged, a refused load is remembered for the end of the load.
+    void profileCommandAnswered(const TProfileCommandAnswer& answer);
+
 private:
     CommandChannel& channel_;
     TamselConfig& settings_;
     SystemLog& log_;
     ProfileHost& host_;
     std::optional<int> lastKnownActive_;  // what the settings file held when last read or written
+    std::optional<int> savingIndex_;  // a save sent whose answer has not come
+    std::optional<ProfileOutcome> saveOutcome_;  // answered, said at its acknowledgement
+    QString loadRefusal_;             // why the base refused the load being followed
 };
 
 }  // namespace karvo

@@ -40,16 +40,17 @@ private slots:
         QCOMPARE(f.settingsFile(), QByteArray("[Debug]\r\nLogToFile=0\r\n\r\n"));
     }
 
-    void menuMessages() {
+    void helpPreferencesAndAboutOpenTheirWindows() {
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         f.w().ui.H2->trigger();
         f.w().ui.P1->trigger();
         f.w().ui.N1->trigger();
-        QCOMPARE(f.boxes.size(), 3);
-        QCOMPARE(f.boxes[0], QStringLiteral("Not implemented"));
-        QCOMPARE(f.boxes[1], QStringLiteral("Not implemented"));
-        QCOMPARE(f.boxes[2].split(u'\n').size(), 2);
-        QVERIFY(f.boxes[2].startsWith(QStringLiteral("Karvo Wheel Configuration\n")));
+        QVERIFY(f.boxes.isEmpty());
+        for (const char* name : {"helpWindow", "preferencesDialog", "aboutDialog"}) {
+            auto* window = f.w().findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(window && window->isVisible(), name);
+            QVERIFY(!window->windowTitle().isEmpty());
+        }
     }
 
     void errorReportAddsAFullStopAfterLettersOnly_data() {

@@ -1,9 +1,11 @@
 // Profile load, save, the tracker that re-applies a loaded profile, and the remembered profile.
 
 #include "AppFixture.h"
+#include "ProfileOutcome.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -107,6 +109,9 @@ private slots:
         f.w().ui.basePage->edtPeakGain->setText("x");
         deliver(f.w(), answerFor(229));
         QVERIFY(f.panel(0).endsWith("] 'x' is not a valid floating point value"));
+        QCOMPARE(f.logLines().filter("] Profile 1 was not loaded: 'x' is not a valid floating "
+                                     "point value").size(),
+                 1);
         QCOMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("1"));
         QVERIFY(commandsReceived(*f.firmware).filter("wheelbase-").isEmpty());
         f.w().ui.basePage->edtPeakGain->setText("0");
@@ -114,6 +119,83 @@ private slots:
         deliver(f.w(), QByteArray::fromHex("00E001020007"));
         QCOMPARE(commandsReceived(*f.firmware).filter("wheelbase-").size(), 1);
         QCOMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("0"));
+        QVERIFY(f.panel(0).endsWith("] Profile 1 loaded"));
+    }
+
+    void profileWords_data() {
+        QTest::addColumn<int>("command");  // 0 load, 1 save
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("loaded") << 0 << 1 << "" << "Profile 2 loaded";
+        QTest::newRow("saved") << 1 << 4 << "" << "Profile 5 saved";
+        QTest::newRow("not loaded") << 0 << 0 << "Device not ready"
+                                    << "Profile 1 was not loaded: Device not ready";
+        QTest::newRow("not saved") << 1 << 2 << profileAnswerFailure(2)
+                                   << "Profile 3 was not saved: the wheel base refused it (status 2)";
+    }
+    void profileWords() {
+        QFETCH(int, command);
+        QFETCH(int, index);
+        QFETCH(QString, failure);
+        QFETCH(QString, words);
+        const auto which = command == 0 ? ProfileOutcome::Command::Load : ProfileOutcome::Command::Save;
+        const ProfileOutcome outcome = failure.isEmpty() ? ProfileOutcome::done(which, index)
+                                                         : ProfileOutcome::failed(which, index, failure);
+        QCOMPARE(outcome.text(), words);
+        QVERIFY(profileAnswerFailure(0).isEmpty());
+    }
+
+    // After the packets' own lines, the end of a load or a save is said in words on the status
+    // line, in the log view and in application.log.
+    void loadAndSaveEndInWords() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        f.w().setSelectedProfileIndex(2);
+        f.w().ui.basePage->btnLoadProfile->click();
+        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 3 loaded"), qPrintable(f.panel(0)));
+        QCOMPARE(f.logLines().filter("] Profile 3 loaded").size(), 1);
+        QVERIFY(f.fileInCwd("application.log").contains("] Profile 3 loaded\r\n"));
+        // The protocol lines stay.
+        QVERIFY(!f.logLines().filter("[Wheelbase]Data successfully sent").isEmpty());
+
+        f.w().setSelectedProfileIndex(4);
+        f.w().ui.basePage->btnSaveProfile->click();
+        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 5 saved"), qPrintable(f.panel(0)));
+        QVERIFY(f.fileInCwd("application.log").contains("] Profile 5 saved\r\n"));
+        // The hardware slot's save is not a profile's.
+        f.w().ui.hardwarePage->btnHardwareSave->click();
+        QTRY_VERIFY(f.firmware->acknowledgements().count(254) >= 4);
+        QCOMPARE(f.logLines().filter("saved").size(), 1);
+    }
+
+    void aRefusedLoadOrSaveSaysWhy() {
+        // A base that cannot keep its flash refuses a save with a status of its own.
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        QTemporaryFile notAFolder;
+        QVERIFY(notAFolder.open());
+        auto firmware = std::make_shared<WheelBaseFirmware>();
+        firmware->setStreamRate(WheelBaseFirmware::StreamRate::Off);
+        firmware->setStateFile(notAFolder.fileName() + "/wheel.state");
+        f.firmware = firmware;
+        f.sim->plugWheelBase(firmware);
+        QVERIFY(f.waitConnectedAndSettled());
+        f.w().setSelectedProfileIndex(1);
+        f.w().ui.basePage->btnSaveProfile->click();
+        QTRY_VERIFY2(f.panel(0).contains("] Profile 2 was not saved: the wheel base refused it"),
+                     qPrintable(f.panel(0)));
+
+        // A refused load: its answer comes before the records; the load still ends once.
+        f.w().ui.basePage->btnLoadProfile->click();
+        QByteArray refusal;
+        for (const int byte : {144, 254, 2, 7, 1})
+            refusal.append(static_cast<char>(byte));
+        deliver(f.w(), refusal);
+        QTRY_COMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("0"));
+        QVERIFY2(f.panel(0).endsWith("] Profile 2 was not loaded: the wheel base refused it "
+                                     "(status 1)"),
+                 qPrintable(f.panel(0)));
+        QVERIFY(f.logLines().filter("Profile 2 loaded").isEmpty());
     }
 
     void aLoadStopsAtTheFirstRequestTheBaseWasNotReadyFor_data() {
@@ -145,7 +227,8 @@ private slots:
         });
         f.w().ui.basePage->btnLoadProfile->click();
         QCOMPARE(commandsReceived(*f.firmware), sent);
-        QVERIFY2(f.panel(0).endsWith("] Device not ready"), qPrintable(f.panel(0)));
+        QVERIFY2(f.panel(0).endsWith("] Profile 3 was not loaded: Device not ready"),
+                 qPrintable(f.panel(0)));
         QCOMPARE(f.w().profiles->ProfileLoading.lines(), trackerBefore);
         QCOMPARE(f.settingsFile(), settingsBefore);
     }

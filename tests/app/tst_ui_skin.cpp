@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -18,6 +19,19 @@
 #include "SkinManager.h"
 
 using namespace karvo;
+
+namespace {
+
+// The relative luminance of a colour plus 0.05, so that two of them divide into a contrast ratio.
+double contrastLuminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF()) +
+           0.05;
+}
+
+}  // namespace
 
 class TestUiSkin : public QObject {
     Q_OBJECT
@@ -94,6 +108,33 @@ private slots:
                 best = std::max(best, std::max(here, around) / std::min(here, around));
             }
         }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+    }
+
+    // An unticked check item of a menu ("Start with the Desktop") shows its empty box: the
+    // indicator's area holds a frame that stands out from the menu (3 to 1).
+    void uncheckedMenuItemsShowTheirBox_data() { uncheckedBoxesShowTheirFrame_data(); }
+    void uncheckedMenuItemsShowTheirBox() {
+        QFETCH(QString, skin);
+        SkinManager skins;
+        skin.isEmpty() ? skins.applyStartupLook() : skins.setSkin(skin);
+        QMenu menu;
+        QAction* item = menu.addAction(QStringLiteral("Start with the Desktop"));
+        item->setCheckable(true);
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QImage image = menu.grab().toImage();
+        const QRect row = menu.actionGeometry(item);
+        const double around = contrastLuminance(image.pixelColor(row.right() - 4, row.center().y()));
+        double best = 1;
+        // The indicator sits in the item's left margin, before the text.
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x < row.left() + 24; ++x) {
+                const double here = contrastLuminance(image.pixelColor(x, y));
+                best = std::max(best, std::max(here, around) / std::min(here, around));
+            }
+        }
+        menu.hide();
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
     }
 

@@ -7,6 +7,7 @@ set(KARVO_UI_DIR ${CMAKE_SOURCE_DIR}/src/app)
 qt_add_resources(KARVO_UI_TEST_RESOURCES ${KARVO_UI_DIR}/resources/app.qrc)
 add_library(karvo_ui_under_test STATIC
   ${KARVO_UI_DIR}/BasePage.cpp
+  ${KARVO_UI_DIR}/NoBasePanel.cpp
   ${KARVO_UI_DIR}/HardwarePage.cpp
   ${KARVO_UI_DIR}/DebugPage.cpp
   ${KARVO_UI_DIR}/GamesPage.cpp

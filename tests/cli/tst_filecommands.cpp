@@ -294,8 +294,8 @@ void TestFileCommands::restoreAsksFirst_data() {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<int>("code");
     QTest::newRow("no terminal") << false << "" << 2;
-    QTest::newRow("answered no") << true << "n" << 2;
-    QTest::newRow("answered nothing") << true << "" << 2;
+    QTest::newRow("answered no") << true << "n" << 1;
+    QTest::newRow("answered nothing") << true << "" << 1;
     QTest::newRow("answered yes") << true << " Yes" << 0;
 }
 
@@ -321,6 +321,8 @@ void TestFileCommands::restoreAsksFirst() {
     QCOMPARE(run.code, code);
     QCOMPARE(asked.contains(file), terminal);
     QCOMPARE(fixture->traced('>').isEmpty(), code != 0);
+    // A declined question is a cancellation, not a usage error.
+    QCOMPARE(run.err.contains(QStringLiteral("cancelled")), code == 1);
 }
 
 void TestFileCommands::hostileInputSendsNothing_data() {

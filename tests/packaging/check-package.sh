@@ -39,6 +39,8 @@ usr="$work/root/usr"
 desktop-file-validate "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry"
 grep -qx 'Exec=karvo-wheel-config' "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry's Exec"
 grep -qx 'Icon=karvo-wheel-config' "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry's Icon"
+grep -qx 'Exec=karvo-wheel-config --simulate' "$usr/share/applications/karvo-wheel-config.desktop" ||
+  fail "desktop entry's action with the simulated wheel base"
 appstreamcli validate --no-net "$usr/share/metainfo/org.example.karvo.WheelConfig.metainfo.xml" || fail "AppStream metadata"
 for part in '<description>' '<screenshot type="default">' '<release version="'; do
   grep -qF "$part" "$usr/share/metainfo/org.example.karvo.WheelConfig.metainfo.xml" || fail "AppStream metadata lacks $part"

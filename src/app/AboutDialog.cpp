@@ -1,0 +1,92 @@
+#include "AboutDialog.h"
+
+#include "GamesController.h"
+#include "TMainForm.h"
+#include "TamselConfig.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace karvo {
+
+namespace {
+
+QLabel* selectableLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString absolute(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(TMainForm& window) : QDialog(&window), window_(window) {
+    setObjectName(QStringLiteral("aboutDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(window.windowIcon().pixmap(64, 64));
+    auto* title = new QLabel(kApplicationTitle, this);
+    title->setObjectName(QStringLiteral("lblAboutTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
+    lblAboutVersion = selectableLabel("lblAboutVersion", this);
+    lblAboutFirmware = selectableLabel("lblAboutFirmware", this);
+    lblAboutFiles = selectableLabel("lblAboutFiles", this);
+    auto* copyright = new QLabel(QStringLiteral("Copyright \u00A9 2020 Karvo"), this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    auto* names = new QVBoxLayout;
+    names->addWidget(title);
+    names->addWidget(lblAboutVersion);
+    names->addWidget(lblAboutFirmware);
+    heading->addLayout(names, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addSpacing(8);
+    layout->addWidget(lblAboutFiles);
+    layout->addWidget(copyright);
+    layout->addWidget(buttons);
+    setMinimumWidth(560);
+    refresh();
+}
+
+QString AboutDialog::versionText() { return QStringLiteral("Version " KARVO_VERSION); }
+
+void AboutDialog::refresh() {
+    lblAboutVersion->setText(versionText());
+    // The status bar's firmware panel holds the version once the base has answered.
+    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    const QString firmware = window_.ui.statusBar->panelText(5);
+    if (window_.link->isUp() && version.match(firmware).hasMatch())
+        lblAboutFirmware->setText(QStringLiteral("Wheel base firmware %1").arg(firmware));
+    else if (window_.link->isUp())
+        lblAboutFirmware->setText(QStringLiteral("Wheel base connected; its firmware version has "
+                                                 "not been read yet"));
+    else
+        lblAboutFirmware->setText(QStringLiteral("No wheel base connected"));
+
+    QStringList files;
+    files << QStringLiteral("Settings: ") + absolute(window_.TamselConfig1->filePath());
+    const QString logPath = window_.log->logFilePath();
+    files << QStringLiteral("Application log: ") +
+                 (logPath.isEmpty() ? QStringLiteral("none") : absolute(logPath));
+    files << QStringLiteral("Games: ") + absolute(window_.games->watcher().filePath());
+    files << QStringLiteral("Debug log (with \"Log to File\"): ") +
+                 absolute(window_.logFileName());
+    lblAboutFiles->setText(QStringLiteral("Files in use:\n") + files.join(u'\n'));
+}
+
+}  // namespace karvo

@@ -1,0 +1,43 @@
+#include "HelpWindow.h"
+
+#include "MainWindowUi.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace karvo {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kApplicationTitle + QStringLiteral(" Help"));
+
+    guideText = new QTextBrowser(this);
+    guideText->setObjectName(QStringLiteral("guideText"));
+    guideText->setAccessibleName(QStringLiteral("User guide"));
+    guideText->setOpenExternalLinks(true);
+    guideText->document()->setDocumentMargin(14);
+    guideText->setMarkdown(guideMarkdown());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("helpButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(guideText, 1);
+    layout->addWidget(buttons);
+    resize(780, 620);
+}
+
+QString HelpWindow::guideMarkdown() {
+    QFile file(QStringLiteral(":/guide/USER-GUIDE.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("# Help\n\nThe user guide is missing from this build.");
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace karvo

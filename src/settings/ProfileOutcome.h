@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace karvo {
+
+class SystemLog;
+
+// What became of a profile load or save, said in words once it has finished (for a load: after
+// the loaded settings were applied again). The protocol lines of the packets stay as they are;
+// these words come after them.
+struct ProfileOutcome {
+    enum class Command { Load, Save };
+
+    Command command = Command::Load;
+    int profileIndex = 0;  // 0 for "Profile 1"
+    QString failure;       // empty when it was done
+
+    static ProfileOutcome done(Command command, int profileIndex) {
+        return {command, profileIndex, QString()};
+    }
+    static ProfileOutcome failed(Command command, int profileIndex, const QString& reason) {
+        return {command, profileIndex, reason};
+    }
+
+    // "Profile 2 loaded", "Profile 2 saved", "Profile 2 was not loaded: REASON",
+    // "Profile 2 was not saved: REASON".
+    QString text() const;
+};
+
+// Why the wheel base's answer to a load or a save (its status byte) means it was not done;
+// empty for status 0, which means it was.
+QString profileAnswerFailure(quint8 status);
+
+// Puts the words on the status line and in the system log (the view and application.log).
+void reportProfileOutcome(SystemLog& log, const ProfileOutcome& outcome);
+
+}  // namespace karvo

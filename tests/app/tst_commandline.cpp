@@ -1,0 +1,130 @@
+// The window program's command line: read before any window system is touched, so that help,
+// version and mistakes are answered without a display; the toolkit's own options pass through.
+
+#include "CommandLine.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+using namespace karvo;
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The installed program as a terminal without any display would run it.
+Run runProgram(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KARVO_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parses_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("error");  // a part of it
+        QTest::newRow("nothing") << QStringList{} << int(Action::Run) << "";
+        QTest::newRow("help") << QStringList{"--help"} << int(Action::ShowHelp) << "";
+        QTest::newRow("short help") << QStringList{"-h"} << int(Action::ShowHelp) << "";
+        QTest::newRow("help after a mistake in values")
+            << QStringList{"--trace", "t.log", "--help"} << int(Action::ShowHelp) << "";
+        QTest::newRow("version") << QStringList{"--version"} << int(Action::ShowVersion) << "";
+        QTest::newRow("toolkit options")
+            << QStringList{"-session", "1a2b3c", "-platform", "offscreen", "-style=fusion",
+                           "--reverse", "--simulate"}
+            << int(Action::Run) << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << int(Action::Refuse)
+                                        << "unknown option \"--bogus\"";
+        QTest::newRow("single-dash spelling of ours")
+            << QStringList{"-simulate"} << int(Action::Refuse) << "unknown option";
+        QTest::newRow("flag with a value")
+            << QStringList{"--simulate=yes"} << int(Action::Refuse) << "unknown option";
+        QTest::newRow("stray argument")
+            << QStringList{"profile.json"} << int(Action::Refuse) << "unexpected argument";
+        QTest::newRow("missing value")
+            << QStringList{"--simulate", "--trace"} << int(Action::Refuse) << "needs a value";
+        QTest::newRow("toolkit option without its value")
+            << QStringList{"-session"} << int(Action::Refuse) << "needs a value";
+        QTest::newRow("trace alone")
+            << QStringList{"--trace", "t.log"} << int(Action::Refuse) << "--trace needs --simulate";
+        QTest::newRow("unknown rate") << QStringList{"--simulate", "--stream", "fast"}
+                                      << int(Action::Refuse) << "unknown statistics rate \"fast\"";
+    }
+    void parses() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, error);
+        const CommandLine line = CommandLine::parse(arguments);
+        QCOMPARE(int(line.action), action);
+        QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    }
+
+    void takesOurOptionsInBothSpellings() {
+        const CommandLine line = CommandLine::parse(
+            {"--simulate", "--trace=wire.log", "--stream", "max", "--hidden", "--screenshots",
+             "shots"});
+        QCOMPARE(int(line.action), int(Action::Run));
+        QVERIFY(line.simulate);
+        QVERIFY(line.hidden);
+        QCOMPARE(line.tracePath, QStringLiteral("wire.log"));
+        QCOMPARE(line.streamRate, QStringLiteral("max"));
+        QVERIFY(line.screenshots);
+        QCOMPARE(line.screenshotsDir, QStringLiteral("shots"));
+    }
+
+    void answersWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << "Usage: karvo-wheel-config [options]\n" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "karvo-wheel-config " KARVO_VERSION "\n" << "";
+        QTest::newRow("help with a session to restore")
+            << QStringList{"-session", "1a2b3c", "--help"} << 0
+            << "Usage: karvo-wheel-config [options]\n" << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << ""
+            << "karvo-wheel-config: unknown option \"--bogus\"\n";
+    }
+    void answersWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.code, code);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+        // The usage names the program as users start it, never the internal path.
+        QVERIFY(!run.out.contains(QStringLiteral("KarvoWheelConfig")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,300 @@
+// What a newcomer meets: the banner while no wheel base can be used and its two buttons, the
+// simulated copy's title, the user guide, About, Preferences, the tray's tick on the active
+// profile and where the file dialogs open.
+
+#include "AboutDialog.h"
+#include "AppFixture.h"
+#include "Autostart.h"
+#include "FileDialogFolder.h"
+#include "GamesPage.h"
+#include "GuideController.h"
+#include "HelpWindow.h"
+#include "NoBasePanel.h"
+#include "PreferencesDialog.h"
+#include "ProfileFileActions.h"
+#include "TamselConfig.h"
+#include "TrayIcon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+using State = NoBasePanel::State;
+
+NoBasePanel& panel(AppFixture& f) { return *f.w().ui.basePage->noBasePanel; }
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The ticked entries of the tray icon's profile list.
+QList<int> trayTicks(AppFixture& f) {
+    QList<int> ticked;
+    const QList<QAction*> entries = f.w().tray->profileActions();
+    for (int index = 0; index < entries.size(); ++index)
+        if (entries[index]->isChecked())
+            ticked << index;
+    return ticked;
+}
+
+template <typename Window>
+Window* opened(AppFixture& f, const char* name) {
+    return f.w().findChild<Window*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TestGuide : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Autostart entries and the documents folder land in a home of the test's own.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
+    }
+    void cleanup() {
+        GuideController::setProgramStarter({});
+        ProfileFileActions::setSaveFileHook({});
+        FileDialogFolder::reset();
+        qunsetenv("KARVO_LAUNCHER");
+    }
+
+    void bannerFollowsTheWheelBase() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        // Nothing is said before the first search has ended.
+        QCOMPARE(panel(f).state(), State::Hidden);
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        QVERIFY(!panel(f).isHidden());
+        QCOMPARE(panel(f).title(), QStringLiteral("No wheel base found"));
+        QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("plugged in by USB")));
+        QVERIFY(!panel(f).btnCheckSetup->accessibleName().isEmpty());
+        QVERIFY(!panel(f).btnTrySimulated->accessibleName().isEmpty());
+
+        // Plugged in: the banner goes; unplugged: it comes back.
+        const QString path = f.sim->plugWheelBase();
+        QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
+        QTRY_COMPARE(panel(f).state(), State::Hidden);
+        QVERIFY(panel(f).isHidden());
+        f.sim->unplug(path);
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        QVERIFY(!panel(f).isHidden());
+    }
+
+    void bannerSaysWhenTheBaseCannotBeOpened() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        f.sim->setNotifications(false);
+        const QString path = f.sim->plugWheelBase();
+        f.sim->setAccessDenied(path, true);
+        f.sim->setNotifications(true);
+        f.w().link->runPass();
+        QCOMPARE(panel(f).state(), State::NoAccess);
+        QCOMPARE(panel(f).title(), QStringLiteral("The wheel base cannot be opened"));
+        QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
+    }
+
+    void checkSetupListsWhatToCheckInOrder() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        panel(f).btnCheckSetup->click();
+        auto* box = opened<QMessageBox>(f, "setupCheck");
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        const QString text = box->text();
+        qsizetype last = -1;
+        for (const char* step : {"USB cable and power", "lsusb", "/dev/hidraw",
+                                 "Install Device Access Rule", "Another program"}) {
+            const qsizetype at = text.indexOf(QString::fromLatin1(step));
+            QVERIFY2(at > last, step);
+            last = at;
+        }
+        // Asked again, the open one comes to the front; there is still one.
+        panel(f).btnCheckSetup->click();
+        QCOMPARE(f.w().findChildren<QMessageBox*>(QStringLiteral("setupCheck")).size(), 1);
+    }
+
+    void trySimulatedStartsTheProgramAgain_data() {
+        QTest::addColumn<QString>("launcher");
+        QTest::newRow("build tree") << QString();
+        QTest::newRow("installed") << QStringLiteral("/usr/bin/karvo-wheel-config");
+    }
+    void trySimulatedStartsTheProgramAgain() {
+        QFETCH(QString, launcher);
+        if (!launcher.isEmpty())
+            qputenv("KARVO_LAUNCHER", launcher.toLocal8Bit());
+        QStringList started;
+        GuideController::setProgramStarter(
+            [&started](const QString& program, const QStringList& arguments, QString*) {
+                started << program << arguments;
+                return true;
+            });
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        panel(f).btnTrySimulated->click();
+        const QString program =
+            launcher.isEmpty() ? QCoreApplication::applicationFilePath() : launcher;
+        QCOMPARE(started, (QStringList{program, QStringLiteral("--simulate")}));
+        QVERIFY(f.boxes.isEmpty());
+    }
+
+    void aSimulatedCopyThatCannotStartSaysWhy() {
+        GuideController::setProgramStarter([](const QString&, const QStringList&, QString* error) {
+            *error = QStringLiteral("No such file or directory");
+            return false;
+        });
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->trySimulatedWheelBase();
+        QCOMPARE(f.boxes, QStringList{QStringLiteral("The simulated wheel base could not be "
+                                                     "started: No such file or directory.")});
+    }
+
+    void theSimulatedCopySaysSoInItsTitle() {
+        AppFixture f;
+        GuideController::markSimulated(f.w());
+        QCOMPARE(f.w().windowTitle(), QStringLiteral("Karvo Wheel Configuration (Simulated)"));
+    }
+
+    void helpShowsTheGuideShippedWithTheProgram() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().ui.H2->trigger();
+        auto* help = opened<HelpWindow>(f, "helpWindow");
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        // The one source in the repository is what the program shows.
+        QCOMPARE(HelpWindow::guideMarkdown().toUtf8(),
+                 readAll(QStringLiteral(KARVO_SOURCE_DIR "/docs/USER-GUIDE.md")));
+        const QString shown = help->guideText->toPlainText();
+        for (const char* heading : {"Getting started", "The pages", "Profiles", "Files and backups",
+                                    "Games", "The command line", "Troubleshooting"})
+            QVERIFY2(shown.contains(QString::fromLatin1(heading)), heading);
+        QVERIFY(!shown.contains(QStringLiteral("## ")));  // formatted, not the source text
+        f.w().ui.H2->trigger();
+        QCOMPARE(f.w().findChildren<HelpWindow*>().size(), 1);
+    }
+
+    void aboutShowsVersionFirmwareAndFiles() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        QTRY_COMPARE(panel(f).state(), State::NoBase);
+        f.w().ui.N1->trigger();
+        auto* about = opened<AboutDialog>(f, "aboutDialog");
+        QVERIFY(about);
+        QCOMPARE(about->lblAboutVersion->text(), QStringLiteral("Version " KARVO_VERSION));
+        QCOMPARE(about->lblAboutFirmware->text(), QStringLiteral("No wheel base connected"));
+        const QString files = about->lblAboutFiles->text();
+        QVERIFY2(files.contains(f.settingsPath), qPrintable(files));
+        QVERIFY(files.contains(f.dir.filePath(QStringLiteral("application.log"))));
+        QVERIFY(files.contains(f.dir.filePath(QStringLiteral("games.json"))));
+
+        // Connected, it names the firmware the base reported.
+        const QString path = f.sim->plugWheelBase();
+        QVERIFY(f.waitConnectedAndSettled());
+        QTRY_VERIFY(!f.panel(5).isEmpty());
+        f.w().ui.N1->trigger();
+        QCOMPARE(about->lblAboutFirmware->text(),
+                 QStringLiteral("Wheel base firmware ") + f.panel(5));
+        f.sim->unplug(path);
+    }
+
+    void preferencesActThroughTheWindowsOwnControls() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        // The themes' pictures, looked up in the working folder.
+        QVERIFY(QFile::link(QStringLiteral(KARVO_SOURCE_DIR "/themes"),
+                            f.dir.filePath(QStringLiteral("themes"))));
+        f.w().ui.P1->trigger();
+        auto* dialog = opened<PreferencesDialog>(f, "preferencesDialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        const MainWindowUi& ui = f.w().ui;
+        QCOMPARE(dialog->prefTheme->currentIndex(),
+                 ui.D1->isChecked() ? 0 : ui.L1->isChecked() ? 1 : -1);
+
+        dialog->prefTheme->setCurrentIndex(1);
+        emit dialog->prefTheme->activated(1);
+        QVERIFY(f.w().ui.L1->isChecked());
+        QVERIFY(f.settingsFile().contains("[Themes]\r\nActive=1\r\n"));
+
+        dialog->prefLogToFile->click();
+        QVERIFY(f.w().ui.debugPage->enableLogTofile->isChecked());
+        QVERIFY(f.settingsFile().contains("[Debug]\r\nLogToFile=1\r\n"));
+        dialog->prefLogFile->setText(QStringLiteral("wheel.log"));
+        emit dialog->prefLogFile->editingFinished();
+        QCOMPARE(f.w().ui.debugPage->LogfileSelector->text(), QStringLiteral("wheel.log"));
+
+        dialog->prefStartWithDesktop->click();
+        QVERIFY(f.w().ui.StartWithDesktop->isChecked());
+        QVERIFY(Autostart::isEnabled());
+        dialog->prefStartWithDesktop->click();
+        QVERIFY(!Autostart::isEnabled());
+
+        const bool switching = f.w().ui.gamesPage->chkGamesEnabled->isChecked();
+        dialog->prefGamesEnabled->click();
+        QCOMPARE(f.w().ui.gamesPage->chkGamesEnabled->isChecked(), !switching);
+        dialog->prefGamesDefault->setCurrentIndex(3);
+        emit dialog->prefGamesDefault->activated(3);
+        QCOMPARE(f.w().ui.gamesPage->cGamesDefault->currentIndex(), 3);
+        const QByteArray games = f.fileInCwd(QStringLiteral("games.json"));
+        QVERIFY2(games.contains("\"defaultProfile\": 3"), games.constData());
+
+        // A change made where the setting always was shows when the dialog is asked for again.
+        f.w().ui.D1->trigger();
+        f.w().ui.P1->trigger();
+        QCOMPARE(dialog->prefTheme->currentIndex(), 0);
+        QVERIFY(f.boxes.isEmpty());
+    }
+
+    void trayTicksTheActiveProfile() {
+        AppFixture f;
+        QVERIFY(f.waitConnectedAndSettled());
+        QCOMPARE(trayTicks(f), QList<int>{0});
+        f.w().setSelectedProfileIndex(3);
+        QCOMPARE(trayTicks(f), QList<int>{3});
+        // Chosen from the tray, even the entry already ticked stays ticked.
+        f.w().tray->profileActions().at(1)->trigger();
+        QCOMPARE(trayTicks(f), QList<int>{1});
+        f.w().tray->profileActions().at(1)->trigger();
+        QCOMPARE(trayTicks(f), QList<int>{1});
+        f.w().setSelectedProfileIndex(-1);
+        QCOMPARE(trayTicks(f), QList<int>{});
+    }
+
+    void fileDialogsStartInDocumentsThenTheLastFolder() {
+        const QDir home(home_.path());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QDir(documents).removeRecursively();
+        // Without a documents folder: the home folder.
+        QCOMPARE(FileDialogFolder::start(), home.absolutePath());
+        QVERIFY(home.mkpath(documents));
+        QCOMPARE(FileDialogFolder::start(), documents);
+
+        // A file chosen in a dialog: its folder is where the next dialog opens.
+        const QString elsewhere = home.filePath(QStringLiteral("rigs"));
+        QVERIFY(home.mkpath(elsewhere));
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        ProfileFileActions::setSaveFileHook([&elsewhere](const QString&, const QString& suggested) {
+            return QDir(elsewhere).filePath(suggested);
+        });
+        f.w().ui.actExportProfile->trigger();
+        QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Profile 1.json"))));
+        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        // A cancelled dialog changes nothing; a folder that has gone is not offered.
+        FileDialogFolder::remember(QString());
+        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        QVERIFY(QDir(elsewhere).removeRecursively());
+        QCOMPARE(FileDialogFolder::start(), documents);
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
+QTEST_MAIN(TestGuide)
+#include "tst_guide.moc"
