@@ -16,12 +16,12 @@ namespace karvo {
 
 namespace {
 
-// Twelve distinguishable line colours, first for a dark background, then for a light one. The
-// first is the total force, drawn boldest.
+// Twelve distinguishable line colours, first for a dark background, then for a light one, each
+// at least 3:1 against its plot's background. The first is the total force, drawn boldest.
 constexpr QRgb kDarkColours[] = {0xffffff, 0x5aa9ff, 0xffb454, 0x7ee081, 0xff6e6e, 0xc792ea,
                                  0x4dd0e1, 0xf48fb1, 0xd4e157, 0xffd54f, 0x90a4ae, 0xa1887f};
 constexpr QRgb kLightColours[] = {0x111111, 0x1565c0, 0xe65100, 0x2e7d32, 0xc62828, 0x6a1b9a,
-                                  0x00838f, 0xad1457, 0x827717, 0xf9a825, 0x455a64, 0x5d4037};
+                                  0x00838f, 0xad1457, 0x827717, 0xa86400, 0x455a64, 0x5d4037};
 constexpr int kColourCount = static_cast<int>(std::size(kDarkColours));
 
 constexpr int kMargin = 2;
