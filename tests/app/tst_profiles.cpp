@@ -1,6 +1,7 @@
 // Profile load, save, the tracker that re-applies a loaded profile, and the remembered profile.
 
 #include "AppFixture.h"
+#include "FirmwareRecords.h"
 #include "ProfileOutcome.h"
 
 #include <QComboBox>
@@ -26,7 +27,13 @@ QByteArray answerFor(quint8 requestId) {
     QByteArray bytes;
     bytes.append(static_cast<char>(type));
     bytes.append(static_cast<char>(requestId));
-    bytes.append(QByteArray(47, '\0'));
+    if (requestId == 227) {
+        // A wheel base record the "Apply" that follows may send: every field inside its range.
+        const auto record = encode(defaultWheelBaseConfig());
+        bytes.append(reinterpret_cast<const char*>(record.data()), TWheelBaseConfig::kSize);
+    } else {
+        bytes.append(QByteArray(47, '\0'));
+    }
     return bytes;
 }
 
