@@ -43,18 +43,18 @@ void addField(QGridLayout* grid, int row, int column, const QString& caption, QW
 }
 
 // The range told to assistive technology is what the record's field can carry.
-struct FieldRange {
+struct CarriedRange {
     double minimum;
     double maximum;
 };
 template <typename T>
-constexpr FieldRange rangeOf() {
+constexpr CarriedRange carriedRange() {
     return {static_cast<double>(std::numeric_limits<T>::lowest()),
             static_cast<double>(std::numeric_limits<T>::max())};
 }
 
 DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* name,
-                          FieldRange range, const QString& spokenName, QWidget* parent) {
+                          CarriedRange range, const QString& spokenName, QWidget* parent) {
     auto* edit = spoken(named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
     edit->setRange(range.minimum, range.maximum);
     return edit;
@@ -171,7 +171,7 @@ QWidget* HardwarePage::buildEncoder() {
     GroupEncoder = named(new QGroupBox(tr("Encoder"), GroupMotor), "GroupEncoder");
     QGridLayout* grid = formGrid(GroupEncoder);
     grid->setVerticalSpacing(3);
-    PPR = spinEdit(0, 1, 1000, "PPR", rangeOf<quint32>(), tr("Encoder pulses per revolution"),
+    PPR = spinEdit(0, 1, 1000, "PPR", carriedRange<quint32>(), tr("Encoder pulses per revolution"),
                    GroupEncoder);
     addField(grid, 0, 0, tr("&PPR"), PPR);
     chkAbsEncoder = named(new QCheckBox(tr("Absolute Encoder")), "chkAbsEncoder");
@@ -195,11 +195,11 @@ QWidget* HardwarePage::buildPid() {
                                    "controllerDirection", GroupPID);
     spoken(PIDMode, tr("PID mode"));
     spoken(controllerDirection, tr("PID direction"));
-    edtKp = spinEdit(2, 1, 30, "edtKp", rangeOf<float>(), tr("PID Kp"), GroupPID);
-    edtKi = spinEdit(2, 1, 10, "edtKi", rangeOf<float>(), tr("PID Ki"), GroupPID);
-    edtKd = spinEdit(2, 0.1, 1, "edtKd", rangeOf<float>(), tr("PID Kd"), GroupPID);
+    edtKp = spinEdit(2, 1, 30, "edtKp", carriedRange<float>(), tr("PID Kp"), GroupPID);
+    edtKi = spinEdit(2, 1, 10, "edtKi", carriedRange<float>(), tr("PID Ki"), GroupPID);
+    edtKd = spinEdit(2, 0.1, 1, "edtKd", carriedRange<float>(), tr("PID Kd"), GroupPID);
     edtKd->setDigitsOnly(true);
-    edtSampleTime = spinEdit(2, 1, 1, "edtSampleTime", rangeOf<quint32>(),
+    edtSampleTime = spinEdit(2, 1, 1, "edtSampleTime", carriedRange<quint32>(),
                              tr("PID sample time in milliseconds"), GroupPID);
     addField(grid, 0, 0, tr("Mod&e"), PIDMode);
     addField(grid, 1, 0, tr("Di&rection"), controllerDirection);
@@ -241,9 +241,9 @@ QWidget* HardwarePage::buildJoystick() {
         {&rzAxisMax, "rzAxisMax", tr("rzAxis Max."), 100000, tr("Z rotation axis maximum")},
     };
     for (int row = 0; row < 6; ++row) {
-        *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, rangeOf<qint32>(),
+        *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, carriedRange<qint32>(),
                                    left[row].spokenName, GroupJoystick);
-        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name, rangeOf<qint32>(),
+        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name, carriedRange<qint32>(),
                                     right[row].spokenName, GroupJoystick);
         addField(grid, row, 0, left[row].caption, *left[row].edit);
         addField(grid, row, 2, right[row].caption, *right[row].edit);
