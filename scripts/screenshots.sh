@@ -2,7 +2,8 @@
 # Builds the program and saves a picture of every page in both themes, with the simulated wheel
 # base streaming: base-dark.png, hardware-dark.png, debug-dark.png, games-dark.png,
 # base-light.png, ... at the design size, and the same with "-small" (base-dark-small.png, ...)
-# at the minimum window size.
+# at the minimum window size; then the menus, and help-*, preferences-*, about-*, and with the
+# simulated base unplugged first-start-* and setup-check-*, in both themes.
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail

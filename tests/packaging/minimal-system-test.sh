@@ -40,7 +40,7 @@ mmdebstrap --mode=root --variant=apt --format=directory --quiet \
   --aptopt="$work/acquire.conf" \
   --customize-hook='mkdir -p "$1/tmp/karvo"' \
   --customize-hook="copy-in $package /tmp/karvo" \
-  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/karvo/*.deb' \
+  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends '"/tmp/karvo/${package##*/}" \
   bookworm "$root" "${sources[@]}" > "$work/mmdebstrap.log" 2>&1 ||
   { cat "$work/mmdebstrap.log" >&2; echo "mmdebstrap could not make the tree with the package" >&2; exit 1; }
 
