@@ -53,6 +53,9 @@ done
 missing=$(chroot "$root" sh -c 'ldd /usr/lib/karvo-wheel-config/KarvoWheelConfig /usr/bin/karvo-wheel' |
   grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries missing: $missing"
+# Off screen needs no platform plugin of the desktop's; a desktop session does (X11 or Wayland).
+[ -n "$(find "$root/usr/lib" -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)" ] ||
+  fail "no X11 platform plugin for the window (qt6-qpa-plugins)"
 
 # The window, as a user would start it, until the simulated base is connected.
 run_in_tree() {
