@@ -26,7 +26,7 @@ Profiles::Profiles(CommandChannel& channel, TamselConfig& settings, SystemLog& l
 
 void Profiles::btnLoadProfileClick() {
     // Each packet reads the selected slot when its turn comes. A request the base was not ready
-    // for ends the load there ("Device not ready" is on the status line): following it would
+    // for ends the load there (the status line says it was not loaded): following it would
     // later re-apply editors that never received the profile. Without a device nothing is sent
     // and the load goes on to remember the profile.
     const int index = host_.selectedProfileIndex();

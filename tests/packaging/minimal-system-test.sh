@@ -40,7 +40,7 @@ mmdebstrap --mode=root --variant=apt --format=directory --quiet \
   --aptopt="$work/acquire.conf" \
   --customize-hook='mkdir -p "$1/tmp/karvo"' \
   --customize-hook="copy-in $package /tmp/karvo" \
-  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/karvo/*.deb' \
+  --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends '"/tmp/karvo/${package##*/}" \
   bookworm "$root" "${sources[@]}" > "$work/mmdebstrap.log" 2>&1 ||
   { cat "$work/mmdebstrap.log" >&2; echo "mmdebstrap could not make the tree with the package" >&2; exit 1; }
 
@@ -53,6 +53,9 @@ done
 missing=$(chroot "$root" sh -c 'ldd /usr/lib/karvo-wheel-config/KarvoWheelConfig /usr/bin/karvo-wheel' |
   grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries missing: $missing"
+# Off screen needs no platform plugin of the desktop's; a desktop session does (X11 or Wayland).
+[ -n "$(find "$root/usr/lib" -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)" ] ||
+  fail "no X11 platform plugin for the window (qt6-qpa-plugins)"
 
 # The window, as a user would start it, until the simulated base is connected.
 run_in_tree() {
