@@ -1,6 +1,7 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "CheckGroupBox.h"
 #include "CheckGroupBoxAccessible.h"
@@ -22,6 +23,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
         return new StatusPanelsAccessible(static_cast<StatusPanels*>(object));
     if (className == QLatin1String("karvo::ScrollingTextPanel"))
         return new ScrollingTextPanelAccessible(static_cast<ScrollingTextPanel*>(object));
+    // A plot is a chart: its name says which, its description the series and latest values.
+    if (className == QLatin1String("karvo::EnvelopePlot"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "EnvelopePlot.h"
 
+#include "AccessibleFactory.h"
+
 #include <time.h>
 
 #include <QAccessible>
@@ -69,6 +71,7 @@ qint64 threadCpuNs() {
 
 EnvelopePlot::EnvelopePlot(const QString& title, QWidget* parent)
     : QWidget(parent), title_(title) {
+    installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -436,8 +436,8 @@ void TestKarvoWheel::helpTexts_data() {
     QTest::newRow("help monitor") << QStringList{"help", "monitor"} << "--seconds S";
     QTest::newRow("profile --help") << QStringList{"profile", "--help"} << "active profile";
     QTest::newRow("--version") << QStringList{"--version"} << "karvo-wheel ";
-    QTest::newRow("--help: --direct") << QStringList{"--help"} << "--direct            talk to";
-    QTest::newRow("--help: exit code 5") << QStringList{"--help"} << "5 in use by another program";
+    QTest::newRow("--help: --direct") << QStringList{"--help"} << "--direct            send to the wheel base directly";
+    QTest::newRow("--help: exit code 5") << QStringList{"--help"} << "5 another program holds the wheel base";
 }
 
 void TestKarvoWheel::helpTexts() {
