@@ -202,6 +202,57 @@ private slots:
         QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(4));
         stop(*window);
     }
+
+    // The companion asks the window: the same output and exit codes as a run on a base of its
+    // own (--direct), and the window shows what was done.
+    void companionGoesThroughTheWindow() {
+        ProgramCopy copy;
+        auto window = copy.start({QStringLiteral("--simulate")});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(kSimulated), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(status(kSimulated).value("connected").toBool(), 60000);
+        const auto companion = [&copy](QStringList arguments) {
+            QProcess process;
+            process.setProcessEnvironment(copy.env);
+            process.setWorkingDirectory(copy.dir.path());
+            process.start(QStringLiteral(KARVO_COMPANION_PATH),
+                          QStringList{QStringLiteral("--simulate")} + arguments);
+            process.waitForFinished(60000);
+            return std::make_pair(process.exitCode(),
+                                  QString::fromUtf8(process.readAllStandardOutput()));
+        };
+        const QStringList commands[] = {
+            {"profile", "load", "2"},
+            {"set", "wheelBase.steeringAngle=540", "--save"},
+            {"calibrate"},
+        };
+        for (const QStringList& command : commands) {
+            const auto [code, out] = companion(command);
+            const auto [directCode, directOut] = companion(QStringList{"--direct"} + command);
+            QCOMPARE(code, 0);
+            QCOMPARE(code, directCode);
+            QCOMPARE(out, directOut);
+        }
+        QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(2));
+        const QJsonObject records =
+            QJsonDocument::fromJson(
+                call(kSimulated, "ReadRecords", {2, 2000u}).arguments().value(0).toString().toUtf8())
+                .object();
+        QCOMPARE(records.value("wheelBase").toObject().value("steeringAngle").toInt(), 540);
+
+        const QString backup = copy.dir.filePath("backup.json");
+        QCOMPARE(companion({"backup", backup}).first, 0);
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(file.readAll()).isObject());
+        // The window's log names each request that moved the motor or wrote the flash.
+        stop(*window);
+        QFile log(copy.dir.filePath("application.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        for (const char* request : {"LoadProfile(2)", "WriteRecords(2, save)", "Calibrate(2)", "Backup"})
+            QVERIFY2(lines.contains(QByteArray("Bus request: ") + request + " from karvo-wheel (pid "),
+                     request);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstOneOwner)
