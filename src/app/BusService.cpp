@@ -292,44 +292,41 @@ bool refused(const std::optional<TProfileCommandAnswer>& answer) {
 }  // namespace
 
 void BusService::LoadProfile(int profile, uint timeoutMs) {
-    auto call = delay(QStringLiteral("LoadProfile(%1)").arg(profile), true);
+    profileCommand(profile, timeoutMs, false);
+}
+
+void BusService::SaveProfile(int profile, uint timeoutMs) {
+    profileCommand(profile, timeoutMs, true);
+}
+
+void BusService::profileCommand(int profile, uint timeoutMs, bool save) {
+    auto call = delay(QStringLiteral("%1(%2)")
+                          .arg(save ? QStringLiteral("SaveProfile") : QStringLiteral("LoadProfile"))
+                          .arg(profile),
+                      true);
     if (!checkProfile(profile, false, call)) return;
     auto answer = std::make_shared<std::shared_ptr<std::optional<TProfileCommandAnswer>>>();
     queue(
-        QStringLiteral("Load Profile %1").arg(profile), call, timeoutMs,
-        [this, profile, answer] {
+        QStringLiteral("%1 Profile %2").arg(save ? QStringLiteral("Save") : QStringLiteral("Load")).arg(profile),
+        call, timeoutMs,
+        [this, profile, answer, save] {
             // Chosen by hand: the game switcher leaves it until the game running now ends.
             if (window_.games) window_.games->watcher().profileChosenByUser(profile);
             *answer = watchProfileAnswer(window_);
             window_.setSelectedProfileIndex(profile - 1);
-            window_.profiles->btnLoadProfileClick();
+            if (save)
+                window_.profiles->btnSaveProfileClick();
+            else
+                window_.profiles->btnLoadProfileClick();
         },
-        [call, answer, profile] {
-            if (*answer && refused(**answer))
-                call->fail(BusError::Refused,
-                           QStringLiteral("the wheel base refused to load Profile %1 (slot %2)")
-                               .arg(profile)
-                               .arg(profileSlot(profile - 1)));
-        });
-}
-
-void BusService::SaveProfile(int profile, uint timeoutMs) {
-    auto call = delay(QStringLiteral("SaveProfile(%1)").arg(profile), true);
-    if (!checkProfile(profile, false, call)) return;
-    auto answer = std::make_shared<std::shared_ptr<std::optional<TProfileCommandAnswer>>>();
-    queue(
-        QStringLiteral("Save Profile %1").arg(profile), call, timeoutMs,
-        [this, profile, answer] {
-            if (window_.games) window_.games->watcher().profileChosenByUser(profile);
-            *answer = watchProfileAnswer(window_);
-            window_.setSelectedProfileIndex(profile - 1);
-            window_.profiles->btnSaveProfileClick();
-        },
-        [call, answer, profile] {
-            if (*answer && refused(**answer))
-                call->fail(BusError::Refused,
-                           QStringLiteral("the wheel base refused to save slot %1")
-                               .arg(profileSlot(profile - 1)));
+        [call, answer, profile, save] {
+            if (!*answer || !refused(**answer)) return;
+            const quint8 slot = profileSlot(profile - 1);
+            call->fail(BusError::Refused,
+                       save ? QStringLiteral("the wheel base refused to save slot %1").arg(slot)
+                            : QStringLiteral("the wheel base refused to load Profile %1 (slot %2)")
+                                  .arg(profile)
+                                  .arg(slot));
         });
 }
 

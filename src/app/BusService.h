@@ -55,6 +55,8 @@ private:
     // The reply to the call being handled comes later; the returned call answers it.
     std::shared_ptr<Call> delay(const QString& what, bool logCaller);
     bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
+    // "Load" or "Save" of the window for a profile, watched for the base's refusal.
+    void profileCommand(int profile, uint timeoutMs, bool save);
     // Queues the call's transaction; it fails with NoDevice or NotAccessible when the base is
     // not there at its turn. `done` runs when it has ended well, before the plain reply.
     void queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs,

@@ -222,6 +222,7 @@ private slots:
         };
         const QStringList commands[] = {
             {"profile", "load", "2"},
+            {"profile", "save", "2"},
             {"set", "wheelBase.steeringAngle=540", "--save"},
             {"calibrate"},
         };
@@ -249,7 +250,8 @@ private slots:
         QFile log(copy.dir.filePath("application.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray lines = log.readAll();
-        for (const char* request : {"LoadProfile(2)", "WriteRecords(2, save)", "Calibrate(2)", "Backup"})
+        for (const char* request :
+             {"LoadProfile(2)", "SaveProfile(2)", "WriteRecords(2, save)", "Calibrate(2)", "Backup"})
             QVERIFY2(lines.contains(QByteArray("Bus request: ") + request + " from karvo-wheel (pid "),
                      request);
     }
