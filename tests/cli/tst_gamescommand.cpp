@@ -8,8 +8,10 @@
 
 #include "GamesCommand.h"
 #include "GamesFile.h"
+#include "NoFileGrowth.h"
 
 using namespace karvo;
+using karvo::test::NoFileGrowth;
 
 namespace {
 
@@ -177,14 +179,14 @@ private slots:
     }
 
     void aFailedWriteExitsWithOne() {
-        if (::getuid() == 0)
-            QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
         const QString path = dir.filePath("games.json");
         QCOMPARE(run({"default", "2"}, path).code, 0);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const Run r = run({"default", "3"}, path);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Run r{};
+        {
+            NoFileGrowth full;  // the disk is full, for root too
+            r = run({"default", "3"}, path);
+        }
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.startsWith("karvo-wheel games: Cannot write file \"" + path + "\""),
                  qPrintable(r.err));

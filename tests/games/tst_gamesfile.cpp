@@ -12,8 +12,10 @@
 #include "GamesFile.h"
 #include "KarvoError.h"
 #include "NoFileGrowth.h"
+#include "ReadOnlyFolder.h"
 
 using namespace karvo;
+using karvo::test::checkInReadOnlyFolder;
 using karvo::test::NoFileGrowth;
 
 class TestGamesFile : public QObject {
@@ -200,8 +202,6 @@ private slots:
 
     void aFailedSaveLeavesTheOldFile() {
         QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && ::getuid() == 0)
-            QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
         const QString path = dir.filePath("games.json");
         GamesConfig old;
@@ -209,21 +209,23 @@ private slots:
         GamesFile::save(path, old);
         GamesConfig changed;
         changed.enabled = false;
-        QString message;
-        {
-            std::optional<NoFileGrowth> full;
-            if (readOnlyFolder)
-                QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-            else
-                full.emplace();
+        const auto saveFails = [&path, &changed] {
             try {
                 GamesFile::save(path, changed);
             } catch (const KarvoError& error) {
-                message = error.message();
+                if (error.message().startsWith("Cannot write file \"" + path + "\"")) return true;
+                std::fprintf(stderr, "unexpected error: %s\n", qPrintable(error.message()));
+                return false;
             }
+            std::fprintf(stderr, "saved into a folder that refuses writes\n");
+            return false;
+        };
+        if (readOnlyFolder) {
+            QVERIFY(checkInReadOnlyFolder(dir.path(), saveFails));
+        } else {
+            NoFileGrowth full;
+            QVERIFY(saveFails());
         }
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY2(message.startsWith("Cannot write file \"" + path + "\""), qPrintable(message));
         QCOMPARE(GamesFile::load(path), old);
     }
 
