@@ -533,31 +533,41 @@ QString BusService::WriteRecords(int profile, const QString& records, bool save,
     return {};
 }
 
+void BusService::runTransfer(const std::shared_ptr<Call>& call, bool restore,
+                             const std::function<void(files::DeviceTransfer&)>& start,
+                             const std::function<void(files::DeviceTransfer&)>& completed) {
+    using Outcome = files::DeviceTransfer::Outcome;
+    window_.queue->hold();
+    window_.profiles->abandonLoad();
+    auto* transfer =
+        new files::DeviceTransfer(*window_.channel, *window_.reports, *window_.link, this);
+    connect(transfer, &files::DeviceTransfer::finished, this,
+            [this, call, transfer, restore, completed](Outcome outcome, const QString& message) {
+                transfer->deleteLater();
+                window_.transferEnded(*transfer, restore, outcome == Outcome::Completed);
+                window_.SetSysLog(message);
+                if (outcome == Outcome::Completed) {
+                    if (completed) completed(*transfer);
+                    window_.queue->finish(DeviceQueue::Result::Done);
+                    return;
+                }
+                call->fail(outcome == Outcome::TimedOut        ? BusError::TimedOut
+                           : outcome == Outcome::DeviceRefused ? BusError::Refused
+                                                               : BusError::Failed,
+                           message);
+                window_.queue->finish(DeviceQueue::Result::Failed, message);
+            });
+    start(*transfer);
+}
+
 QString BusService::Backup(uint timeoutMs) {
     auto call = delay(QStringLiteral("Backup"), true);
     queue(QStringLiteral("Back Up Device"), call, timeoutMs, [this, call] {
-        window_.queue->hold();
-        window_.profiles->abandonLoad();
-        auto* transfer =
-            new files::DeviceTransfer(*window_.channel, *window_.reports, *window_.link, this);
-        connect(transfer, &files::DeviceTransfer::finished, this,
-                [this, call, transfer](files::DeviceTransfer::Outcome outcome,
-                                       const QString& message) {
-                    window_.channel->resendLastWrites();
-                    transfer->deleteLater();
-                    window_.SetSysLog(message);
-                    if (outcome == files::DeviceTransfer::Outcome::Completed) {
-                        call->reply({QString::fromUtf8(transfer->backupJson())});
-                        window_.queue->finish(DeviceQueue::Result::Done);
-                    } else {
-                        call->fail(outcome == files::DeviceTransfer::Outcome::TimedOut
-                                       ? BusError::TimedOut
-                                       : BusError::Failed,
-                                   message);
-                        window_.queue->finish(DeviceQueue::Result::Failed, message);
-                    }
-                });
-        transfer->startBackup(QString());
+        runTransfer(
+            call, false, [](files::DeviceTransfer& transfer) { transfer.startBackup(QString()); },
+            [call](files::DeviceTransfer& transfer) {
+                call->reply({QString::fromUtf8(transfer.backupJson())});
+            });
     });
     return {};
 }
@@ -572,35 +582,9 @@ void BusService::Restore(const QString& backup, uint timeoutMs) {
         return;
     }
     queue(QStringLiteral("Restore Device"), call, timeoutMs, [this, call, document] {
-        window_.queue->hold();
-        window_.profiles->abandonLoad();
-        auto* transfer =
-            new files::DeviceTransfer(*window_.channel, *window_.reports, *window_.link, this);
-        connect(transfer, &files::DeviceTransfer::finished, this,
-                [this, call, transfer](files::DeviceTransfer::Outcome outcome,
-                                       const QString& message) {
-                    window_.channel->forgetLastWrites();
-                    transfer->deleteLater();
-                    window_.SetSysLog(message);
-                    if (outcome == files::DeviceTransfer::Outcome::Completed) {
-                        // The pages show what the base runs now.
-                        window_.showWheelBaseConfig(transfer->loadedProfile().wheelBase);
-                        window_.showUserEffectConfig(transfer->loadedProfile().userEffect);
-                        window_.showJoystickConfig(transfer->backup().hardware.joystick);
-                        window_.showMotorConfig(transfer->backup().hardware.motor);
-                        window_.queue->finish(DeviceQueue::Result::Done);
-                    } else {
-                        const BusError error =
-                            outcome == files::DeviceTransfer::Outcome::TimedOut
-                                ? BusError::TimedOut
-                                : outcome == files::DeviceTransfer::Outcome::DeviceRefused
-                                      ? BusError::Refused
-                                      : BusError::Failed;
-                        call->fail(error, message);
-                        window_.queue->finish(DeviceQueue::Result::Failed, message);
-                    }
-                });
-        transfer->startRestore(document);
+        runTransfer(call, true,
+                    [document](files::DeviceTransfer& transfer) { transfer.startRestore(document); },
+                    {});
     });
 }
 

@@ -7,10 +7,16 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
+
 #include "BusNames.h"
 
 namespace karvo {
 
+namespace files {
+class DeviceTransfer;
+}
 class TMainForm;
 
 // The window's interface on the session bus (org.example.karvo.WheelConfig): the companion and
@@ -55,6 +61,11 @@ private:
     // The reply to the call being handled comes later; the returned call answers it.
     std::shared_ptr<Call> delay(const QString& what, bool logCaller);
     bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
+    // A backup or a restore on a transfer of its own, within the running transaction;
+    // `completed` answers the call when it has ended well.
+    void runTransfer(const std::shared_ptr<Call>& call, bool restore,
+                     const std::function<void(files::DeviceTransfer&)>& start,
+                     const std::function<void(files::DeviceTransfer&)>& completed);
     // "Load" or "Save" of the window for a profile, watched for the base's refusal.
     void profileCommand(int profile, uint timeoutMs, bool save);
     // Queues the call's transaction; it fails with NoDevice or NotAccessible when the base is

@@ -249,20 +249,7 @@ void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome
         progress_.reset();
     }
     using Outcome = files::DeviceTransfer::Outcome;
-    // The backup ended by loading the selected slot again, which drops what was written to
-    // the base but not saved: the base gets the records it ran before once more. After a
-    // restore it runs the restored profile instead.
-    if (restoring_)
-        window_.channel->forgetLastWrites();
-    else
-        window_.channel->resendLastWrites();
-    if (outcome == Outcome::Completed && restoring_) {
-        // The base runs the selected profile as restored: the editors show it as a load would.
-        window_.showWheelBaseConfig(transfer_.loadedProfile().wheelBase);
-        window_.showUserEffectConfig(transfer_.loadedProfile().userEffect);
-        window_.showJoystickConfig(transfer_.backup().hardware.joystick);
-        window_.showMotorConfig(transfer_.backup().hardware.motor);
-    }
+    window_.transferEnded(transfer_, restoring_, outcome == Outcome::Completed);
     window_.queue->finish(outcome == Outcome::Completed ? DeviceQueue::Result::Done
                                                         : DeviceQueue::Result::Failed,
                           message);

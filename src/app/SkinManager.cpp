@@ -211,7 +211,7 @@ QLineEdit {
     padding: 1px 2px;
 }
 QLineEdit:disabled { border-color: %13; }
-QAbstractSpinBox { qproperty-outlineColour: %18; }
+karvo--DecimalSpinEdit { qproperty-outlineColour: %18; }
 QComboBox {
     background: %12;
     border: 1px solid %18;

@@ -21,6 +21,9 @@
 
 namespace karvo {
 
+namespace files {
+class DeviceTransfer;
+}
 class DeviceAccessInstaller;
 class GamesController;
 class GuideController;
@@ -99,6 +102,9 @@ public:
                         const TransactionOptions& options = {});
     void requestLoad(int index, const TransactionOptions& options = {});
     void requestSave(int index, const TransactionOptions& options = {});
+    // After a backup or a restore of the window's or the bus's: the base gets again what it ran
+    // before a backup; after a completed restore the pages show the profile the base now runs.
+    void transferEnded(const files::DeviceTransfer& transfer, bool restore, bool completed);
     void btnCalibrateClick();
     void btnCenterizeClick();
     void btnHardwareSaveClick();

@@ -3,6 +3,7 @@
 // runs them one at a time in the order asked.
 
 #include "CommandPacket.h"
+#include "DeviceTransfer.h"
 #include "GamesController.h"
 #include "KarvoError.h"
 #include "TMainForm.h"
@@ -116,5 +117,23 @@ void TMainForm::deviceConnected(bool firstConnection) {
 }
 
 void TMainForm::pressLoad() { requestLoad(selectedProfileIndex()); }
+
+void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restore,
+                              bool completed) {
+    // A backup ends by loading the selected slot again, which drops what was written to the
+    // base but not saved: the base gets the records it ran before once more. After a restore
+    // it runs the restored profile instead.
+    if (!restore) {
+        channel->resendLastWrites();
+        return;
+    }
+    channel->forgetLastWrites();
+    if (!completed) return;
+    // The editors show the restored profile as a load would.
+    showWheelBaseConfig(transfer.loadedProfile().wheelBase);
+    showUserEffectConfig(transfer.loadedProfile().userEffect);
+    showJoystickConfig(transfer.backup().hardware.joystick);
+    showMotorConfig(transfer.backup().hardware.motor);
+}
 
 }  // namespace karvo
