@@ -13,7 +13,7 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${FUZZ_JOBS:-1}
-read -r -a targets <<< "${FUZZ_TARGETS:-fuzz_settings fuzz_appendlog fuzz_descriptor fuzz_reports fuzz_profilefile fuzz_gamesfile fuzz_procfiles}"
+read -r -a targets <<< "${FUZZ_TARGETS:-fuzz_settings fuzz_appendlog fuzz_descriptor fuzz_reports fuzz_profilefile fuzz_gamesfile fuzz_procfiles fuzz_proclocks}"
 
 if [[ ! -f $build/build.ninja ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
