@@ -1,5 +1,6 @@
 #include "AppendLogText.h"
 #include "KarvoError.h"
+#include "WherePermissionsHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,8 @@ private:
 };
 
 }  // namespace
+
+using karvo::test::runWherePermissionsHold;
 
 class TestAppendLogText : public QObject {
     Q_OBJECT
@@ -286,25 +289,26 @@ void TestAppendLogText::cannotCreate() {
     QFETCH(QString, setup);
     QFETCH(int, error);
 
-    QVERIFY(QDir::setCurrent(dir_->path()));
-    if (setup == "read-only folder") {
-        QVERIFY(QDir(dir_->path()).mkdir("locked"));
-        QVERIFY(QFile::setPermissions(dir_->filePath("locked"),
-                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        if (!permissionsEnforced(dir_->filePath("locked"))) {
-            QSKIP(
-                "Running with privileges that ignore folder permissions; the link row covers "
-                "the same error");
+    // As root the row runs as nobody, whom the folder's mode binds.
+    const auto row = [&] {
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        if (setup == "read-only folder") {
+            QVERIFY(QDir(dir_->path()).mkdir("locked"));
+            QVERIFY(QFile::setPermissions(dir_->filePath("locked"),
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::ExeOther));
+            QVERIFY2(permissionsEnforced(dir_->filePath("locked")), "the folder takes writes");
+        } else {
+            QVERIFY(QFile::link(dir_->filePath("missing/target.log"), dir_->filePath("locked")));
         }
-    } else {
-        QVERIFY(QFile::link(dir_->filePath("missing/target.log"), dir_->filePath("locked")));
-    }
-    const QString name = setup == "read-only folder" ? "locked/application.log" : "locked";
-    const QString fullPath = dir_->filePath(name);
+        const QString name = setup == "read-only folder" ? "locked/application.log" : "locked";
+        const QString fullPath = dir_->filePath(name);
 
-    QCOMPARE(appendError(name, "x"), std::optional<QString>("Cannot create file \"" + fullPath +
-                                                            "\". " + systemText(error)));
+        QCOMPARE(appendError(name, "x"), std::optional<QString>("Cannot create file \"" + fullPath +
+                                                                "\". " + systemText(error)));
+    };
+    QVERIFY(runWherePermissionsHold(dir_->path(), row));
 }
 
 void TestAppendLogText::cannotOpen_data() {
@@ -319,26 +323,28 @@ void TestAppendLogText::cannotOpen() {
     QFETCH(QString, setup);
     QFETCH(int, error);
 
-    QVERIFY(QDir::setCurrent(dir_->path()));
-    const QString name = "application.log";
-    if (setup == "folder") {
-        QVERIFY(QDir(dir_->path()).mkdir(name));
-    } else {
-        writeFile(dir_->filePath(name), "old");
-        QVERIFY(QFile::setPermissions(dir_->filePath(name), QFile::ReadOwner | QFile::ReadOther));
-        if (::access(QFile::encodeName(dir_->filePath(name)).constData(), W_OK) == 0) {
-            QSKIP(
-                "Running with privileges that ignore file permissions; the folder row covers "
-                "the same error");
+    // As root the row runs as nobody, whom the file's mode binds.
+    const auto row = [&] {
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        const QString name = "application.log";
+        if (setup == "folder") {
+            QVERIFY(QDir(dir_->path()).mkdir(name));
+        } else {
+            writeFile(dir_->filePath(name), "old");
+            QVERIFY(
+                QFile::setPermissions(dir_->filePath(name), QFile::ReadOwner | QFile::ReadOther));
+            QVERIFY2(::access(QFile::encodeName(dir_->filePath(name)).constData(), W_OK) != 0,
+                     "the file takes writes");
         }
-    }
-    // The message carries the full path although the name was relative.
-    QCOMPARE(appendError(name, "x"),
-             std::optional<QString>("Cannot open file \"" + dir_->filePath(name) + "\". " +
-                                    systemText(error)));
-    if (setup != "folder") {
-        QCOMPARE(readFile(dir_->filePath(name)), QByteArray("old"));
-    }
+        // The message carries the full path although the name was relative.
+        QCOMPARE(appendError(name, "x"),
+                 std::optional<QString>("Cannot open file \"" + dir_->filePath(name) + "\". " +
+                                        systemText(error)));
+        if (setup != "folder") {
+            QCOMPARE(readFile(dir_->filePath(name)), QByteArray("old"));
+        }
+    };
+    QVERIFY(runWherePermissionsHold(dir_->path(), row));
 }
 
 void TestAppendLogText::lockedByAnotherWriter() {

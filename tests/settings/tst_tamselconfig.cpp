@@ -12,8 +12,10 @@
 
 #include "KarvoError.h"
 #include "TamselConfig.h"
+#include "WherePermissionsHold.h"
 
 using namespace karvo;
+using karvo::test::runWherePermissionsHold;
 
 namespace {
 
@@ -237,43 +239,44 @@ void TestTamselConfig::writeFailureKeepsTheValue() {
     QFETCH(QString, cause);
     QFETCH(int, error);
 
-    // "blocked": a plain file stands where a parent folder should be made.
-    const QString blocker = dir_->filePath("blocked");
-    const QString folder = cause == "blocked" ? blocker + "/app" : dir_->filePath("app");
-    const QString path = folder + "/KarvoWheelConfig.ini";
-    if (cause == "blocked")
-        writeFile(blocker, "");
-    if (cause == "read-only") {
-        QVERIFY(QDir().mkpath(folder));
-        writeFile(path, "[Themes]\r\nActive=1\r\n\r\n");
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        if (::access(QFile::encodeName(folder).constData(), W_OK) == 0) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP(
-                "Running with privileges that ignore folder permissions; the missing-folder "
-                "row covers the same failure");
+    // As root the row runs as nobody, whom the folder's mode binds.
+    const auto row = [&] {
+        // "blocked": a plain file stands where a parent folder should be made.
+        const QString blocker = dir_->filePath("blocked");
+        const QString folder = cause == "blocked" ? blocker + "/app" : dir_->filePath("app");
+        const QString path = folder + "/KarvoWheelConfig.ini";
+        if (cause == "blocked")
+            writeFile(blocker, "");
+        if (cause == "read-only") {
+            QVERIFY(QDir().mkpath(folder));
+            writeFile(path, "[Themes]\r\nActive=1\r\n\r\n");
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY2(::access(QFile::encodeName(folder).constData(), W_OK) != 0,
+                     "the folder takes writes");
         }
-    }
-    const QByteArray before = readFile(path);
+        const QByteArray before = readFile(path);
 
-    TamselConfig config(path);
-    QCOMPARE(writeError([&] { config.WriteInteger("Profiles", "ActiveProfile", 3); }),
-             std::optional<QString>("Cannot create file \"" + path + "\". " +
-                                    QString::fromLocal8Bit(std::strerror(error))));
-    QCOMPARE(config.ReadInteger("Profiles", "ActiveProfile", 0), 3);
-    QCOMPARE(readFile(path), before);
+        TamselConfig config(path);
+        QCOMPARE(writeError([&] { config.WriteInteger("Profiles", "ActiveProfile", 3); }),
+                 std::optional<QString>("Cannot create file \"" + path + "\". " +
+                                        QString::fromLocal8Bit(std::strerror(error))));
+        QCOMPARE(config.ReadInteger("Profiles", "ActiveProfile", 0), 3);
+        QCOMPARE(readFile(path), before);
 
-    // The next write that succeeds carries the earlier value along.
-    if (cause == "blocked")
-        QVERIFY(QFile::remove(blocker));
-    else
-        QVERIFY(
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    config.WriteBool("Debug", "LogToFile", true);
-    const QByteArray kept = cause == "read-only" ? QByteArray("[Themes]\r\nActive=1\r\n\r\n") : "";
-    QCOMPARE(readFile(path), kept +
-                                 "[Profiles]\r\nActiveProfile=3\r\n\r\n"
-                                 "[Debug]\r\nLogToFile=1\r\n\r\n");
+        // The next write that succeeds carries the earlier value along.
+        if (cause == "blocked")
+            QVERIFY(QFile::remove(blocker));
+        else
+            QVERIFY(QFile::setPermissions(folder,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        config.WriteBool("Debug", "LogToFile", true);
+        const QByteArray kept =
+            cause == "read-only" ? QByteArray("[Themes]\r\nActive=1\r\n\r\n") : "";
+        QCOMPARE(readFile(path), kept +
+                                     "[Profiles]\r\nActiveProfile=3\r\n\r\n"
+                                     "[Debug]\r\nLogToFile=1\r\n\r\n");
+    };
+    QVERIFY(runWherePermissionsHold(dir_->path(), row));
 }
 
 // A settings file that exists but cannot be read holds settings this copy does not know: reads
@@ -289,44 +292,44 @@ void TestTamselConfig::unreadableFileIsNeverReplaced_data() {
 
 void TestTamselConfig::unreadableFileIsNeverReplaced() {
     QFETCH(QString, cause);
-    const QString path = settingsPath();
-    const QByteArray contents("[Themes]\r\nActive=1\r\n\r\n[Profiles]\r\nActiveProfile=4\r\n");
-    if (cause == "mode") {
-        writeFile(path, contents);
-        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
-        if (::access(QFile::encodeName(path).constData(), R_OK) == 0) {
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            QSKIP(
-                "Running with privileges that ignore file permissions; the folder row covers "
-                "a file that exists but cannot be read");
+    // As root the row runs as nobody, whom the file's mode binds.
+    const auto row = [&] {
+        const QString path = settingsPath();
+        const QByteArray contents("[Themes]\r\nActive=1\r\n\r\n[Profiles]\r\nActiveProfile=4\r\n");
+        if (cause == "mode") {
+            writeFile(path, contents);
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+            QVERIFY2(::access(QFile::encodeName(path).constData(), R_OK) != 0,
+                     "the file can be read");
+        } else if (cause == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            const QString pipe = cause == "fifo" ? path : dir_->filePath("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (cause == "link")
+                QVERIFY(QFile::link(pipe, path));
         }
-    } else if (cause == "folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        const QString pipe = cause == "fifo" ? path : dir_->filePath("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        if (cause == "link")
-            QVERIFY(QFile::link(pipe, path));
-    }
 
-    TamselConfig config(path);
-    QCOMPARE(config.ReadInteger("Profiles", "ActiveProfile", 0), 0);
-    const std::optional<QString> error =
-        writeError([&] { config.WriteInteger("Themes", "Active", 0); });
-    QVERIFY(error.has_value());
-    QVERIFY2(error->startsWith("Cannot create file \"" + QDir::cleanPath(path) + "\". "),
-             qPrintable(*error));
-    QCOMPARE(config.ReadInteger("Themes", "Active", 1), 0);  // kept in memory
-    if (cause == "mode") {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(readFile(path), contents);
-    } else if (cause == "folder") {
-        QVERIFY(QFileInfo(path).isDir());
-    } else {
-        struct stat info {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
-        QVERIFY(S_ISFIFO(info.st_mode));
-    }
+        TamselConfig config(path);
+        QCOMPARE(config.ReadInteger("Profiles", "ActiveProfile", 0), 0);
+        const std::optional<QString> error =
+            writeError([&] { config.WriteInteger("Themes", "Active", 0); });
+        QVERIFY(error.has_value());
+        QVERIFY2(error->startsWith("Cannot create file \"" + QDir::cleanPath(path) + "\". "),
+                 qPrintable(*error));
+        QCOMPARE(config.ReadInteger("Themes", "Active", 1), 0);  // kept in memory
+        if (cause == "mode") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(readFile(path), contents);
+        } else if (cause == "folder") {
+            QVERIFY(QFileInfo(path).isDir());
+        } else {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+        }
+    };
+    QVERIFY(runWherePermissionsHold(dir_->path(), row));
 }
 
 void TestTamselConfig::garbageFiles_data() {

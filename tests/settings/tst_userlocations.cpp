@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include "UserLocations.h"
+#include "WherePermissionsHold.h"
 
 using namespace karvo;
+using karvo::test::runWherePermissionsHold;
 
 // Where the per-user files go: the XDG variables when they hold absolute paths, the home
 // folder's defaults otherwise, and the settings file beside the executable only where it can be
@@ -109,29 +111,31 @@ void TestUserLocations::settingsFile() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath("cfg")));
     const QString executable = dir_.filePath(folder + "/KarvoWheelConfig");
     const QString beside = executable + ".ini";
-    if (folder != "gone") {
-        QVERIFY(QDir().mkpath(dir_.filePath(folder)));
-        if (iniPresent) {
-            QFile file(beside);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            if (!iniWritable) QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner));
+    // As root the row runs as nobody, whom the modes of the folder and the file bind.
+    const auto row = [&] {
+        if (folder != "gone") {
+            QVERIFY(QDir().mkpath(dir_.filePath(folder)));
+            if (iniPresent) {
+                QFile file(beside);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                if (!iniWritable)
+                    QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner));
+            }
+            if (!writable) {
+                QVERIFY(QFile::setPermissions(dir_.filePath(folder),
+                                              QFile::ReadOwner | QFile::ExeOwner));
+                QVERIFY2(::access(QFile::encodeName(dir_.filePath(folder)).constData(), W_OK) != 0,
+                         "the folder takes writes");
+            }
         }
-        if (!writable) {
-            QVERIFY(
-                QFile::setPermissions(dir_.filePath(folder), QFile::ReadOwner | QFile::ExeOwner));
-            if ((!iniPresent || !iniWritable) &&
-                ::access(QFile::encodeName(dir_.filePath(folder)).constData(), W_OK) == 0)
-                QSKIP(
-                    "Running with privileges that ignore folder permissions; the missing folder "
-                    "row covers the per-user file");
-        }
-    }
 
-    const QString expected =
-        besideExpected ? beside : dir_.filePath("cfg/karvo-wheel-config/KarvoWheelConfig.ini");
-    QCOMPARE(settingsFilePath(executable), expected);
-    // Looking the path up makes nothing.
-    QVERIFY(!QFile::exists(dir_.filePath("cfg")));
+        const QString expected =
+            besideExpected ? beside : dir_.filePath("cfg/karvo-wheel-config/KarvoWheelConfig.ini");
+        QCOMPARE(settingsFilePath(executable), expected);
+        // Looking the path up makes nothing.
+        QVERIFY(!QFile::exists(dir_.filePath("cfg")));
+    };
+    QVERIFY(runWherePermissionsHold(dir_.path(), row));
 }
 
 QTEST_GUILESS_MAIN(TestUserLocations)
