@@ -52,12 +52,7 @@ int createTempFile(const QString& target, QByteArray& tempName) {
 TamselConfig::TamselConfig(QString filePath) : filePath_(std::move(filePath)) {}
 
 QString TamselConfig::pathForExecutable(const QString& executablePath) {
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    if (dot >= nameStart) {
-        return executablePath.left(dot) + QStringLiteral(".ini");
-    }
-    return executablePath + QStringLiteral(".ini");
+    return settingsFileBeside(executablePath);
 }
 
 int TamselConfig::ReadInteger(const QString& section, const QString& name, int defaultValue) {

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "TamselConfig.h"
-
 namespace karvo {
 
 namespace {
@@ -35,8 +33,17 @@ QString userStateDirectory() {
     return xdgDirectory("XDG_STATE_HOME", QStringLiteral(".local/state")) + u'/' + kFolderName;
 }
 
+QString settingsFileBeside(const QString& executablePath) {
+    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
+    const qsizetype dot = executablePath.lastIndexOf(u'.');
+    if (dot >= nameStart) {
+        return executablePath.left(dot) + QStringLiteral(".ini");
+    }
+    return executablePath + QStringLiteral(".ini");
+}
+
 QString settingsFilePath(const QString& executablePath) {
-    const QString beside = TamselConfig::pathForExecutable(executablePath);
+    const QString beside = settingsFileBeside(executablePath);
     const QFileInfo file(beside);
     // access() asks the kernel, so a read-only mount or a folder owned by root both count.
     if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0)

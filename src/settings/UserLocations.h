@@ -15,6 +15,9 @@ QString userConfigDirectory();
 // ~/.local/state/karvo-wheel-config when the variable is unset or not an absolute path.
 QString userStateDirectory();
 
+// The executable's path with its extension replaced by ".ini".
+QString settingsFileBeside(const QString& executablePath);
+
 // The settings file of the window program at `executablePath`: beside it (its path with ".ini")
 // when its folder can be written or that file exists and can be written, as for a copy run from
 // a build tree or a portable folder; otherwise, for an installed copy in a system folder,
