@@ -173,7 +173,7 @@ private slots:
             const Run r = run(arguments, path);
             QCOMPARE(r.code, 2);
             QCOMPARE(r.err, "karvo-wheel games: " + path +
-                                ": rules[0].profile: must be a whole number from 1 to 5\n");
+                                ": rules[0].profile: 9 is out of range (1 to 5)\n");
             QCOMPARE(contents(path), before);
         }
     }
