@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "JsonReader.h"
@@ -297,36 +296,18 @@ BackupDocument readBackupFile(const QString& path) {
     return parseBackup(RegularFile::readWhole(path, kMaxFileSize), path);
 }
 
-void writeFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const auto failed = [&path, &file] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return ProfileFileError(
-            path, FieldFault{QString(), QStringLiteral("cannot be written: %1").arg(reason)});
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    if (file.write(bytes) != bytes.size())
-        throw failed();
-    if (!commitWhole(file))
-        throw ProfileFileError(
-            path,
-            FieldFault{QString(), QStringLiteral("cannot be written: %1").arg(file.errorString())});
-}
-
 // A file is written only if it reads back: a record holding a value outside its field's range
 // (as a device may report) is named here rather than in a file that could never be restored.
 void writeProfileFile(const QString& path, const ProfileDocument& document) {
     const QByteArray bytes = profileToJson(document);
     parseProfile(bytes, path);
-    writeFileWhole(path, bytes);
+    saveFileWhole(path, bytes);
 }
 
 void writeBackupFile(const QString& path, const BackupDocument& document) {
     const QByteArray bytes = backupToJson(document);
     parseBackup(bytes, path);
-    writeFileWhole(path, bytes);
+    saveFileWhole(path, bytes);
 }
 
 }  // namespace karvo::files

@@ -102,6 +102,5 @@ BackupDocument readBackupFile(const QString& path);
 // ProfileFileError; the old file, if any, is then left as it was.
 void writeProfileFile(const QString& path, const ProfileDocument& document);
 void writeBackupFile(const QString& path, const BackupDocument& document);
-void writeFileWhole(const QString& path, const QByteArray& bytes);
 
 }  // namespace karvo::files

@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
@@ -127,12 +126,7 @@ void GamesFile::save(const QString& path, const GamesConfig& config) {
     if (!makeUserFolder(folder))
         throw KarvoError(QStringLiteral("Cannot create folder \"%1\". %2")
                              .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
-    // QSaveFile writes beside the target and renames it over the target on commit; a symbolic
-    // link is followed, so the file it points to is replaced, not the link.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
-        throw KarvoError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    saveFileWhole(path, bytes);
 }
 
 }  // namespace karvo

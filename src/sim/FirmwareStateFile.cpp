@@ -1,7 +1,6 @@
 #include "FirmwareStateFile.h"
 
 #include <QMap>
-#include <QSaveFile>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -151,10 +150,10 @@ bool FirmwareStateFile::write(const QString& path, const FlashImage& image, QStr
     for (const StoredRecord& record : storedRecords())
         content += record.name + "=" + record.get(image).toHex() + "\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !commitWhole(file)) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    try {
+        saveFileWhole(path, content);
+    } catch (const FileError& fault) {
+        setError(error, fault.message());
         return false;
     }
     return true;

@@ -188,7 +188,7 @@ private slots:
             r = run({"default", "3"}, path);
         }
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.startsWith("karvo-wheel games: Cannot write file \"" + path + "\""),
+        QVERIFY2(r.err.startsWith("karvo-wheel games: " + path + ": cannot be written: "),
                  qPrintable(r.err));
         QCOMPARE(GamesFile::load(path).defaultProfile, std::optional<int>(2));
     }

@@ -216,7 +216,7 @@ private slots:
             try {
                 GamesFile::save(path, changed);
             } catch (const KarvoError& error) {
-                if (error.message().startsWith("Cannot write file \"" + path + "\"")) return true;
+                if (error.message().startsWith(path + ": cannot be written: ")) return true;
                 std::fprintf(stderr, "unexpected error: %s\n", qPrintable(error.message()));
                 return false;
             }
