@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "KarvoError.h"
 #include "SaveFile.h"
@@ -87,11 +86,7 @@ void Autostart::enable(const QString& program, const QString& workingDirectory) 
     if (!QDir().mkpath(folder))
         throw KarvoError(QStringLiteral("Cannot create folder \"%1\"").arg(folder));
     // Written whole to a temporary file and renamed over the old entry.
-    QSaveFile file(path);
-    const QByteArray bytes = desktopEntry(program, workingDirectory).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitWhole(file))
-        throw KarvoError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    saveFileWhole(path, desktopEntry(program, workingDirectory).toUtf8());
 }
 
 void Autostart::disable() {

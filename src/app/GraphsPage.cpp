@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,11 +27,6 @@ constexpr int kSidePanelWidth = 178;
 GraphsPage::SaveFileNameHook& saveFileNameHook() {
     static GraphsPage::SaveFileNameHook hook;
     return hook;
-}
-
-QString writeFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write file \"%1\". %2")
-        .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
 }  // namespace
@@ -349,18 +343,10 @@ void GraphsPage::savePicture() {
     if (path.isEmpty())
         return;
     const QPixmap picture = plots->grab();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportError(writeFailure(path, file.errorString()));
-        return;
-    }
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        reportError(writeFailure(path, file.errorString()));
-        return;
-    }
-    if (!commitWhole(file)) {
-        reportError(writeFailure(path, file.errorString()));
+    try {
+        saveFileWhole(path, [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
+    } catch (const KarvoError& error) {
+        reportError(error.message());
         return;
     }
     if (statusSink_)

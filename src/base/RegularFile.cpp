@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "FileError.h"
+
 namespace karvo {
 
 namespace {
@@ -65,6 +67,31 @@ QString RegularFile::openForReading(QFile& file) {
     }
     ::close(fd);
     return refused;
+}
+
+QString RegularFile::sizeText(qint64 bytes) {
+    constexpr qint64 kKiB = 1024;
+    if (bytes > 0 && bytes % (kKiB * kKiB) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (kKiB * kKiB));
+    if (bytes > 0 && bytes % kKiB == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / kKiB);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QByteArray RegularFile::readWhole(const QString& path, qint64 maxSize) {
+    QFile file(path);
+    if (const QString refused = openForReading(file); !refused.isEmpty())
+        throw FileError(path, QStringLiteral("cannot be read: %1").arg(refused));
+    // One byte more than the limit tells an oversized file apart, also when its size is unknown.
+    const QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    if (bytes.size() > maxSize) {
+        const qint64 size = file.size() > maxSize ? file.size() : bytes.size();
+        throw FileError(path,
+                        QStringLiteral("larger than %1 (%2 bytes)").arg(sizeText(maxSize)).arg(size));
+    }
+    return bytes;
 }
 
 }  // namespace karvo

@@ -26,6 +26,14 @@ public:
 
     // "is a named pipe, not a regular file" and so on for a file mode that is not S_IFREG.
     static QString kindProblem(mode_t mode);
+
+    // The whole content of a regular file of at most `maxSize` bytes. Throws FileError naming
+    // `path`: "cannot be read: <why>" (as openForReading says it, or the system's reason), or
+    // "larger than 1 MiB (<size> bytes)" for a file above the limit.
+    static QByteArray readWhole(const QString& path, qint64 maxSize);
+
+    // A size limit as a message gives it: "1 MiB", "64 KiB", "500 bytes".
+    static QString sizeText(qint64 bytes);
 };
 
 }  // namespace karvo

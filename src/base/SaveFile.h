@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QString>
 #include <cerrno>
+#include <functional>
+
+#include "FileError.h"
 
 namespace karvo {
 
@@ -39,6 +42,32 @@ inline bool commitWhole(QSaveFile& file) {
         return false;
     syncFolderOf(file.fileName());
     return true;
+}
+
+// Writes a whole file, or nothing: the content goes to a new file beside `path` that replaces
+// the old one only once all of it has reached the disk (commitWhole). `write` puts the content
+// into the device it is given and returns false when that failed. Throws FileError
+// "<path>: cannot be written: <reason>"; the old file, if any, then stays as it was and no
+// temporary file is left. A symbolic link at `path` is followed: the file it points to is
+// replaced, not the link.
+inline void saveFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    const auto failed = [&path, &file] {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FileError(path, QStringLiteral("cannot be written: %1").arg(reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed();
+    if (!write(file)) {
+        throw failed();
+    }
+    if (!commitWhole(file))
+        throw FileError(path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+}
+
+inline void saveFileWhole(const QString& path, const QByteArray& bytes) {
+    saveFileWhole(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 }  // namespace karvo

@@ -10,8 +10,7 @@
 namespace karvo {
 
 const std::vector<CommandEntry>& commandTable() {
-    // A command that needs no device takes one entry, as "games" does (an empty help text
-    // hands --help to the command).
+    // A command that needs no device takes one entry, as "games" does.
     static const std::vector<CommandEntry> table = {
         {QStringLiteral("status"), QStringLiteral("status"),
          QStringLiteral("link, device node, product name, firmware version"),
@@ -94,10 +93,8 @@ const std::vector<CommandEntry>& commandTable() {
          runMonitorCommand},
         {QStringLiteral("games"),
          QStringLiteral("games list | add | remove | default | enable ..."),
-         QStringLiteral("the rules that load a profile per game"), gamesCommandUsage(),
-         [](const CommandContext& context) {
-             return runGamesCommand(context.arguments, context.json, context.out, context.err);
-         }},
+         QStringLiteral("the rules that load a profile per game"), gamesCommandHelp(),
+         [](const CommandContext& context) { return runGamesCommand(context); }},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <optional>
 
+#include "CommandContext.h"
 #include "ExitCode.h"
 #include "GamesFile.h"
 #include "KarvoError.h"
@@ -11,82 +12,145 @@ namespace karvo {
 
 namespace {
 
-// A usage error or a file that cannot be used: ExitCode::Usage.
-struct UsageError {
-    QString message;
+const QString kExe = QStringLiteral("--exe");
+const QString kSteamApp = QStringLiteral("--steam-app");
+
+// What the arguments ask for, checked whole before the file is read.
+struct GamesChange {
+    QString action;
+    GameRule added;
+    QString removed;
+    std::optional<int> newDefault;
+    bool newEnabled = false;
 };
 
-std::optional<int> parseProfile(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < kFirstProfile || value > kLastProfile)
-        return std::nullopt;
-    return value;
-}
-
-quint32 parseSteamAppId(const QString& text) {
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok);
-    if (!ok || value == 0 || value > 4294967295ULL || text.startsWith(u'+'))
-        throw UsageError{
-            QStringLiteral("--steam-app needs a number from 1 to 4294967295, not \"%1\"")
-                .arg(text)};
-    return static_cast<quint32>(value);
-}
-
-// The value after an option; "--exe" at the end of the line is a usage error.
-QString optionValue(const QStringList& arguments, qsizetype& i) {
-    if (i + 1 >= arguments.size())
-        throw UsageError{QStringLiteral("%1 needs a value").arg(arguments[i])};
-    return arguments[++i];
-}
-
-void expectCount(const QStringList& arguments, qsizetype count, const char* usage) {
-    if (arguments.size() != count)
-        throw UsageError{QStringLiteral("usage: games %1").arg(QLatin1String(usage))};
-}
-
-GameRule parseAdd(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments[1].startsWith(QLatin1String("--")))
-        throw UsageError{
-            QStringLiteral("usage: games add NAME (--exe NAME | --steam-app ID) --profile N")};
-    GameRule rule;
-    rule.name = arguments[1];
-    rule.profile = 0;
-    bool haveExe = false, haveSteam = false, haveProfile = false;
-    for (qsizetype i = 2; i < arguments.size(); ++i) {
-        const QString& option = arguments[i];
-        if (option == QLatin1String("--exe") && !haveExe) {
-            rule.executable = optionValue(arguments, i);
-            haveExe = true;
-            if (rule.executable.isEmpty())
-                throw UsageError{QStringLiteral("--exe needs a file name")};
-        } else if (option == QLatin1String("--steam-app") && !haveSteam) {
-            rule.steamAppId = parseSteamAppId(optionValue(arguments, i));
-            haveSteam = true;
-        } else if (option == QLatin1String("--profile") && !haveProfile) {
-            const QString value = optionValue(arguments, i);
-            const std::optional<int> profile = parseProfile(value);
-            if (!profile)
-                throw UsageError{
-                    QStringLiteral("--profile needs a number from 1 to 5, not \"%1\"").arg(value)};
-            rule.profile = *profile;
-            haveProfile = true;
-        } else if (option == QLatin1String("--exe") || option == QLatin1String("--steam-app") ||
-                   option == QLatin1String("--profile")) {
-            throw UsageError{QStringLiteral("%1 is given twice").arg(option)};
-        } else {
-            throw UsageError{QStringLiteral("unknown argument \"%1\"").arg(option)};
-        }
+// Takes "--name VALUE" once; false after a usage error (no value, or the option twice).
+bool takeOnce(const CommandContext& context, QStringList& arguments, const QString& name,
+              const QString& needs, std::optional<QString>* value) {
+    bool missing = false;
+    *value = CommandContext::takeValue(arguments, name, &missing);
+    if (missing) {
+        context.usageError(QStringLiteral("%1 needs %2").arg(name, needs));
+        return false;
     }
-    if (haveExe == haveSteam)
-        throw UsageError{QStringLiteral("give either --exe or --steam-app")};
-    if (!haveProfile)
-        throw UsageError{QStringLiteral("--profile is missing")};
-    const QString problem = ruleProblem(rule);
-    if (!problem.isEmpty())
-        throw UsageError{QStringLiteral("cannot add \"%1\": %2").arg(rule.name, problem)};
-    return rule;
+    if (*value && (CommandContext::takeValue(arguments, name, &missing) || missing)) {
+        context.usageError(QStringLiteral("%1 is given more than once").arg(name));
+        return false;
+    }
+    return true;
+}
+
+// "games add NAME (--exe NAME | --steam-app ID) --profile N"; false after a usage error.
+bool parseAdd(const CommandContext& context, QStringList arguments, GameRule* rule) {
+    std::optional<QString> executable, steamApp;
+    if (!takeOnce(context, arguments, kExe, QStringLiteral("an executable name"), &executable) ||
+        !takeOnce(context, arguments, kSteamApp, QStringLiteral("a Steam app ID"), &steamApp))
+        return false;
+    std::optional<int> index;
+    if (!context.takeProfileOption(arguments, &index))
+        return false;
+    if (arguments.isEmpty() || arguments.first().startsWith(QLatin1String("--"))) {
+        context.usageError(QStringLiteral("games add needs a game's name"));
+        return false;
+    }
+    rule->name = arguments.takeFirst();
+    if (!context.noneLeft(arguments))
+        return false;
+    if (executable && steamApp) {
+        context.usageError(QStringLiteral("--exe and --steam-app exclude each other"));
+        return false;
+    }
+    if (!executable && !steamApp) {
+        context.usageError(QStringLiteral("games add needs --exe NAME or --steam-app ID"));
+        return false;
+    }
+    if (!index) {
+        context.usageError(QStringLiteral("games add needs --profile N"));
+        return false;
+    }
+    if (executable) {
+        if (executable->isEmpty()) {
+            context.usageError(QStringLiteral("--exe needs an executable name"));
+            return false;
+        }
+        rule->executable = *executable;
+    } else {
+        bool ok = false;
+        const qulonglong id = steamApp->toULongLong(&ok, 10);
+        if (!ok || id == 0 || id > 4294967295ULL || steamApp->startsWith(u'+')) {
+            context.usageError(
+                QStringLiteral("--steam-app: '%1' is not a Steam app ID (1 to 4294967295)")
+                    .arg(*steamApp));
+            return false;
+        }
+        rule->steamAppId = static_cast<quint32>(id);
+    }
+    rule->profile = *index + 1;
+    if (const QString problem = ruleProblem(*rule); !problem.isEmpty()) {
+        context.usageError(QStringLiteral("cannot add '%1': %2").arg(rule->name, problem));
+        return false;
+    }
+    return true;
+}
+
+// The action and its arguments; false after a usage error.
+bool parseChange(const CommandContext& context, GamesChange* change) {
+    QStringList arguments = context.arguments;
+    if (arguments.isEmpty()) {
+        context.usageError(
+            QStringLiteral("games needs 'list', 'add', 'remove', 'default' or 'enable'"));
+        return false;
+    }
+    change->action = arguments.takeFirst();
+    const QString& action = change->action;
+    if (action == QLatin1String("list"))
+        return context.noneLeft(arguments);
+    if (action == QLatin1String("add"))
+        return parseAdd(context, arguments, &change->added);
+    if (action == QLatin1String("remove")) {
+        if (arguments.isEmpty()) {
+            context.usageError(QStringLiteral("games remove needs a game's name"));
+            return false;
+        }
+        change->removed = arguments.takeFirst();
+        return context.noneLeft(arguments);
+    }
+    if (action == QLatin1String("default")) {
+        if (arguments.isEmpty()) {
+            context.usageError(
+                QStringLiteral("games default needs a profile number, 1 to 5, or 'none'"));
+            return false;
+        }
+        const QString value = arguments.takeFirst();
+        if (value != QLatin1String("none")) {
+            const std::optional<int> index = parseProfileNumber(value);
+            if (!index) {
+                context.usageError(
+                    QStringLiteral("games default: '%1' is not a profile number (1 to 5) or 'none'")
+                        .arg(value));
+                return false;
+            }
+            change->newDefault = *index + 1;
+        }
+        return context.noneLeft(arguments);
+    }
+    if (action == QLatin1String("enable")) {
+        if (arguments.isEmpty()) {
+            context.usageError(QStringLiteral("games enable needs 'on' or 'off'"));
+            return false;
+        }
+        const QString value = arguments.takeFirst();
+        if (value != QLatin1String("on") && value != QLatin1String("off")) {
+            context.usageError(QStringLiteral("games enable: '%1' is not 'on' or 'off'").arg(value));
+            return false;
+        }
+        change->newEnabled = value == QLatin1String("on");
+        return context.noneLeft(arguments);
+    }
+    context.usageError(
+        QStringLiteral("games: unknown action '%1' (list, add, remove, default or enable)")
+            .arg(action));
+    return false;
 }
 
 QString profileText(const std::optional<int>& profile) {
@@ -114,6 +178,7 @@ void printList(const GamesConfig& config, QTextStream& out) {
         row(rule.name, describeRecognition(rule), QString::number(rule.profile));
 }
 
+// The rules as one line of JSON, with the fields of games.json.
 void printJson(const GamesConfig& config, QTextStream& out) {
     out << QJsonDocument::fromJson(GamesFile::serialize(config)).toJson(QJsonDocument::Compact)
         << '\n';
@@ -121,116 +186,79 @@ void printJson(const GamesConfig& config, QTextStream& out) {
 
 }  // namespace
 
-QString gamesCommandUsage() {
+QString gamesCommandHelp() {
     return QStringLiteral(
-        "games list\n"
+        "games list                  the switch, the default profile and the rules\n"
         "games add NAME (--exe NAME | --steam-app ID) --profile N\n"
-        "games remove NAME\n"
-        "games default N|none\n"
-        "games enable on|off\n");
+        "                            a rule: the game NAME, recognised by its executable name\n"
+        "                            or its Steam app ID, loads profile N when it starts\n"
+        "games remove NAME           removes the rule of that name\n"
+        "games default N|none        the profile loaded when the last game ends\n"
+        "games enable on|off         switches profiles by game, or not\n"
+        "The rules live in games.json in the window's settings folder. With --json, each\n"
+        "prints the rules after the change as one JSON document.");
 }
 
-int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, QTextStream& err) {
-    return runGamesCommand(arguments, json, out, err, GamesFile::defaultPath());
+int runGamesCommand(const CommandContext& context) {
+    return runGamesCommand(context, GamesFile::defaultPath());
 }
 
-int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, QTextStream& err,
-                    const QString& filePath) {
-    const auto fail = [&err](int code, const QString& message) {
-        err << "karvo-wheel games: " << message << '\n';
-        err.flush();
-        return code;
-    };
+int runGamesCommand(const CommandContext& context, const QString& filePath) {
+    // Arguments are checked before the file is read, the file before anything is written.
+    GamesChange change;
+    if (!parseChange(context, &change))
+        return ExitCode::Usage;
+    GamesConfig config;
     try {
-        if (arguments.isEmpty())
-            throw UsageError{
-                QStringLiteral("a subcommand is missing: list, add, remove, default or enable")};
-        const QString& verb = arguments[0];
-        if (verb == QLatin1String("--help") || verb == QLatin1String("help")) {
-            out << gamesCommandUsage();
-            return ExitCode::Done;
-        }
-        // Arguments are checked before the file is read, the file before anything is written.
-        GameRule added;
-        std::optional<int> newDefault;
-        bool newEnabled = false;
-        if (verb == QLatin1String("list")) {
-            expectCount(arguments, 1, "list");
-        } else if (verb == QLatin1String("add")) {
-            added = parseAdd(arguments);
-        } else if (verb == QLatin1String("remove")) {
-            expectCount(arguments, 2, "remove NAME");
-        } else if (verb == QLatin1String("default")) {
-            expectCount(arguments, 2, "default N|none");
-            if (arguments[1] != QLatin1String("none")) {
-                newDefault = parseProfile(arguments[1]);
-                if (!newDefault)
-                    throw UsageError{
-                        QStringLiteral("default needs a number from 1 to 5 or \"none\", not \"%1\"")
-                            .arg(arguments[1])};
-            }
-        } else if (verb == QLatin1String("enable")) {
-            expectCount(arguments, 2, "enable on|off");
-            if (arguments[1] != QLatin1String("on") && arguments[1] != QLatin1String("off"))
-                throw UsageError{
-                    QStringLiteral("enable needs \"on\" or \"off\", not \"%1\"").arg(arguments[1])};
-            newEnabled = arguments[1] == QLatin1String("on");
-        } else {
-            throw UsageError{QStringLiteral("unknown subcommand \"%1\"").arg(verb)};
-        }
-
-        GamesConfig config;
-        try {
-            config = GamesFile::load(filePath);
-        } catch (const KarvoError& error) {
-            throw UsageError{error.message()};
-        }
-
-        QString done;
-        if (verb == QLatin1String("list")) {
-            json ? printJson(config, out) : printList(config, out);
-            out.flush();
-            return ExitCode::Done;
-        } else if (verb == QLatin1String("add")) {
-            if (config.indexOf(added.name) >= 0)
-                throw UsageError{
-                    QStringLiteral("a rule named \"%1\" exists already").arg(added.name)};
-            const QString sameGame = sameGameProblem(config, added);
-            if (!sameGame.isEmpty())
-                throw UsageError{
-                    QStringLiteral("cannot add \"%1\": %2").arg(added.name, sameGame)};
-            config.rules.append(added);
-            done = QStringLiteral("Added \"%1\": %2, Profile %3")
-                       .arg(added.name, describeRecognition(added))
-                       .arg(added.profile);
-        } else if (verb == QLatin1String("remove")) {
-            const int index = config.indexOf(arguments[1]);
-            if (index < 0)
-                throw UsageError{QStringLiteral("no rule named \"%1\"").arg(arguments[1])};
-            done = QStringLiteral("Removed \"%1\"").arg(config.rules[index].name);
-            config.rules.removeAt(index);
-        } else if (verb == QLatin1String("default")) {
-            config.defaultProfile = newDefault;
-            done = QStringLiteral("Default profile: %1").arg(profileText(newDefault));
-        } else {
-            config.enabled = newEnabled;
-            done = QStringLiteral("Switching: %1").arg(newEnabled ? "on" : "off");
-        }
-
-        try {
-            GamesFile::save(filePath, config);
-        } catch (const KarvoError& error) {
-            return fail(ExitCode::DeviceFailed, error.message());
-        }
-        if (json)
-            printJson(config, out);
-        else
-            out << done << '\n';
-        out.flush();
-        return ExitCode::Done;
-    } catch (const UsageError& error) {
-        return fail(ExitCode::Usage, error.message);
+        config = GamesFile::load(filePath);
+    } catch (const KarvoError& error) {
+        return context.usageError(error.message());
     }
+
+    QString done;
+    const QString& action = change.action;
+    if (action == QLatin1String("list")) {
+        context.json ? printJson(config, context.out) : printList(config, context.out);
+        context.out.flush();
+        return ExitCode::Done;
+    }
+    if (action == QLatin1String("add")) {
+        const GameRule& added = change.added;
+        if (config.indexOf(added.name) >= 0)
+            return context.usageError(
+                QStringLiteral("a rule named '%1' exists already").arg(added.name));
+        if (const QString sameGame = sameGameProblem(config, added); !sameGame.isEmpty())
+            return context.usageError(
+                QStringLiteral("cannot add '%1': %2").arg(added.name, sameGame));
+        config.rules.append(added);
+        done = QStringLiteral("Added \"%1\": %2, Profile %3")
+                   .arg(added.name, describeRecognition(added))
+                   .arg(added.profile);
+    } else if (action == QLatin1String("remove")) {
+        const int index = config.indexOf(change.removed);
+        if (index < 0)
+            return context.usageError(QStringLiteral("no rule named '%1'").arg(change.removed));
+        done = QStringLiteral("Removed \"%1\"").arg(config.rules[index].name);
+        config.rules.removeAt(index);
+    } else if (action == QLatin1String("default")) {
+        config.defaultProfile = change.newDefault;
+        done = QStringLiteral("Default profile: %1").arg(profileText(change.newDefault));
+    } else {
+        config.enabled = change.newEnabled;
+        done = QStringLiteral("Switching: %1").arg(change.newEnabled ? "on" : "off");
+    }
+
+    try {
+        GamesFile::save(filePath, config);
+    } catch (const KarvoError& error) {
+        return context.fail(ExitCode::DeviceFailed, error.message());
+    }
+    if (context.json)
+        printJson(config, context.out);
+    else
+        context.out << done << '\n';
+    context.out.flush();
+    return ExitCode::Done;
 }
 
 }  // namespace karvo

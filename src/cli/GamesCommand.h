@@ -1,27 +1,28 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <QTextStream>
 
 namespace karvo {
 
-// `karvo-wheel games ...`: lists and edits games.json. `arguments` are those after "games":
+struct CommandContext;
+
+// `karvo-wheel games ...`: lists and edits games.json. The context's arguments are those after
+// "games":
 //   list
 //   add NAME (--exe NAME | --steam-app ID) --profile N
 //   remove NAME
 //   default N|none
 //   enable on|off
-// Exit codes: 0 done; 2 a usage error or a rules file that cannot be used (nothing is written
-// then); 1 the file could not be written. With `json`, out gets one JSON document (the rules as
-// games.json holds them, after the change); errors are one line on err.
-int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, QTextStream& err);
+// Exit codes as every command's (ExitCode.h): Done; Usage for bad arguments or a rules file that
+// cannot be used (nothing is written then); DeviceFailed when the file could not be written (the
+// old one stays). With --json, one JSON document on the output (the rules as games.json holds
+// them, after the change); an error is one line "karvo-wheel: ..." on the error stream.
+int runGamesCommand(const CommandContext& context);
 
 // The same on the rules file at `filePath`.
-int runGamesCommand(const QStringList& arguments, bool json, QTextStream& out, QTextStream& err,
-                    const QString& filePath);
+int runGamesCommand(const CommandContext& context, const QString& filePath);
 
-// The usage lines of the "games" command, for the companion's help.
-QString gamesCommandUsage();
+// The help text of the "games" command.
+QString gamesCommandHelp();
 
 }  // namespace karvo

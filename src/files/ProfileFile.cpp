@@ -4,22 +4,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-#include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
-#include <cmath>
 
+#include "JsonReader.h"
 #include "RegularFile.h"
 #include "SaveFile.h"
 
 namespace karvo::files {
-
-ProfileFileError::ProfileFileError(QString file, FieldFault fault)
-    : KarvoError(file + QStringLiteral(": ") + fault.text()),
-      file_(std::move(file)),
-      fault_(std::move(fault)) {}
 
 QString programText() {
     return QStringLiteral("Karvo Wheel Configuration " KARVO_VERSION);
@@ -28,7 +20,7 @@ QString programText() {
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& problem) {
-    throw FieldFaultError(FieldFault{path, problem});
+    JsonReader::failAt(path, problem);
 }
 
 QJsonValue firmwareValue(const QString& firmware) {
@@ -50,91 +42,10 @@ QByteArray documentBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-// Line and column (both from 1) of a byte offset into the text.
-QString positionText(const QByteArray& bytes, qsizetype offset) {
-    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
-    int line = 1;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
-}
-
-QJsonObject parseObject(const QByteArray& bytes) {
-    if (bytes.size() > kMaxFileSize)
-        fail(QString(), QStringLiteral("larger than 1 MiB (%1 bytes)").arg(bytes.size()));
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        fail(QString(), QStringLiteral("not JSON: %1 at %2")
-                            .arg(error.errorString(), positionText(bytes, error.offset)));
-    }
-    if (!document.isObject())
-        fail(QString(),
-             QStringLiteral("not a profile or backup file: the JSON text is not an object"));
-    return document.object();
-}
-
-QJsonValue required(const QJsonObject& object, const QString& key, const QString& path) {
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        fail(path, QStringLiteral("missing field"));
-    return value;
-}
-
-QString joined(const QString& path, const QString& key) {
-    return path.isEmpty() ? key : path + QLatin1Char('.') + key;
-}
-
-void rejectUnknown(const QJsonObject& object, const QStringList& known, const QString& path) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!known.contains(it.key()))
-            fail(joined(path, it.key()), QStringLiteral("unknown field"));
-    }
-}
-
-QString typeName(const QJsonValue& value) {
-    switch (value.type()) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return QStringLiteral("true or false");
-        case QJsonValue::Double:
-            return QStringLiteral("a number");
-        case QJsonValue::String:
-            return QStringLiteral("text");
-        case QJsonValue::Array:
-            return QStringLiteral("a list");
-        case QJsonValue::Object:
-            return QStringLiteral("an object");
-        case QJsonValue::Undefined:
-            break;
-    }
-    return QStringLiteral("nothing");
-}
-
-QJsonObject objectAt(const QJsonObject& parent, const QString& key, const QString& path) {
-    const QJsonValue value = required(parent, key, path);
-    if (!value.isObject())
-        fail(path, QStringLiteral("expected an object, found %1").arg(typeName(value)));
-    return value.toObject();
-}
-
-QString stringAt(const QJsonObject& parent, const QString& key) {
-    const QJsonValue value = required(parent, key, key);
-    if (!value.isString())
-        fail(key, QStringLiteral("expected text, found %1").arg(typeName(value)));
-    return value.toString();
-}
-
 // Checks "format" and "version" before anything else, so that a file of another kind or of a
 // newer version is named as such rather than by its first unexpected field.
-void checkFormat(const QJsonObject& root, const char* expected) {
-    const QString format = stringAt(root, QStringLiteral("format"));
+void checkFormat(const JsonReader& root, const char* expected) {
+    const QString format = root.text(QStringLiteral("format"));
     if (format != QLatin1String(expected)) {
         const bool otherKind =
             format == QLatin1String(kProfileFormat) || format == QLatin1String(kBackupFormat);
@@ -146,26 +57,11 @@ void checkFormat(const QJsonObject& root, const char* expected) {
         fail(QStringLiteral("format"), QStringLiteral("unknown format \"%1\" (expected \"%2\")")
                                            .arg(format.left(60), QLatin1String(expected)));
     }
-    const QJsonValue version = required(root, QStringLiteral("version"), QStringLiteral("version"));
-    const double number = version.toDouble(std::nan(""));
-    if (!version.isDouble() || std::trunc(number) != number)
-        fail(QStringLiteral("version"),
-             QStringLiteral("expected a whole number, found %1").arg(typeName(version)));
-    if (number > kFormatVersion) {
-        fail(QStringLiteral("version"),
-             QStringLiteral("version %1 is newer than this program reads (up to %2)")
-                 .arg(QString::number(number, 'g', QLocale::FloatingPointShortest))
-                 .arg(kFormatVersion));
-    }
-    if (number < 1)
-        fail(QStringLiteral("version"),
-             QStringLiteral("%1 is out of range (1 to %2)")
-                 .arg(QString::number(number, 'g', QLocale::FloatingPointShortest))
-                 .arg(kFormatVersion));
+    root.version(QStringLiteral("version"), kFormatVersion);
 }
 
-QDateTime createdAt(const QJsonObject& root) {
-    const QString text = stringAt(root, QStringLiteral("created"));
+QDateTime createdAt(const JsonReader& root) {
+    const QString text = root.text(QStringLiteral("created"));
     const QDateTime created = QDateTime::fromString(text, Qt::ISODate);
     if (!created.isValid()) {
         fail(QStringLiteral("created"),
@@ -175,16 +71,15 @@ QDateTime createdAt(const QJsonObject& root) {
     return created.toUTC();
 }
 
-QString firmwareAt(const QJsonObject& root) {
-    const QJsonValue value = required(root, QStringLiteral("firmware"), QStringLiteral("firmware"));
+QString firmwareAt(const JsonReader& root) {
+    const QJsonValue value = root.value(QStringLiteral("firmware"));
     if (value.isNull())
         return QString();
     if (!value.isString())
-        fail(QStringLiteral("firmware"),
-             QStringLiteral("expected text or null, found %1").arg(typeName(value)));
+        JsonReader::failType(QStringLiteral("firmware"), QStringLiteral("text or null"), value);
+    const QString text = value.toString();
     static const QRegularExpression pattern(QStringLiteral(
         "^(25[0-5]|2[0-4]\\d|1\\d\\d|[1-9]?\\d)(\\.(25[0-5]|2[0-4]\\d|1\\d\\d|[1-9]?\\d)){3}$"));
-    const QString text = value.toString();
     if (!pattern.match(text).hasMatch()) {
         fail(QStringLiteral("firmware"),
              QStringLiteral("expected four numbers 0 to 255 joined by dots, found \"%1\"")
@@ -193,45 +88,40 @@ QString firmwareAt(const QJsonObject& root) {
     return text;
 }
 
-ProfileSettings profileSettingsAt(const QJsonObject& object, const QString& path,
-                                  const QStringList& extraKeys) {
+ProfileSettings profileSettingsAt(const JsonReader& object, const QStringList& extraKeys) {
     ProfileSettings settings;
     const QString wheelBaseKey = QLatin1String(kWheelBaseKey);
     const QString userEffectKey = QLatin1String(kUserEffectKey);
-    settings.wheelBase = wheelBaseFromJson(
-        objectAt(object, wheelBaseKey, joined(path, wheelBaseKey)), joined(path, wheelBaseKey));
-    settings.userEffect = userEffectFromJson(
-        objectAt(object, userEffectKey, joined(path, userEffectKey)), joined(path, userEffectKey));
-    rejectUnknown(object, QStringList{wheelBaseKey, userEffectKey} + extraKeys, path);
+    settings.wheelBase = wheelBaseFromJson(object.object(wheelBaseKey).object(),
+                                           object.pathOf(wheelBaseKey));
+    settings.userEffect = userEffectFromJson(object.object(userEffectKey).object(),
+                                             object.pathOf(userEffectKey));
+    object.rejectUnknown(QStringList{wheelBaseKey, userEffectKey} + extraKeys);
     return settings;
 }
 
-ProfileDocument profileFrom(const QJsonObject& root) {
+ProfileDocument profileFrom(const JsonReader& root) {
     checkFormat(root, kProfileFormat);
     ProfileDocument document;
-    document.name = stringAt(root, QStringLiteral("name"));
+    document.name = root.text(QStringLiteral("name"));
     document.created = createdAt(root);
     document.firmware = firmwareAt(root);
-    document.program = stringAt(root, QStringLiteral("program"));
+    document.program = root.text(QStringLiteral("program"));
     document.settings = profileSettingsAt(
-        root, QString(),
-        {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("name"),
-         QStringLiteral("created"), QStringLiteral("firmware"), QStringLiteral("program")});
+        root, {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("name"),
+               QStringLiteral("created"), QStringLiteral("firmware"), QStringLiteral("program")});
     return document;
 }
 
-BackupDocument backupFrom(const QJsonObject& root) {
+BackupDocument backupFrom(const JsonReader& root) {
     checkFormat(root, kBackupFormat);
     BackupDocument document;
     document.created = createdAt(root);
     document.firmware = firmwareAt(root);
-    document.program = stringAt(root, QStringLiteral("program"));
+    document.program = root.text(QStringLiteral("program"));
 
     const QString profilesKey = QStringLiteral("profiles");
-    const QJsonValue profilesValue = required(root, profilesKey, profilesKey);
-    if (!profilesValue.isArray())
-        fail(profilesKey, QStringLiteral("expected a list, found %1").arg(typeName(profilesValue)));
-    const QJsonArray profiles = profilesValue.toArray();
+    const QJsonArray profiles = root.list(profilesKey);
     if (profiles.size() != kProfileSlotCount) {
         fail(profilesKey, QStringLiteral("expected %1 profiles (slots 6 to 10), found %2")
                               .arg(kProfileSlotCount)
@@ -239,70 +129,41 @@ BackupDocument backupFrom(const QJsonObject& root) {
     }
     std::array<bool, kProfileSlotCount> seen{};
     for (qsizetype i = 0; i < profiles.size(); ++i) {
-        const QString path = QStringLiteral("profiles[%1]").arg(i);
-        if (!profiles[i].isObject())
-            fail(path, QStringLiteral("expected an object, found %1").arg(typeName(profiles[i])));
-        const QJsonObject entry = profiles[i].toObject();
-        const QString slotPath = path + QStringLiteral(".slot");
-        const QJsonValue slotValue = required(entry, QStringLiteral("slot"), slotPath);
-        const double slot = slotValue.toDouble(std::nan(""));
-        if (!slotValue.isDouble() || std::trunc(slot) != slot)
-            fail(slotPath,
-                 QStringLiteral("expected a whole number, found %1").arg(typeName(slotValue)));
-        if (slot < kFirstProfileSlot || slot >= kFirstProfileSlot + kProfileSlotCount) {
-            fail(slotPath, QStringLiteral("%1 is out of range (6 to 10)")
-                               .arg(QString::number(slot, 'g', QLocale::FloatingPointShortest)));
-        }
+        const JsonReader entry =
+            JsonReader::objectAt(profiles[i], JsonReader::entryPath(profilesKey, i));
+        const QString slotKey = QStringLiteral("slot");
+        const qint64 slot =
+            entry.whole(slotKey, kFirstProfileSlot, kFirstProfileSlot + kProfileSlotCount - 1);
         const auto index = static_cast<std::size_t>(slot - kFirstProfileSlot);
         if (seen[index])
-            fail(slotPath,
-                 QStringLiteral("slot %1 appears more than once").arg(static_cast<int>(slot)));
+            entry.fail(slotKey, QStringLiteral("slot %1 appears more than once").arg(slot));
         seen[index] = true;
-        document.profiles[index] = profileSettingsAt(entry, path, {QStringLiteral("slot")});
+        document.profiles[index] = profileSettingsAt(entry, {slotKey});
     }
 
     const QString hardwareKey = QStringLiteral("hardware");
-    const QJsonObject hardware = objectAt(root, hardwareKey, hardwareKey);
-    const QString motorPath = joined(hardwareKey, QLatin1String(kMotorKey));
-    const QString joystickPath = joined(hardwareKey, QLatin1String(kJoystickKey));
+    const JsonReader hardware = root.object(hardwareKey);
+    const QString motorKey = QLatin1String(kMotorKey);
+    const QString joystickKey = QLatin1String(kJoystickKey);
     document.hardware.motor =
-        motorFromJson(objectAt(hardware, QLatin1String(kMotorKey), motorPath), motorPath);
-    document.hardware.joystick = joystickFromJson(
-        objectAt(hardware, QLatin1String(kJoystickKey), joystickPath), joystickPath);
-    rejectUnknown(hardware, {QLatin1String(kMotorKey), QLatin1String(kJoystickKey)}, hardwareKey);
-    rejectUnknown(root,
-                  {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("created"),
-                   QStringLiteral("firmware"), QStringLiteral("program"), profilesKey, hardwareKey},
-                  QString());
+        motorFromJson(hardware.object(motorKey).object(), hardware.pathOf(motorKey));
+    document.hardware.joystick =
+        joystickFromJson(hardware.object(joystickKey).object(), hardware.pathOf(joystickKey));
+    hardware.rejectUnknown({motorKey, joystickKey});
+    root.rejectUnknown({QStringLiteral("format"), QStringLiteral("version"),
+                        QStringLiteral("created"), QStringLiteral("firmware"),
+                        QStringLiteral("program"), profilesKey, hardwareKey});
     return document;
 }
 
 template <typename Parse>
 auto parseChecked(const QByteArray& bytes, const QString& file, Parse parse) {
-    try {
-        return parse(parseObject(bytes));
-    } catch (const FieldFaultError& error) {
-        throw ProfileFileError(file, error.fault());
-    }
-}
-
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (const QString refused = RegularFile::openForReading(file); !refused.isEmpty())
-        throw ProfileFileError(
-            path, FieldFault{QString(), QStringLiteral("cannot be read: %1").arg(refused)});
-    // One byte more than the limit tells an oversized file apart, also when its size is unknown.
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw ProfileFileError(
-            path,
-            FieldFault{QString(), QStringLiteral("cannot be read: %1").arg(file.errorString())});
     if (bytes.size() > kMaxFileSize) {
-        const qint64 size = file.size() > kMaxFileSize ? file.size() : bytes.size();
-        throw ProfileFileError(
-            path, FieldFault{QString(), QStringLiteral("larger than 1 MiB (%1 bytes)").arg(size)});
+        throw ProfileFileError(file, QStringLiteral("larger than %1 (%2 bytes)")
+                                         .arg(RegularFile::sizeText(kMaxFileSize))
+                                         .arg(bytes.size()));
     }
-    return bytes;
+    return JsonReader::readDocument(bytes, file, parse);
 }
 
 }  // namespace
@@ -428,29 +289,11 @@ BackupDocument parseBackup(const QByteArray& bytes, const QString& file) {
 }
 
 ProfileDocument readProfileFile(const QString& path) {
-    return parseProfile(readWhole(path), path);
+    return parseProfile(RegularFile::readWhole(path, kMaxFileSize), path);
 }
 
 BackupDocument readBackupFile(const QString& path) {
-    return parseBackup(readWhole(path), path);
-}
-
-void writeFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const auto failed = [&path, &file] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return ProfileFileError(
-            path, FieldFault{QString(), QStringLiteral("cannot be written: %1").arg(reason)});
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    if (file.write(bytes) != bytes.size())
-        throw failed();
-    if (!commitWhole(file))
-        throw ProfileFileError(
-            path,
-            FieldFault{QString(), QStringLiteral("cannot be written: %1").arg(file.errorString())});
+    return parseBackup(RegularFile::readWhole(path, kMaxFileSize), path);
 }
 
 // A file is written only if it reads back: a record holding a value outside its field's range
@@ -458,13 +301,13 @@ void writeFileWhole(const QString& path, const QByteArray& bytes) {
 void writeProfileFile(const QString& path, const ProfileDocument& document) {
     const QByteArray bytes = profileToJson(document);
     parseProfile(bytes, path);
-    writeFileWhole(path, bytes);
+    saveFileWhole(path, bytes);
 }
 
 void writeBackupFile(const QString& path, const BackupDocument& document) {
     const QByteArray bytes = backupToJson(document);
     parseBackup(bytes, path);
-    writeFileWhole(path, bytes);
+    saveFileWhole(path, bytes);
 }
 
 }  // namespace karvo::files

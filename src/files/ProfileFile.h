@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "FieldRanges.h"
-#include "KarvoError.h"
+#include "FileError.h"
 #include "RecordJson.h"
 #include "Records.h"
 
@@ -79,17 +79,9 @@ std::optional<RangeFault> firstRangeFault(const BackupDocument& backup);
 // FieldFaultError when there is no "=" or the path is empty.
 std::pair<QString, QString> splitFieldAssignment(const QString& assignment);
 
-// A fault in a file: the file as named by the caller, and the field fault in it.
-class ProfileFileError : public KarvoError {
-public:
-    ProfileFileError(QString file, FieldFault fault);
-    const QString& file() const { return file_; }
-    const FieldFault& fault() const { return fault_; }
-
-private:
-    QString file_;
-    FieldFault fault_;
-};
+// A fault in a file: the file as named by the caller, and the field fault in it, worded as every
+// file fault is (FileError.h).
+using ProfileFileError = FileError;
 
 // The text written as "program": this program's name and version.
 QString programText();
@@ -110,6 +102,5 @@ BackupDocument readBackupFile(const QString& path);
 // ProfileFileError; the old file, if any, is then left as it was.
 void writeProfileFile(const QString& path, const ProfileDocument& document);
 void writeBackupFile(const QString& path, const BackupDocument& document);
-void writeFileWhole(const QString& path, const QByteArray& bytes);
 
 }  // namespace karvo::files

@@ -9,11 +9,9 @@
 #include <type_traits>
 
 #include "FieldRanges.h"
+#include "JsonReader.h"
 
 namespace karvo::files {
-
-FieldFaultError::FieldFaultError(FieldFault fault)
-    : fault_(std::move(fault)), utf8_(fault_.text().toUtf8()) {}
 
 namespace {
 
@@ -33,33 +31,9 @@ QString joinPath(const QString& path, const char* name) {
     fail(path, QStringLiteral("%1 is out of range (%2)").arg(shown, rangeText(range)));
 }
 
-// A short picture of a JSON value for a message: the value itself for scalars, its kind else.
+// A JSON value as the reader's messages show it.
 QString describe(const QJsonValue& value) {
-    switch (value.type()) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double: {
-            const double number = value.toDouble();
-            if (const auto whole = value.toInteger(); static_cast<double>(whole) == number)
-                return QString::number(whole);
-            return QString::number(number, 'g', QLocale::FloatingPointShortest);
-        }
-        case QJsonValue::String: {
-            QString text = value.toString();
-            if (text.size() > 40)
-                text = text.left(40) + QStringLiteral("...");
-            return QStringLiteral("the text \"%1\"").arg(text);
-        }
-        case QJsonValue::Array:
-            return QStringLiteral("a list");
-        case QJsonValue::Object:
-            return QStringLiteral("an object");
-        case QJsonValue::Undefined:
-            break;
-    }
-    return QStringLiteral("nothing");
+    return JsonReader::describe(value);
 }
 
 // The float texts that stand for the values JSON numbers cannot carry.
@@ -90,9 +64,7 @@ template <typename T>
 void readField(const QJsonValue& value, const QString& path, T& member,
                std::optional<FieldRange> range) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!value.isBool())
-            fail(path, QStringLiteral("expected true or false, found %1").arg(describe(value)));
-        member = value.toBool();
+        member = JsonReader::booleanAt(value, path);
     } else if constexpr (std::is_same_v<T, float>) {
         if (value.isString()) {
             if (const auto special = nonFiniteFromText(value.toString())) {
@@ -112,17 +84,11 @@ void readField(const QJsonValue& value, const QString& path, T& member,
         if (range && !range->contains(static_cast<double>(member)))
             failOutOfRange(path, describe(value), *range);
     } else {
-        if (!value.isDouble())
-            fail(path, QStringLiteral("expected a whole number, found %1").arg(describe(value)));
-        const double number = value.toDouble();
-        if (std::trunc(number) != number)
-            fail(path, QStringLiteral("expected a whole number, found %1").arg(describe(value)));
         const FieldRange whole =
             range.value_or(FieldRange{static_cast<double>(std::numeric_limits<T>::min()),
                                       static_cast<double>(std::numeric_limits<T>::max())});
-        if (!whole.contains(number))
-            failOutOfRange(path, describe(value), whole);
-        member = static_cast<T>(static_cast<qint64>(number));
+        member = static_cast<T>(JsonReader::wholeAt(value, path, static_cast<qint64>(whole.min),
+                                                     static_cast<qint64>(whole.max)));
     }
 }
 

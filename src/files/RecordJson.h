@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "FieldFault.h"
 #include "FieldRanges.h"
 #include "Records.h"
 
@@ -20,27 +21,10 @@ inline constexpr const char* kUserEffectKey = kUserEffectRecord;
 inline constexpr const char* kMotorKey = kMotorRecord;
 inline constexpr const char* kJoystickKey = kJoystickRecord;
 
-// A fault in one field: the path (as "userEffect.springGain") and what is wrong with it.
-// text() joins the two as "userEffect.springGain: missing field".
-struct FieldFault {
-    QString path;
-    QString problem;
-    QString text() const {
-        return path.isEmpty() ? problem : path + QStringLiteral(": ") + problem;
-    }
-};
-
-// Thrown by the record readers and by setFieldFromText.
-class FieldFaultError : public std::exception {
-public:
-    explicit FieldFaultError(FieldFault fault);
-    const FieldFault& fault() const { return fault_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
-
-private:
-    FieldFault fault_;
-    QByteArray utf8_;
-};
+// A fault in one field ("userEffect.springGain: missing field") and the error that carries it,
+// as every reader of a document words them.
+using karvo::FieldFault;
+using karvo::FieldFaultError;
 
 QJsonObject recordToJson(const TWheelBaseConfig& record);
 QJsonObject recordToJson(const TUserEffectConfig& record);

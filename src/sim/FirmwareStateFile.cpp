@@ -1,12 +1,12 @@
 #include "FirmwareStateFile.h"
 
-#include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+#include "FileError.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 
 namespace karvo {
@@ -79,19 +79,12 @@ void setError(QString* error, const QString& text) {
         *error = text;
 }
 
-}  // namespace
-
-std::optional<FlashImage> FirmwareStateFile::read(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    if (file.size() > kMaxFileSize) {
-        setError(error, QStringLiteral("%1 is too large to be a state file").arg(path));
-        return std::nullopt;
-    }
-    const QByteArray content = file.readAll();
+// The image in the file at `path`; throws FileError naming the file and the entry at fault.
+FlashImage readImage(const QString& path) {
+    const QByteArray content = RegularFile::readWhole(path, kMaxFileSize);
+    const auto fail = [&path](const QString& entry, const QString& problem) {
+        return FileError(path, FieldFault{entry, problem});
+    };
 
     QMap<QByteArray, QByteArray> values;
     int lineNumber = 0;
@@ -101,56 +94,54 @@ std::optional<FlashImage> FirmwareStateFile::read(const QString& path, QString* 
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const qsizetype eq = line.indexOf('=');
-        if (eq <= 0) {
-            setError(error,
-                     QStringLiteral("%1 line %2: expected name=value").arg(path).arg(lineNumber));
-            return std::nullopt;
-        }
+        if (eq <= 0)
+            throw fail({}, QStringLiteral("expected name=value at line %1").arg(lineNumber));
         const QByteArray name = line.left(eq).trimmed();
-        if (values.contains(name)) {
-            setError(error, QStringLiteral("%1 line %2: %3 appears twice")
-                                .arg(path)
-                                .arg(lineNumber)
-                                .arg(QString::fromLatin1(name)));
-            return std::nullopt;
-        }
+        if (values.contains(name))
+            throw fail(QString::fromLatin1(name),
+                       QStringLiteral("appears again at line %1").arg(lineNumber));
         values.insert(name, line.mid(eq + 1).trimmed());
     }
 
-    if (values.value(kFormatKey) != QByteArray::number(kFormatVersion)) {
-        setError(error,
-                 QStringLiteral("%1: not a state file of format %2").arg(path).arg(kFormatVersion));
-        return std::nullopt;
+    if (!values.contains(kFormatKey))
+        throw fail(QString::fromLatin1(kFormatKey), QStringLiteral("missing field"));
+    if (values.value(kFormatKey) != QByteArray::number(FirmwareStateFile::kFormatVersion)) {
+        throw fail(QString::fromLatin1(kFormatKey),
+                   QStringLiteral("expected %1, found \"%2\"")
+                       .arg(FirmwareStateFile::kFormatVersion)
+                       .arg(QString::fromLatin1(values.value(kFormatKey).left(40))));
     }
     values.remove(kFormatKey);
 
     FlashImage image = defaultFlashImage();
     for (const StoredRecord& record : storedRecords()) {
+        const QString entry = QString::fromLatin1(record.name);
         const auto found = values.constFind(record.name);
-        if (found == values.constEnd()) {
-            setError(
-                error,
-                QStringLiteral("%1: %2 is missing").arg(path, QString::fromLatin1(record.name)));
-            return std::nullopt;
-        }
+        if (found == values.constEnd())
+            throw fail(entry, QStringLiteral("missing field"));
         const QByteArray hex = found.value();
-        if (!isHexText(hex) || hex.size() != 2 * record.size) {
-            setError(error, QStringLiteral("%1: %2 must be %3 bytes in hexadecimal")
-                                .arg(path, QString::fromLatin1(record.name))
-                                .arg(record.size));
-            return std::nullopt;
-        }
+        if (!isHexText(hex) || hex.size() != 2 * record.size)
+            throw fail(entry,
+                       QStringLiteral("expected %1 bytes in hexadecimal").arg(record.size));
         const QByteArray bytes = QByteArray::fromHex(hex);
         record.set(image, ByteView(reinterpret_cast<const quint8*>(bytes.constData()),
                                    static_cast<size_t>(bytes.size())));
         values.remove(record.name);
     }
-    if (!values.isEmpty()) {
-        setError(error, QStringLiteral("%1: unknown entry %2")
-                            .arg(path, QString::fromLatin1(values.firstKey())));
+    if (!values.isEmpty())
+        throw fail(QString::fromLatin1(values.firstKey()), QStringLiteral("unknown field"));
+    return image;
+}
+
+}  // namespace
+
+std::optional<FlashImage> FirmwareStateFile::read(const QString& path, QString* error) {
+    try {
+        return readImage(path);
+    } catch (const FileError& fault) {
+        setError(error, fault.message());
         return std::nullopt;
     }
-    return image;
 }
 
 bool FirmwareStateFile::write(const QString& path, const FlashImage& image, QString* error) {
@@ -159,10 +150,10 @@ bool FirmwareStateFile::write(const QString& path, const FlashImage& image, QStr
     for (const StoredRecord& record : storedRecords())
         content += record.name + "=" + record.get(image).toHex() + "\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !commitWhole(file)) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    try {
+        saveFileWhole(path, content);
+    } catch (const FileError& fault) {
+        setError(error, fault.message());
         return false;
     }
     return true;

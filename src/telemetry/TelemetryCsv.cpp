@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -68,16 +67,11 @@ void writeTelemetryCsv(const TelemetryHistory& history, QIODevice& out) {
 }
 
 void saveTelemetryCsv(const TelemetryHistory& history, const QString& path) {
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        throw KarvoError(QStringLiteral("Cannot write file \"%1\". %2")
-                             .arg(QFileInfo(path).absoluteFilePath(), reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    writeTelemetryCsv(history, file);
-    if (!commitWhole(file))
-        fail(file.errorString());
+    // A failed write sticks to the file and fails its commit.
+    saveFileWhole(path, [&history](QIODevice& file) {
+        writeTelemetryCsv(history, file);
+        return true;
+    });
 }
 
 }  // namespace karvo

@@ -16,7 +16,7 @@ class TelemetryHistory;
 void writeTelemetryCsv(const TelemetryHistory& history, QIODevice& out);
 
 // Writes the CSV to a new file beside path and renames it over path, so a failure never leaves
-// a partial file. Throws KarvoError "Cannot write file "<path>". <reason>".
+// a partial file. Throws FileError "<path>: cannot be written: <reason>".
 void saveTelemetryCsv(const TelemetryHistory& history, const QString& path);
 
 }  // namespace karvo

@@ -203,7 +203,7 @@ private slots:
         file.write(R"({"rules": [{"name": "A", "executable": "a", "profile": 6}]})");
         file.close();
         GamesPage& page = *f.w().ui.gamesPage;
-        const QString message = path + ": rules[0].profile: must be a whole number from 1 to 5";
+        const QString message = path + ": rules[0].profile: 6 is out of range (1 to 5)";
         QTRY_VERIFY(page.lblGamesFile->text().contains(message));
         QVERIFY(!page.btnGameAdd->isEnabled());
         QVERIFY(!page.chkGamesEnabled->isEnabled());

@@ -282,7 +282,7 @@ void TestGraphs::fileErrorsAndCancel() {
         name.endsWith(QLatin1String(".png")) ? g.savePicture() : g.exportCsv();
         QCOMPARE(f.boxes.size(), 1);
         QVERIFY2(
-            f.boxes.takeFirst().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(next)),
+            f.boxes.takeFirst().startsWith(next + QStringLiteral(": cannot be written: ")),
             qPrintable(name));
         QVERIFY(!QFile::exists(next));
     }

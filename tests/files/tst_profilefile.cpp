@@ -239,7 +239,7 @@ void TestProfileFile::badProfiles_data() {
                               << "test.json: not JSON: unterminated object at line 3, column 4";
     QTest::newRow("not an object")
         << QByteArray("[1, 2]")
-        << "test.json: not a profile or backup file: the JSON text is not an object";
+        << "test.json: expected an object at the top level, found a list";
     QTest::newRow("empty") << QByteArray()
                            << "test.json: not JSON: illegal value at line 1, column 1";
     QTest::newRow("unknown format")
@@ -256,7 +256,7 @@ void TestProfileFile::badProfiles_data() {
         << changed([](QJsonObject& r) { r.insert("version", 2); })
         << "test.json: version: version 2 is newer than this program reads (up to 1)";
     QTest::newRow("version text") << changed([](QJsonObject& r) { r.insert("version", "1"); })
-                                  << "test.json: version: expected a whole number, found text";
+                                  << "test.json: version: expected a whole number, found the text \"1\"";
     QTest::newRow("missing field")
         << changed(inRecord("userEffect", "springGain", QJsonValue::Undefined))
         << "test.json: userEffect.springGain: missing field";
@@ -314,7 +314,7 @@ void TestProfileFile::badProfiles_data() {
         r.insert("firmware", "1.2.300.7");
     }) << "test.json: firmware: expected four numbers 0 to 255 joined by dots, found \"1.2.300.7\"";
     QTest::newRow("name not text") << changed([](QJsonObject& r) { r.insert("name", 7); })
-                                   << "test.json: name: expected text, found a number";
+                                   << "test.json: name: expected text, found 7";
 }
 
 // Every fault is one message naming the file, the field and the problem; nothing is returned.

@@ -46,29 +46,32 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray rule = R"({"name": "Rally", "executable": "rally.exe", "profile": 2})";
         QTest::newRow("not JSON") << QByteArray("{\"rules\": [")
-                                  << "games.json: not valid JSON at byte";
-        QTest::newRow("empty file") << QByteArray() << "games.json: not valid JSON at byte 0";
+                                  << "games.json: not JSON: unterminated array at line 1, column 12";
+        QTest::newRow("empty file") << QByteArray() << "games.json: not JSON: illegal value at line 1, column 1";
         QTest::newRow("a list at the top")
-            << QByteArray("[]") << "games.json: the top level must be an object";
+            << QByteArray("[]") << "games.json: expected an object at the top level, found a list";
         QTest::newRow("unknown top field")
-            << QByteArray(R"({"rulez": []})") << "games.json: unknown field \"rulez\"";
+            << QByteArray(R"({"rulez": []})") << "games.json: rulez: unknown field";
         QTest::newRow("newer version")
-            << QByteArray(R"({"version": 2})") << "games.json: version: version 2 is not known";
+            << QByteArray(R"({"version": 2})") << "games.json: version: version 2 is newer than this program reads (up to 1)";
         QTest::newRow("enabled not a bool")
-            << QByteArray(R"({"enabled": "yes"})") << "games.json: enabled: must be true or false";
+            << QByteArray(R"({"enabled": "yes"})") << "games.json: enabled: expected true or false, found the text \"yes\"";
         QTest::newRow("default 6")
             << QByteArray(R"({"defaultProfile": 6})")
-            << "games.json: defaultProfile: must be a whole number from 1 to 5";
+            << "games.json: defaultProfile: 6 is out of range (1 to 5)";
         QTest::newRow("default 2.5")
             << QByteArray(R"({"defaultProfile": 2.5})")
-            << "games.json: defaultProfile: must be a whole number from 1 to 5";
+            << "games.json: defaultProfile: expected a whole number, found 2.5";
         QTest::newRow("rules not a list")
-            << QByteArray(R"({"rules": {}})") << "games.json: rules: must be a list";
+            << QByteArray(R"({"rules": {}})") << "games.json: rules: expected a list, found an object";
         QTest::newRow("rule not an object")
-            << QByteArray(R"({"rules": [7]})") << "games.json: rules[0]: must be an object";
+            << QByteArray(R"({"rules": [7]})") << "games.json: rules[0]: expected an object, found 7";
         QTest::newRow("rule without a name")
             << QByteArray(R"({"rules": [{"executable": "a", "profile": 1}]})")
-            << "games.json: rules[0].name: must be a text";
+            << "games.json: rules[0].name: missing field";
+        QTest::newRow("name not text")
+            << QByteArray(R"({"rules": [{"name": 3, "executable": "a", "profile": 1}]})")
+            << "games.json: rules[0].name: expected text, found 3";
         QTest::newRow("blank name")
             << QByteArray(R"({"rules": [{"name": "  ", "executable": "a", "profile": 1}]})")
             << "games.json: rules[0]: the name is empty";
@@ -87,20 +90,20 @@ private slots:
             << "games.json: rules[0]: the executable name is empty";
         QTest::newRow("Steam ID 0")
             << QByteArray(R"({"rules": [{"name": "A", "steamAppId": 0, "profile": 1}]})")
-            << "games.json: rules[0].steamAppId: must be a whole number from 1 to 4294967295";
+            << "games.json: rules[0].steamAppId: 0 is out of range (1 to 4294967295)";
         QTest::newRow("Steam ID as text")
             << QByteArray(R"({"rules": [{"name": "A", "steamAppId": "5", "profile": 1}]})")
-            << "games.json: rules[0].steamAppId: must be a whole number";
+            << "games.json: rules[0].steamAppId: expected a whole number, found the text \"5\"";
         QTest::newRow("profile missing")
             << QByteArray(R"({"rules": [{"name": "A", "executable": "a"}]})")
-            << "games.json: rules[0]: has no \"profile\"";
+            << "games.json: rules[0].profile: missing field";
         QTest::newRow("profile 0")
             << QByteArray(R"({"rules": [{"name": "A", "executable": "a", "profile": 0}]})")
-            << "games.json: rules[0].profile: must be a whole number from 1 to 5";
+            << "games.json: rules[0].profile: 0 is out of range (1 to 5)";
         QTest::newRow("typo in a rule")
             << QByteArray(
                    R"({"rules": [{"name": "A", "executable": "a", "profile": 1, "profil": 2}]})")
-            << "games.json: rules[0]: unknown field \"profil\"";
+            << "games.json: rules[0].profil: unknown field";
         QTest::newRow("same name twice, other case")
             << QByteArray("{\"rules\": [" + rule +
                           R"(, {"name": "RALLY", "steamAppId": 3, "profile": 1}]})")
@@ -165,7 +168,7 @@ private slots:
                 QFAIL("a named pipe was read");
             } catch (const KarvoError& error) {
                 QCOMPARE(error.message(),
-                         name + ": cannot be read (is a named pipe, not a regular file)");
+                         name + ": cannot be read: is a named pipe, not a regular file");
             }
         }
     }
@@ -213,7 +216,7 @@ private slots:
             try {
                 GamesFile::save(path, changed);
             } catch (const KarvoError& error) {
-                if (error.message().startsWith("Cannot write file \"" + path + "\"")) return true;
+                if (error.message().startsWith(path + ": cannot be written: ")) return true;
                 std::fprintf(stderr, "unexpected error: %s\n", qPrintable(error.message()));
                 return false;
             }

@@ -342,7 +342,7 @@ void TestTelemetry::csvSaveFailureLeavesTheOldFile() {
         QFAIL("no error");
     } catch (const KarvoError& error) {
         QVERIFY2(
-            error.message().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(missing)),
+            error.message().startsWith(missing + QStringLiteral(": cannot be written: ")),
             qPrintable(error.message()));
     }
     QVERIFY(!QFile::exists(missing));
@@ -358,7 +358,7 @@ void TestTelemetry::csvSaveFailureLeavesTheOldFile() {
             message = error.message();
         }
     }
-    QVERIFY2(message.startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(path)),
+    QVERIFY2(message.startsWith(path + QStringLiteral(": cannot be written: ")),
              qPrintable(message));
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));

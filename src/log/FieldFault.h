@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace karvo {
+
+// A fault in one field of a document: the path (as "userEffect.springGain" or "rules[2].profile",
+// empty for the document as a whole) and what is wrong with it. text() joins the two as
+// "userEffect.springGain: missing field".
+struct FieldFault {
+    QString path;
+    QString problem;
+    QString text() const {
+        return path.isEmpty() ? problem : path + QStringLiteral(": ") + problem;
+    }
+};
+
+// Thrown by the readers of fields, whether they come from a file, a command line or the bus;
+// whoever knows the file turns it into a FileError.
+class FieldFaultError : public std::exception {
+public:
+    explicit FieldFaultError(FieldFault fault)
+        : fault_(std::move(fault)), utf8_(fault_.text().toUtf8()) {}
+    const FieldFault& fault() const { return fault_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    FieldFault fault_;
+    QByteArray utf8_;
+};
+
+}  // namespace karvo
