@@ -3,6 +3,7 @@
 #include "BackupCommands.h"
 #include "CommandContext.h"
 #include "DeviceCommands.h"
+#include "DoctorCommand.h"
 #include "FileCommands.h"
 #include "GamesCommand.h"
 #include "MonitorCommand.h"
@@ -98,6 +99,9 @@ const std::vector<CommandEntry>& commandTable() {
          [](const CommandContext& context) {
              return runGamesCommand(context.arguments, context.json, context.out, context.err);
          }},
+        {QStringLiteral("doctor"), QStringLiteral("doctor [--fix]"),
+         QStringLiteral("what keeps the wheel base from being used, and what to do"),
+         doctorCommandHelp(), runDoctorCommand},
     };
     return table;
 }
