@@ -5,9 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "DeviceAccessInstaller.h"
+
 namespace karvo {
 
 class HidBackend;
+class SetupProbe;
 
 // What the command line takes from the world around it, so that tests can run it in-process
 // against a device of their own.
@@ -25,6 +28,10 @@ struct CliEnvironment {
     // cannot keep its state, a failing udev) go to standard error only then, so that an error
     // stays one line.
     std::function<void(bool verbose)> setVerbose;
+    // What `doctor` learns about the machine; the system's own answers when unset.
+    std::function<std::unique_ptr<SetupProbe>()> setupProbe;
+    // Where `doctor` looks for the device access rule and `doctor --fix` installs it.
+    DeviceAccessInstaller::Paths deviceAccessPaths;
 };
 
 }  // namespace karvo

@@ -3,6 +3,7 @@
 #include "BackupCommands.h"
 #include "CommandContext.h"
 #include "DeviceCommands.h"
+#include "DoctorCommand.h"
 #include "FileCommands.h"
 #include "GamesCommand.h"
 #include "MonitorCommand.h"
@@ -95,6 +96,9 @@ const std::vector<CommandEntry>& commandTable() {
          QStringLiteral("games list | add | remove | default | enable ..."),
          QStringLiteral("the rules that load a profile per game"), gamesCommandHelp(),
          [](const CommandContext& context) { return runGamesCommand(context); }},
+        {QStringLiteral("doctor"), QStringLiteral("doctor [--fix]"),
+         QStringLiteral("what keeps the wheel base from being used, and what to do"),
+         doctorCommandHelp(), runDoctorCommand},
     };
     return table;
 }

@@ -82,11 +82,10 @@ QString NodeLockHolder::programName(const QString& procRoot, qint64 pid) {
     return {};
 }
 
-QString NodeLockHolder::describe(const QString& procRoot, quint32 deviceMajor,
-                                 quint32 deviceMinor, quint64 inode) {
+QByteArray NodeLockHolder::locksTable(const QString& procRoot) {
     QFile table(procRoot + QStringLiteral("/locks"));
     if (!table.open(QIODevice::ReadOnly))
-        return kAnotherProgram;
+        return {};
     // A proc file has no size to go by: read until its end, or the bound.
     QByteArray text;
     while (text.size() < kMaxLocksTableBytes) {
@@ -97,7 +96,13 @@ QString NodeLockHolder::describe(const QString& procRoot, quint32 deviceMajor,
     }
     if (text.size() >= kMaxLocksTableBytes)
         text.truncate(text.lastIndexOf('\n') + 1);  // no line cut short
-    const std::optional<qint64> pid = pidFromLocks(text, deviceMajor, deviceMinor, inode);
+    return text;
+}
+
+QString NodeLockHolder::describe(const QString& procRoot, quint32 deviceMajor,
+                                 quint32 deviceMinor, quint64 inode) {
+    const std::optional<qint64> pid =
+        pidFromLocks(locksTable(procRoot), deviceMajor, deviceMinor, inode);
     if (!pid || *pid <= 0)
         return kAnotherProgram;
     QString name = programName(procRoot, *pid);

@@ -19,6 +19,10 @@ public:
     static std::optional<qint64> pidFromLocks(QByteArrayView locksTable, quint32 deviceMajor,
                                               quint32 deviceMinor, quint64 inode);
 
+    // The "locks" table of the proc file system at procRoot, whole lines up to a bound; empty
+    // when it cannot be read.
+    static QByteArray locksTable(const QString& procRoot);
+
     // The program that runs as pid: the file name of its executable ("exe" link, without the
     // kernel's " (deleted)" mark), else its "comm" as it stands; empty when neither is readable.
     static QString programName(const QString& procRoot, qint64 pid);

@@ -53,5 +53,7 @@ expect "karvo-wheel games enable " "on off"
 expect "karvo-wheel games default " "1 2 3 4 5 none"
 expect "karvo-wheel help m" "monitor"
 expect "karvo-wheel profile load 3 " ""
+expect "karvo-wheel do" "doctor"
+expect "karvo-wheel doctor --" "--fix --json"
 
 exit $((failures > 0))

@@ -1,0 +1,398 @@
+#include "SetupCheck.h"
+
+#include "WheelBaseDescriptor.h"
+
+#include <functional>
+
+namespace karvo {
+
+namespace {
+
+using State = SetupCheckItem::State;
+using Blocks = SetupCheckItem::Blocks;
+
+SetupCheckItem item(const char* id, const char* title) {
+    SetupCheckItem check;
+    check.id = QString::fromLatin1(id);
+    check.title = QString::fromLatin1(title);
+    return check;
+}
+
+SetupCheckItem& ok(SetupCheckItem& check, const QString& finding) {
+    check.state = State::Ok;
+    check.finding = finding;
+    return check;
+}
+
+SetupCheckItem& problem(SetupCheckItem& check, Blocks blocks, const QString& finding,
+                        const QString& advice, const QString& command = {}) {
+    check.state = State::Problem;
+    check.blocks = blocks;
+    check.finding = finding;
+    check.advice = advice;
+    check.command = command;
+    return check;
+}
+
+SetupCheckItem& warning(SetupCheckItem& check, const QString& finding, const QString& advice,
+                        const QString& command = {}) {
+    check.state = State::Warning;
+    check.finding = finding;
+    check.advice = advice;
+    check.command = command;
+    return check;
+}
+
+SetupCheckItem& skipped(SetupCheckItem& check, const QString& finding) {
+    check.state = State::Skipped;
+    check.finding = finding;
+    return check;
+}
+
+QString hex4(quint16 value) {
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
+}
+
+// As lsusb lists it: "Bus 001 Device 004: ID 9999:0102 Karvo Wheel Base".
+QString usbLine(const UsbDeviceFacts& device) {
+    QString line = QStringLiteral("Bus %1 Device %2: ID %3:%4")
+                       .arg(device.busNumber, 3, 10, QLatin1Char('0'))
+                       .arg(device.deviceNumber, 3, 10, QLatin1Char('0'))
+                       .arg(hex4(device.vendorId), hex4(device.productId));
+    if (!device.product.isEmpty())
+        line += u' ' + device.product;
+    return line;
+}
+
+// As ls -l shows a character device: "crw-rw---- root input".
+QString nodePermissions(const HidNodeFacts& node) {
+    QString text = QStringLiteral("c");
+    const char* const letters = "rwxrwxrwx";
+    for (int bit = 0; bit < 9; ++bit)
+        text += (node.mode & (0400u >> bit)) ? QLatin1Char(letters[bit]) : QLatin1Char('-');
+    return QStringLiteral("%1 %2 %3").arg(text, node.owner, node.group);
+}
+
+const QString kReplug = QStringLiteral("Unplug the wheel base and plug it in again.");
+const QString kTrigger = QStringLiteral("sudo udevadm trigger --subsystem-match=hidraw");
+
+}  // namespace
+
+SetupCheck::SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths)
+    : probe_(probe), rulePaths_(std::move(rulePaths)) {}
+
+QString SetupCheck::fixCommand() {
+    return QStringLiteral("karvo-wheel doctor --fix");
+}
+
+SetupReport SetupCheck::run() {
+    SetupReport report;
+    // The wheel base's checks in the order in which it is reached: each needs the one before.
+    struct Step {
+        const char* id;
+        const char* title;
+        std::function<SetupCheckItem()> run;
+    };
+    const Step baseSteps[] = {
+        {"usb", "Wheel base on USB", [this] { return checkUsb(); }},
+        {"hidraw", "HID interface and device node", [this] { return checkHidraw(); }},
+        {"access", "Access to the device node", [this] { return checkAccess(); }},
+        {"in-use", "Free for this program", [this] { return checkInUse(); }},
+    };
+    bool blocked = false;
+    for (const Step& step : baseSteps) {
+        if (blocked) {
+            SetupCheckItem check = item(step.id, step.title);
+            report.items << skipped(check,
+                                    QStringLiteral("Not checked: the problem above comes first."));
+            continue;
+        }
+        SetupCheckItem check = step.run();
+        blocked = check.state == State::Problem;
+        report.items << check;
+    }
+    report.items << checkLogind() << checkSessionBus() << checkTray() << checkNotifications();
+    return report;
+}
+
+SetupCheckItem SetupCheck::checkUsb() {
+    SetupCheckItem check = item("usb", "Wheel base on USB");
+    usb_ = probe_.usbDevices(kWheelBaseVendorId);
+    allNodes_ = probe_.hidNodes(kWheelBaseVendorId);
+    const QList<HidNodeFacts>& nodes = allNodes_;
+    if (!usb_.isEmpty()) {
+        QString finding = usbLine(usb_.first());
+        if (usb_.size() > 1)
+            finding += QStringLiteral(" (and %1 more)").arg(usb_.size() - 1);
+        return ok(check, finding);
+    }
+    if (!nodes.isEmpty()) {
+        // Another bus than USB (a virtual device, Bluetooth): the program uses it all the same.
+        return ok(check, QStringLiteral("Not on USB, but a HID device with vendor ID 9999 has "
+                                        "the node %1.")
+                             .arg(nodes.first().devNode));
+    }
+    return problem(
+        check, Blocks::NoBase, QStringLiteral("No USB device with vendor ID 9999 is present."),
+        QStringLiteral("Plug the wheel base into the computer (not through an unpowered hub) and "
+                       "switch it on; then lsusb lists it as \"ID 9999:\" and four more digits. "
+                       "To try the program without one, start it with --simulate."),
+        QStringLiteral("lsusb -d 9999:"));
+}
+
+SetupCheckItem SetupCheck::checkHidraw() {
+    SetupCheckItem check = item("hidraw", "HID interface and device node");
+    const QList<HidNodeFacts>& all = allNodes_;
+    nodes_.clear();
+    if (usb_.isEmpty()) {
+        nodes_ = all;
+    } else {
+        // The nodes of the USB devices found; the first device that has one is the wheel base.
+        for (const UsbDeviceFacts& device : std::as_const(usb_)) {
+            for (const HidNodeFacts& node : all)
+                if (node.usbSysPath == device.sysPath && node.present)
+                    nodes_ << node;
+            if (!nodes_.isEmpty())
+                break;
+        }
+    }
+    if (!nodes_.isEmpty()) {
+        QStringList names;
+        for (const HidNodeFacts& node : std::as_const(nodes_))
+            names << node.devNode;
+        return ok(check, names.join(QStringLiteral(", ")));
+    }
+
+    const KernelFacts kernel = probe_.kernel();
+    const UsbDeviceFacts& device = usb_.first();
+    QStringList missing;
+    if (!kernel.hid)
+        missing << QStringLiteral("hid");
+    if (!kernel.usbhid)
+        missing << QStringLiteral("usbhid");
+    if (!kernel.hidraw)
+        missing << QStringLiteral("hidraw");
+    if (!kernel.hid || !kernel.usbhid) {
+        return problem(check, Blocks::NoBase,
+                       QStringLiteral("The kernel's USB HID driver is not loaded (missing: %1).")
+                           .arg(missing.join(QStringLiteral(", "))),
+                       QStringLiteral("Load the kernel modules, then plug the wheel base in again."),
+                       QStringLiteral("sudo modprobe -a usbhid hidraw"));
+    }
+    if (device.hidInterfaces == 0) {
+        return problem(check, Blocks::NoBase,
+                       QStringLiteral("The USB device has no HID interface."),
+                       QStringLiteral("The wheel base did not start as a HID device: unplug it, "
+                                      "plug it in again and switch it on; try another cable or "
+                                      "port. If it stays so, its firmware needs a look."));
+    }
+    for (const QString& driver : device.hidInterfaceDrivers) {
+        if (!driver.isEmpty() && driver != QLatin1String("usbhid")) {
+            return problem(
+                check, Blocks::NoBase,
+                QStringLiteral("Its HID interface is held by the driver \"%1\", not by usbhid.")
+                    .arg(driver),
+                QStringLiteral("Another program uses the wheel base through that driver (usbfs "
+                               "is a program using libusb): close it, then plug the wheel base "
+                               "in again."));
+        }
+    }
+    if (!kernel.hidraw) {
+        return problem(check, Blocks::NoBase,
+                       QStringLiteral("The kernel's hidraw driver is not loaded, so the wheel "
+                                      "base has no /dev/hidraw node."),
+                       QStringLiteral("Load the module, then plug the wheel base in again."),
+                       QStringLiteral("sudo modprobe hidraw"));
+    }
+    if (device.hidInterfaceDrivers.contains(QString())) {
+        return problem(check, Blocks::NoBase,
+                       QStringLiteral("No driver has taken its HID interface."),
+                       QStringLiteral("Load the USB HID driver, then plug the wheel base in "
+                                      "again."),
+                       QStringLiteral("sudo modprobe -a usbhid hidraw"));
+    }
+    return problem(check, Blocks::NoBase,
+                   QStringLiteral("Its HID interface has no /dev/hidraw node."),
+                   kReplug + QStringLiteral(" If the node still does not appear, the kernel log "
+                                            "(sudo dmesg) says why."));
+}
+
+SetupCheckItem SetupCheck::checkAccess() {
+    SetupCheckItem check = item("access", "Access to the device node");
+    const HidNodeFacts* closed = nullptr;
+    for (const HidNodeFacts& node : std::as_const(nodes_)) {
+        if (!node.readable || !node.writable) {
+            closed = &node;
+            break;
+        }
+    }
+    if (!closed) {
+        return ok(check, nodes_.size() == 1
+                             ? QStringLiteral("%1 can be read and written.").arg(nodes_.first().devNode)
+                             : QStringLiteral("Its nodes can be read and written."));
+    }
+    const HidNodeFacts& node = *closed;
+    const QString cannot = QStringLiteral("%1 (%2) cannot be opened for reading and writing: ")
+                               .arg(node.devNode, nodePermissions(node));
+    const QString etcPath = rulePaths_.ruleFolder + u'/' + DeviceAccessInstaller::ruleName();
+    const RuleFileFacts etc = probe_.ruleFile(etcPath);
+    const RuleFileFacts packaged = probe_.ruleFile(rulePaths_.packagedRule);
+    const QString installAdvice = QStringLiteral(
+        "Install the device access rule: it gives the user at the seat access to the wheel "
+        "base. You are asked for an administrator's password.");
+    if (!etc.present && !packaged.present) {
+        problem(check, Blocks::NoAccess, cannot + QStringLiteral("the device access rule is not installed."),
+                installAdvice, fixCommand());
+        check.fixable = true;
+        return check;
+    }
+    if (etc.present && !etc.matchesBuiltIn && !packaged.present) {
+        problem(check, Blocks::NoAccess,
+                cannot + QStringLiteral("%1 is not the rule of this version.").arg(etcPath),
+                installAdvice, fixCommand());
+        check.fixable = true;
+        return check;
+    }
+    const RuleFileFacts& rule = etc.present ? etc : packaged;
+    const QString rulePath = etc.present ? etcPath : rulePaths_.packagedRule;
+    const bool ruleNewer = rule.modified.isValid() && node.changed.isValid() &&
+                           rule.modified > node.changed;
+    if (!node.uaccessTag) {
+        if (ruleNewer) {
+            return problem(check, Blocks::NoAccess,
+                           cannot + QStringLiteral("the rule was installed after the wheel base "
+                                                   "was plugged in."),
+                           kReplug + QStringLiteral(" Or apply the rules to the plugged-in "
+                                                    "device:"),
+                           kTrigger);
+        }
+        return problem(check, Blocks::NoAccess,
+                       cannot + QStringLiteral("udev has not applied the rule %1 to it.").arg(rulePath),
+                       QStringLiteral("Reload udev's rules and apply them to the device, or "
+                                      "restart the computer."),
+                       QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
+    }
+    const SeatFacts& seat = seatFacts();
+    QString notAtSeat;
+    if (!seat.logindReachable)
+        notAtSeat = QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
+    else if (!seat.inSession)
+        notAtSeat = QStringLiteral("you are not in a login session at the seat.");
+    else if (seat.remote)
+        notAtSeat = QStringLiteral("you are logged in remotely, not at the seat.");
+    else if (seat.seat.isEmpty())
+        notAtSeat = QStringLiteral("your session has no seat.");
+    else if (!seat.active)
+        notAtSeat = QStringLiteral("your session is not the active one at %1.").arg(seat.seat);
+    if (!notAtSeat.isEmpty()) {
+        return problem(check, Blocks::NoAccess, cannot + notAtSeat,
+                       QStringLiteral("The rule gives access to the user of the active session "
+                                      "at the computer's seat: use the program from the desktop "
+                                      "there, or switch to that session."));
+    }
+    if (ruleNewer) {
+        return problem(check, Blocks::NoAccess,
+                       cannot + QStringLiteral("it has not been set up again since the rule "
+                                               "was installed."),
+                       kReplug, kTrigger);
+    }
+    return problem(check, Blocks::NoAccess,
+                   cannot + QStringLiteral("the user at the seat has not been given access."),
+                   kReplug + QStringLiteral(" If that does not help, log out and in again."));
+}
+
+SetupCheckItem SetupCheck::checkInUse() {
+    SetupCheckItem check = item("in-use", "Free for this program");
+    const qint64 own = probe_.ownPid();
+    for (const HidNodeFacts& node : std::as_const(nodes_)) {
+        const NodeHolderFacts holder = probe_.holder(node.devNode);
+        if (holder.pid == 0)
+            continue;
+        const QString name = holder.pid < 0 ? QStringLiteral("another program")
+                             : holder.program.isEmpty()
+                                 ? QStringLiteral("another program (pid %1)").arg(holder.pid)
+                                 : QStringLiteral("%1 (pid %2)").arg(holder.program).arg(holder.pid);
+        if (holder.pid == own)
+            return ok(check, QStringLiteral("This program holds the wheel base."));
+        const qint64 window = desktopFacts().windowPid;
+        if (window > 0 && holder.pid == window) {
+            return ok(check, QStringLiteral("The window holds the wheel base (%1); the "
+                                            "companion's commands go through it.")
+                                 .arg(name));
+        }
+        return problem(check, Blocks::InUse,
+                       QStringLiteral("The wheel base is in use by %1.").arg(name),
+                       QStringLiteral("Close that program; the wheel base is free as soon as it "
+                                      "ends."));
+    }
+    return ok(check, QStringLiteral("No other program holds the wheel base."));
+}
+
+const SeatFacts& SetupCheck::seatFacts() {
+    if (!seat_)
+        seat_ = probe_.seat();
+    return *seat_;
+}
+
+const DesktopFacts& SetupCheck::desktopFacts() {
+    if (!desktop_)
+        desktop_ = probe_.desktop();
+    return *desktop_;
+}
+
+SetupCheckItem SetupCheck::checkLogind() {
+    SetupCheckItem check = item("logind", "Power events (logind)");
+    const SeatFacts& seat = seatFacts();
+    if (seat.logindReachable)
+        return ok(check, QStringLiteral("logind answers: suspend, resume and the end of the "
+                                        "session are followed."));
+    return warning(check,
+                   QStringLiteral("logind cannot be reached (%1): the wheel base is not let go "
+                                  "before the computer sleeps.")
+                       .arg(seat.error),
+                   QStringLiteral("The program finds the wheel base again after a resume by "
+                                  "itself. Power events need systemd-logind (or elogind) on the "
+                                  "system bus."));
+}
+
+SetupCheckItem SetupCheck::checkSessionBus() {
+    SetupCheckItem check = item("session-bus", "Session bus");
+    if (desktopFacts().sessionBus)
+        return ok(check, QStringLiteral("The session bus answers."));
+    return warning(
+        check,
+        QStringLiteral("There is no session bus: one window per session, the tray and the "
+                       "companion through the window need it; the companion then uses the wheel "
+                       "base directly."),
+        QStringLiteral("Start the programs in the desktop session, or give them a bus of their "
+                       "own:"),
+        QStringLiteral("dbus-run-session -- karvo-wheel-config"));
+}
+
+SetupCheckItem SetupCheck::checkTray() {
+    SetupCheckItem check = item("tray", "System tray");
+    if (!desktopFacts().sessionBus)
+        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+    if (desktopFacts().trayHost)
+        return ok(check, QStringLiteral("The panel has a tray: minimizing hides the window "
+                                        "there."));
+    return warning(check,
+                   QStringLiteral("No tray host (StatusNotifierWatcher) runs: minimizing leaves "
+                                  "the window in the task bar."),
+                   QStringLiteral("Turn on the panel's tray (status notifier or app indicator "
+                                  "support) to hide the window there."));
+}
+
+SetupCheckItem SetupCheck::checkNotifications() {
+    SetupCheckItem check = item("notifications", "Notifications");
+    if (!desktopFacts().sessionBus)
+        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+    if (desktopFacts().notifications)
+        return ok(check, QStringLiteral("A notification service answers."));
+    return warning(check,
+                   QStringLiteral("No notification service (org.freedesktop.Notifications): "
+                                  "messages of the window hidden in the tray are not shown."),
+                   QStringLiteral("Start the desktop's notification service."));
+}
+
+}  // namespace karvo

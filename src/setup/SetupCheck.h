@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DeviceAccessInstaller.h"
+#include "SetupProbe.h"
+#include "SetupReport.h"
+
+#include <optional>
+
+namespace karvo {
+
+// Why a wheel base cannot be used, and what to do about it: checks the machine in the order in
+// which the wheel base is reached (on USB, its HID interface and node, access to the node, no
+// other program holding it) and stops at the first problem there, whose advice is then the one
+// to follow; the checks after it are skipped. The desktop's services (logind, the session bus,
+// the tray, notifications) are checked after them in any case: without them the program works,
+// with less. Both the window's "Check Setup…" and `karvo-wheel doctor` show this.
+class SetupCheck {
+public:
+    // `rulePaths`: where the device access rule is installed (the installer's places).
+    explicit SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths = {});
+
+    SetupReport run();
+
+    // The command that installs the device access rule.
+    static QString fixCommand();
+
+private:
+    SetupCheckItem checkUsb();
+    SetupCheckItem checkHidraw();
+    SetupCheckItem checkAccess();
+    SetupCheckItem checkInUse();
+    SetupCheckItem checkLogind();
+    SetupCheckItem checkSessionBus();
+    SetupCheckItem checkTray();
+    SetupCheckItem checkNotifications();
+
+    SetupProbe& probe_;
+    DeviceAccessInstaller::Paths rulePaths_;
+    // Asked once per run.
+    const SeatFacts& seatFacts();
+    const DesktopFacts& desktopFacts();
+
+    // What the checks before have found.
+    QList<UsbDeviceFacts> usb_;
+    QList<HidNodeFacts> allNodes_;  // every node with the wheel base's vendor ID
+    QList<HidNodeFacts> nodes_;     // the wheel base's nodes
+    std::optional<SeatFacts> seat_;
+    std::optional<DesktopFacts> desktop_;
+};
+
+}  // namespace karvo

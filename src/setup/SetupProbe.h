@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace karvo {
+
+// One USB device as sysfs describes it.
+struct UsbDeviceFacts {
+    QString sysPath;  // "/sys/devices/pci0000:00/.../1-3"
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+    QString product;  // the device's product string; empty when it has none
+    int busNumber = 0;
+    int deviceNumber = 0;
+    int hidInterfaces = 0;            // interfaces of class 3 (HID)
+    QStringList hidInterfaceDrivers;  // the driver bound to each of them, "" for none
+};
+
+// One hidraw node of a HID device, as udev and the node itself describe it.
+struct HidNodeFacts {
+    QString devNode;     // "/dev/hidraw3"
+    QString usbSysPath;  // the USB device it belongs to; empty for another bus
+    bool present = true;  // the node exists in /dev
+    bool readable = false;
+    bool writable = false;  // by this process
+    uint mode = 0;          // the node's permission bits
+    QString owner;
+    QString group;
+    bool uaccessTag = false;  // udev has tagged it for the user at the seat
+    QDateTime changed;        // the node's last status change (udev applying permissions)
+};
+
+// Whether the kernel has the drivers the wheel base needs (as modules or built in).
+struct KernelFacts {
+    bool hid = true;     // the HID core
+    bool usbhid = true;  // the USB HID driver
+    bool hidraw = true;  // raw HID nodes
+};
+
+// A udev rule file.
+struct RuleFileFacts {
+    bool present = false;
+    bool matchesBuiltIn = false;  // holds the rule this program was built with
+    QDateTime modified;
+};
+
+// The login session this process runs in, as logind tells.
+struct SeatFacts {
+    bool logindReachable = false;
+    QString error;  // why logind could not be asked, or why no session was found
+    bool inSession = false;
+    bool active = false;
+    bool remote = false;
+    QString seat;  // "seat0"; empty for a session without a seat
+};
+
+// Who holds the lock on a node: a pid of 0 when no one does.
+struct NodeHolderFacts {
+    qint64 pid = 0;  // -1 when the holder cannot be seen from here
+    QString program;
+};
+
+// The desktop services the window uses beside the wheel base.
+struct DesktopFacts {
+    bool sessionBus = false;
+    bool trayHost = false;       // a status notifier host (the panel's tray)
+    bool notifications = false;  // org.freedesktop.Notifications, running or started on demand
+    qint64 windowPid = 0;        // the window on the real wheel base, 0 when none runs
+};
+
+// Where the setup check gets its facts about the machine. The system probe asks the kernel,
+// udev, logind and the session bus; tests answer from a table of states.
+class SetupProbe {
+public:
+    virtual ~SetupProbe() = default;
+
+    virtual QList<UsbDeviceFacts> usbDevices(quint16 vendorId) = 0;
+    // The hidraw nodes of the HID devices with this vendor ID, on any bus.
+    virtual QList<HidNodeFacts> hidNodes(quint16 vendorId) = 0;
+    virtual KernelFacts kernel() = 0;
+    virtual RuleFileFacts ruleFile(const QString& path) = 0;
+    virtual SeatFacts seat() = 0;
+    virtual NodeHolderFacts holder(const QString& devNode) = 0;
+    virtual qint64 ownPid() = 0;
+    virtual DesktopFacts desktop() = 0;
+};
+
+}  // namespace karvo

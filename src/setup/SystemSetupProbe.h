@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "SetupProbe.h"
+
+struct udev;
+
+namespace karvo {
+
+// The machine's own answers: USB devices, HID devices and their hidraw nodes from udev (sysfs
+// and udev's database), the nodes' permissions from the file system, the drivers from sysfs,
+// the lock holders from /proc/locks, the session from logind on the system bus, the desktop's
+// services from the session bus. No device node is opened. Every bus call is bounded by a short
+// time-out, so a check never hangs on a bus that does not answer.
+class SystemSetupProbe : public SetupProbe {
+public:
+    SystemSetupProbe();
+    ~SystemSetupProbe() override;
+    SystemSetupProbe(const SystemSetupProbe&) = delete;
+    SystemSetupProbe& operator=(const SystemSetupProbe&) = delete;
+
+    QList<UsbDeviceFacts> usbDevices(quint16 vendorId) override;
+    QList<HidNodeFacts> hidNodes(quint16 vendorId) override;
+    KernelFacts kernel() override;
+    RuleFileFacts ruleFile(const QString& path) override;
+    SeatFacts seat() override;
+    NodeHolderFacts holder(const QString& devNode) override;
+    qint64 ownPid() override;
+    DesktopFacts desktop() override;
+
+    // The window knows better whether it has a tray (an X11 tray is not on the bus): it answers
+    // this one itself.
+    void setTrayCheck(std::function<bool()> check) { trayCheck_ = std::move(check); }
+
+private:
+    udev* udev_ = nullptr;
+    std::function<bool()> trayCheck_;
+};
+
+}  // namespace karvo
