@@ -115,15 +115,14 @@ int DirectWheelAccess::loadProfile(int index) {
     try {
         // The window's "Load": the load command, three reads, the active profile, the tracker
         // that re-applies the "Base" page once the three answers are in.
-        session.profiles().btnLoadProfileClick();
+        session.profiles().beginLoad();
     } catch (const std::exception& error) {
         return context_.fail(ExitCode::DeviceFailed, errorText(error));
     }
     const auto done = [&session] {
         return session.answered(RequestId::Profile) && session.answered(RequestId::WheelBase) &&
                session.answered(RequestId::UserEffect) && session.answered(RequestId::Telemetry) &&
-               session.profiles().ProfileLoading.value(QStringLiteral("Loading")) ==
-                   QLatin1String("0");
+               session.profiles().loadApplied();
     };
     if (!session.waitUntil(done, context_.timeoutMs))
         return reportTimeout(context_, session, QStringLiteral("the load of ") + profileName(index),
@@ -149,7 +148,7 @@ int DirectWheelAccess::saveProfile(int index) {
     if (!storeActiveProfile())
         return ExitCode::DeviceFailed;
     try {
-        session.profiles().btnSaveProfileClick();
+        session.profiles().beginSave();
     } catch (const std::exception& error) {
         return context_.fail(ExitCode::DeviceFailed, errorText(error));
     }
@@ -169,10 +168,11 @@ int DirectWheelAccess::saveProfile(int index) {
 // answer them.
 int DirectWheelAccess::startWheelAction(int index, bool calibrate) {
     session_->setProfileIndex(index);
+    const quint8 slot = profileSlot(index);
     if (calibrate)
-        session_->channel().btnCalibrateClick();
+        session_->channel().calibrate(slot);
     else
-        session_->channel().btnCenterizeClick();
+        session_->channel().centre(slot);
     return failureOr(ExitCode::Done);
 }
 

@@ -82,7 +82,7 @@ void WheelSession::handleReport(HidDevice* device, quint8 reportId, const quint8
     // The answer to a load or a save, kept whole when it will be processed (its request is
     // pending), so that a refusal can be told from a success.
     if (reportId == kResponseReportId && data && size >= 2 && data[1] == RequestId::Profile &&
-        channel_.RequestQ.value(QString::number(RequestId::Profile)) == QLatin1String("1")) {
+        channel_.isPending(RequestId::Profile)) {
         profileAnswer = QByteArray(reinterpret_cast<const char*>(data), size);
     }
     reports_.HIDCtlDeviceData(device, reportId, data, size);
@@ -115,7 +115,7 @@ void WheelSession::wake() {
 }
 
 bool WheelSession::answered(quint8 requestId) const {
-    return channel_.RequestQ.value(QString::number(requestId)) == QLatin1String("0");
+    return channel_.isAnswered(requestId);
 }
 
 void WheelSession::pressApply() {

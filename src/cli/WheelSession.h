@@ -105,7 +105,7 @@ public:
     int selectedProfileIndex() const override { return profileIndex_; }
     void setSelectedProfileIndex(int index) override { profileIndex_ = index; }
     void pressApply() override;
-    void pressLoad() override { profiles_.btnLoadProfileClick(); }
+    void pressLoad() override { profiles_.beginLoad(); }
     // LogView
     void setStatusText(const QString& text) override;
     void appendLogLine(const QString& line) override;

@@ -12,8 +12,6 @@ namespace karvo::files {
 
 namespace {
 
-const QString kDone = QStringLiteral("0");
-
 QString slotList(const QList<quint8>& slotNumbers) {
     QStringList texts;
     for (quint8 slot : slotNumbers)
@@ -365,8 +363,7 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
         next_ < stepCount() ? steps_[static_cast<std::size_t>(next_)].label : QString();
     if (waiting_) {
         // A late answer is dropped as unrequested instead of reaching the editors.
-        channel_.RequestQ.setValue(
-            QString::number(steps_[static_cast<std::size_t>(next_)].answerId), kDone);
+        channel_.dropRequest(steps_[static_cast<std::size_t>(next_)].answerId);
     }
     answerTimer_.stop();
     waiting_ = false;

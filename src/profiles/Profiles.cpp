@@ -24,7 +24,13 @@ Profiles::Profiles(CommandChannel& channel, TamselConfig& settings, SystemLog& l
                    ProfileHost& host)
     : channel_(channel), settings_(settings), log_(log), host_(host) {}
 
-void Profiles::btnLoadProfileClick() {
+void Profiles::btnLoadProfileClick() { beginLoad(); }
+
+void Profiles::btnSaveProfileClick() { beginSave(); }
+
+bool Profiles::loadApplied() const { return ProfileLoading.value(kLoading) == kOff; }
+
+void Profiles::beginLoad() {
     // Each packet reads the selected slot when its turn comes. A request the base was not ready
     // for ends the load there (the status line says it was not loaded): following it would
     // later re-apply editors that never received the profile. Without a device nothing is sent
@@ -56,7 +62,7 @@ void Profiles::btnLoadProfileClick() {
     ProfileLoading.setValue(kLoading, kOn);
 }
 
-void Profiles::btnSaveProfileClick() {
+void Profiles::beginSave() {
     host_.pressApply();  // a failing apply stops the save here
     const int index = host_.selectedProfileIndex();
     const RequestOutcome sent = channel_.Save(channel_.selectedSlot());

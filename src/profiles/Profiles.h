@@ -25,9 +25,19 @@ public:
     // "WheelBase", "UserEffect", "Telemetry", "Loading": "1" or "0", compared as exact texts.
     NameValueList ProfileLoading;
 
+    // The "Load" and "Save" buttons of the "Profiles" group.
     void btnLoadProfileClick();
     void btnSaveProfileClick();
     void btnHardwareSaveClick();
+
+    // What those buttons do, for callers other than the window (the command line): loads the
+    // selected profile (the load command and the three reads, then the tracker re-applies the
+    // "Base" page once they are answered), or saves it.
+    void beginLoad();
+    void beginSave();
+    // True once a load begun here has been answered and its settings applied ("Loading" is "0");
+    // false before any load, while one is followed, and after a load that could not be sent.
+    bool loadApplied() const;
     void StoreActiveProfile();
     int ReadActiveProfile();
     // At the window's close: the selected profile is stored only by a copy that has had the

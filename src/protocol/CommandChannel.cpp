@@ -104,6 +104,18 @@ void CommandChannel::RequestMotorConfig() {
     Recv(kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor, QStringLiteral("LoadMotor"));
 }
 
+bool CommandChannel::isPending(quint8 requestId) const {
+    return RequestQ.value(QString::number(requestId)) == QLatin1String("1");
+}
+
+bool CommandChannel::isAnswered(quint8 requestId) const {
+    return RequestQ.value(QString::number(requestId)) == QLatin1String("0");
+}
+
+void CommandChannel::dropRequest(quint8 requestId) {
+    RequestQ.setValue(QString::number(requestId), QStringLiteral("0"));
+}
+
 void CommandChannel::btnCalibrateClick() { calibrate(selectedSlot()); }
 
 void CommandChannel::btnCenterizeClick() { centre(selectedSlot()); }

@@ -43,6 +43,14 @@ public:
     // Pending requests: name = request ID in decimal, "1" pending, "0" acknowledged.
     NameValueList RequestQ;
 
+    // RequestQ by request ID, for callers other than the window's report path: whether the
+    // request was sent and not yet acknowledged, or acknowledged. An ID never sent is neither.
+    bool isPending(quint8 requestId) const;
+    bool isAnswered(quint8 requestId) const;
+    // Stops waiting for a request's answer without acknowledging it: an answer that still comes
+    // is dropped as unrequested.
+    void dropRequest(quint8 requestId);
+
     // Writes one packet; false when there was no device or the write failed.
     bool Send(const quint8* cmdBytes, const QString& rqType, quint8 len);
     RequestOutcome Recv(quint8 profile, quint8 reqTyp, quint8 reqObj, quint8 reqID,
