@@ -104,7 +104,7 @@ SetupReport SetupCheck::run() {
         if (blocked) {
             SetupCheckItem check = item(step.id, step.title);
             report.items << skipped(check,
-                                    QStringLiteral("Not checked: the problem above comes first."));
+                                    QStringLiteral("The problem above comes first."));
             continue;
         }
         SetupCheckItem check = step.run();
@@ -372,7 +372,7 @@ SetupCheckItem SetupCheck::checkSessionBus() {
 SetupCheckItem SetupCheck::checkTray() {
     SetupCheckItem check = item("tray", "System tray");
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+        return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().trayHost)
         return ok(check, QStringLiteral("The panel has a tray: minimizing hides the window "
                                         "there."));
@@ -386,7 +386,7 @@ SetupCheckItem SetupCheck::checkTray() {
 SetupCheckItem SetupCheck::checkNotifications() {
     SetupCheckItem check = item("notifications", "Notifications");
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+        return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().notifications)
         return ok(check, QStringLiteral("A notification service answers."));
     return warning(check,
