@@ -71,7 +71,12 @@ GuideController::GuideController(TMainForm& window) : QObject(&window), window_(
     connect(panel, &NoBasePanel::trySimulatedRequested, this,
             [this] { window_.guarded([this] { trySimulatedWheelBase(); }); });
     // After the link's own handlers of the same events: a pass has ended by then.
-    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] { updateNoBasePanel(); });
+    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] {
+        updateNoBasePanel();
+        // An open setup check follows the base coming and going.
+        if (setupCheck_)
+            setupCheck_->checkAgain();
+    });
     connect(window.HIDCtl, &HidController::deviceChange, this, [this] { updateNoBasePanel(); });
     connect(window.DevMon, &ThreadTimer::timeout, this, [this] { updateNoBasePanel(); });
 }

@@ -189,6 +189,13 @@ private slots:
         f.w().ui.CheckSetup->trigger();
         QCOMPARE(checks, before + 2);
         QCOMPARE(f.w().findChildren<SetupCheckDialog*>(QStringLiteral("setupCheck")).size(), 1);
+
+        // The open check follows the base coming.
+        machine = FixedSetupProbe::working();
+        f.sim->plugWheelBase();
+        QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
+        QVERIFY(checks > before + 2);
+        QVERIFY(!dialog->btnFix->isEnabled());
     }
 
     void trySimulatedStartsTheProgramAgain_data() {
