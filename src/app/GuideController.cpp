@@ -9,6 +9,7 @@
 #include "NoBasePanel.h"
 #include "PreferencesDialog.h"
 #include "SetupCheckDialog.h"
+#include "SimulatedHidBackend.h"
 #include "SystemSetupProbe.h"
 #include "TMainForm.h"
 #include "ThreadTimer.h"
@@ -118,6 +119,9 @@ void GuideController::showSetupCheck() {
         return system;
     };
     setupCheck_ = new SetupCheckDialog(*window_.deviceAccess, std::move(probe), &window_);
+    if (dynamic_cast<SimulatedHidBackend*>(&window_.HIDCtl->backend()))
+        setupCheck_->setNote(QStringLiteral("This copy runs on the simulated wheel base; the "
+                                            "check is about a real one on this computer."));
     setupCheck_->setModal(false);
     setupCheck_->show();
 }

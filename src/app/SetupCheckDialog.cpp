@@ -111,7 +111,7 @@ QFrame* checkRow(const SetupCheckItem& check, qreal ratio, QWidget* parent) {
     finding->setText(check.finding);
 
     auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setContentsMargins(0, 3, 0, 3);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
     grid->addWidget(icon, 0, 0, 3, 1);
@@ -139,6 +139,9 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
 
     lblSetupSummary = textLabel(QStringLiteral("lblSetupSummary"), this);
     lblSetupSummary->setTextFormat(Qt::RichText);
+    lblSetupNote = textLabel(QStringLiteral("lblSetupNote"), this);
+    lblSetupNote->setTextFormat(Qt::PlainText);
+    lblSetupNote->hide();
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("setupCheckList"));
@@ -148,6 +151,7 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
     checkList_->setObjectName(QStringLiteral("setupCheckItems"));
     listLayout_ = new QVBoxLayout(checkList_);
     listLayout_->setContentsMargins(0, 0, 6, 0);
+    listLayout_->setSpacing(2);
     scroll->setWidget(checkList_);
 
     btnFix = new QPushButton(QStringLiteral("Fix"), this);
@@ -173,6 +177,7 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSetupSummary);
+    layout->addWidget(lblSetupNote);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
@@ -181,6 +186,11 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
     resize(660, 640);
     setMinimumSize(480, 360);
     checkAgain();
+}
+
+void SetupCheckDialog::setNote(const QString& note) {
+    lblSetupNote->setText(note);
+    lblSetupNote->setVisible(!note.isEmpty());
 }
 
 void SetupCheckDialog::checkAgain() {

@@ -29,8 +29,11 @@ public:
     // Runs the check and shows what it found.
     void checkAgain();
     const SetupReport& report() const { return report_; }
+    // A line under the summary, hidden when empty.
+    void setNote(const QString& note);
 
     QLabel* lblSetupSummary;
+    QLabel* lblSetupNote;
     QPushButton* btnCheckAgain;
     QPushButton* btnFix;
 

@@ -130,6 +130,9 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(checks, 1);
+        // A copy on the simulated base says that the check is about a real one.
+        QVERIFY(dialog->lblSetupNote->isVisible());
+        QVERIFY(dialog->lblSetupNote->text().contains(QStringLiteral("simulated wheel base")));
 
         // Every check in order, its state as a badge with a name and as text.
         const QStringList ids = {"usb",    "hidraw",      "access", "in-use",
