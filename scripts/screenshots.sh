@@ -6,7 +6,8 @@
 # (slider-focus-dark.png, slider-focus-light.png); the File, Setup and tray menus;
 # hardware-out-of-range.png shows the marks of values "Apply" refuses.
 # then help-*, preferences-*, about-*, and with the simulated base unplugged first-start-* and
-# setup-check-*, in both themes.
+# setup-check-* (this machine's setup) and setup-check-no-access-* (a base without the device
+# access rule), in both themes.
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail

@@ -8,13 +8,17 @@
 #include "HidDevice.h"
 #include "NoBasePanel.h"
 #include "PreferencesDialog.h"
+#include "SetupCheckDialog.h"
+#include "SimulatedHidBackend.h"
+#include "SystemSetupProbe.h"
 #include "TMainForm.h"
 #include "ThreadTimer.h"
+#include "TrayIcon.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QProcess>
 
 namespace karvo {
@@ -24,6 +28,11 @@ namespace {
 GuideController::ProgramStarter& programStarter() {
     static GuideController::ProgramStarter starter;
     return starter;
+}
+
+GuideController::SetupProbeFactory& setupProbeFactory() {
+    static GuideController::SetupProbeFactory factory;
+    return factory;
 }
 
 bool startDetached(const QString& program, const QStringList& arguments, QString* error) {
@@ -50,14 +59,25 @@ void GuideController::setProgramStarter(ProgramStarter starter) {
     programStarter() = std::move(starter);
 }
 
+void GuideController::setSetupProbeFactory(SetupProbeFactory factory) {
+    setupProbeFactory() = std::move(factory);
+}
+
 GuideController::GuideController(TMainForm& window) : QObject(&window), window_(window) {
     NoBasePanel* panel = window.ui.basePage->noBasePanel;
     connect(panel, &NoBasePanel::checkSetupRequested, this,
             [this] { window_.guarded([this] { showSetupCheck(); }); });
+    connect(window.ui.CheckSetup, &QAction::triggered, this,
+            [this] { window_.guarded([this] { showSetupCheck(); }); });
     connect(panel, &NoBasePanel::trySimulatedRequested, this,
             [this] { window_.guarded([this] { trySimulatedWheelBase(); }); });
     // After the link's own handlers of the same events: a pass has ended by then.
-    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] { updateNoBasePanel(); });
+    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] {
+        updateNoBasePanel();
+        // An open setup check follows the base coming and going.
+        if (setupCheck_)
+            setupCheck_->checkAgain();
+    });
     connect(window.HIDCtl, &HidController::deviceChange, this, [this] { updateNoBasePanel(); });
     connect(window.DevMon, &ThreadTimer::timeout, this, [this] { updateNoBasePanel(); });
 }
@@ -83,35 +103,27 @@ void GuideController::updateNoBasePanel() {
         panel->setState(state);
 }
 
-QString GuideController::setupCheckText() {
-    return QStringLiteral(
-        "Check these in order; the first one that fails is the one to fix.\n\n"
-        "1. USB cable and power: the wheel base is plugged into the computer (not through an "
-        "unpowered hub) and switched on.\n\n"
-        "2. The computer sees it: in a terminal, \"lsusb\" shows a device with \"ID 9999:\" "
-        "and four more digits: the wheel base.\n\n"
-        "3. Its HID node: \"ls -l /dev/hidraw*\" shows one node more with the base plugged in "
-        "than without it.\n\n"
-        "4. Access to the node: the udev rule 70-karvo-wheel.rules is installed (Setup \u2192 "
-        "\"Install Device Access Rule\u2026\" installs it); plug the base in again afterwards.\n\n"
-        "5. Another program: a game or a second configuration program may be using the base; "
-        "close it and plug the base in again.\n\n"
-        "The program looks for the wheel base every second: once it is found, this page fills "
-        "with its settings.");
-}
-
 void GuideController::showSetupCheck() {
     if (setupCheck_) {
+        setupCheck_->checkAgain();
         bringToFront(setupCheck_);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Check Setup"),
-                                setupCheckText(), QMessageBox::Close, &window_);
-    box->setObjectName(QStringLiteral("setupCheck"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    setupCheck_ = box;
-    box->show();
+    TMainForm* window = &window_;
+    SetupCheckDialog::ProbeFactory probe = [window]() -> std::unique_ptr<SetupProbe> {
+        if (setupProbeFactory())
+            return setupProbeFactory()();
+        auto system = std::make_unique<SystemSetupProbe>();
+        // The window's own answer: an X11 tray is not on the session bus.
+        system->setTrayCheck([window] { return window->tray && window->tray->canHideToTray(); });
+        return system;
+    };
+    setupCheck_ = new SetupCheckDialog(*window_.deviceAccess, std::move(probe), &window_);
+    if (dynamic_cast<SimulatedHidBackend*>(&window_.HIDCtl->backend()))
+        setupCheck_->setNote(QStringLiteral("This copy runs on the simulated wheel base; the "
+                                            "check is about a real one on this computer."));
+    setupCheck_->setModal(false);
+    setupCheck_->show();
 }
 
 void GuideController::trySimulatedWheelBase() {

@@ -5,14 +5,15 @@
 #include <QStringList>
 
 #include <functional>
-
-class QMessageBox;
+#include <memory>
 
 namespace karvo {
 
 class AboutDialog;
 class HelpWindow;
 class PreferencesDialog;
+class SetupCheckDialog;
+class SetupProbe;
 class TMainForm;
 
 // What the window offers someone who has just started it: the banner on the "Base" page while
@@ -27,6 +28,10 @@ public:
     using ProgramStarter =
         std::function<bool(const QString& program, const QStringList& arguments, QString* error)>;
     static void setProgramStarter(ProgramStarter starter);
+    // What the setup check learns about the machine: the system's own answers unless a test or
+    // the screenshot tour sets another.
+    using SetupProbeFactory = std::function<std::unique_ptr<SetupProbe>()>;
+    static void setSetupProbeFactory(SetupProbeFactory factory);
 
     explicit GuideController(TMainForm& window);
     ~GuideController() override;
@@ -37,9 +42,8 @@ public:
     // Shows or hides the banner after the link has changed.
     void updateNoBasePanel();
 
-    // What to check, in order, when the wheel base is not found or cannot be used.
+    // What keeps the wheel base from being used, checked in order, and what to do.
     void showSetupCheck();
-    static QString setupCheckText();
 
     // Starts the program again with --simulate (a copy already running comes to the front).
     void trySimulatedWheelBase();
@@ -50,7 +54,7 @@ public:
 
 private:
     TMainForm& window_;
-    QPointer<QMessageBox> setupCheck_;
+    QPointer<SetupCheckDialog> setupCheck_;
     QPointer<HelpWindow> help_;
     QPointer<AboutDialog> about_;
     QPointer<PreferencesDialog> preferences_;

@@ -1,5 +1,6 @@
 #include "GuideTour.h"
 
+#include "FixedSetupProbe.h"
 #include "GuideController.h"
 #include "HidController.h"
 #include "KarvoError.h"
@@ -105,10 +106,27 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
          "first-start-small"},
         {[&window] {
              designSize(window);
+             GuideController::setSetupProbeFactory({});  // this machine's own setup
              window.guide->showSetupCheck();
              return openedWindow(window, "setupCheck");
          },
          "setup-check"},
+        {[&window] {
+             // The commonest case, whatever the machine taking the pictures has: the wheel
+             // base is plugged in and the device access rule is missing.
+             GuideController::setSetupProbeFactory([]() -> std::unique_ptr<SetupProbe> {
+                 auto machine = std::make_unique<FixedSetupProbe>(FixedSetupProbe::working());
+                 machine->rules.clear();
+                 HidNodeFacts& node = machine->nodes.first();
+                 node.readable = node.writable = node.uaccessTag = false;
+                 return machine;
+             });
+             // The picture before has closed its dialog; it is deleted only later.
+             delete openedWindow(window, "setupCheck");
+             window.guide->showSetupCheck();
+             return openedWindow(window, "setupCheck");
+         },
+         "setup-check-no-access"},
     });
     TMainForm* form = &window;
     runSteps(form, directory, withBase, 0, [form, directory, withoutBase, done] {
@@ -119,7 +137,10 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
                     sim->unplug(device.path);
         }
         QTimer::singleShot(2 * kSettleMs, form, [form, directory, withoutBase, done] {
-            runSteps(form, directory, withoutBase, 0, done);
+            runSteps(form, directory, withoutBase, 0, [done] {
+                GuideController::setSetupProbeFactory({});
+                done();
+            });
         });
     });
 }

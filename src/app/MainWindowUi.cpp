@@ -146,8 +146,10 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
     H1 = menu(QStringLiteral("&Help"), "H1", MainMenu);
     H2 = action(QStringLiteral("Hel&p"), "H2", window);
     H2->setShortcut(QKeySequence(Qt::Key_F1));
+    CheckSetup = action(QStringLiteral("Check &Setup\u2026"), "CheckSetup", window);
     N1 = action(QStringLiteral("&About"), "N1", window);
     H1->addAction(H2);
+    H1->addAction(CheckSetup);
     H1->addAction(N1);
 
     MainMenu->addMenu(F2);

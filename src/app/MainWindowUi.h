@@ -70,6 +70,7 @@ public:
     QAction* P1 = nullptr;
     QMenu* H1 = nullptr;  // "&Help"
     QAction* H2 = nullptr;
+    QAction* CheckSetup = nullptr;  // "Check Setup…"
     QAction* N1 = nullptr;
 
     // Runs applyFixedWidths after the window's resizes and screen changes.

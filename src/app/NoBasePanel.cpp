@@ -23,7 +23,8 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     btnCheckSetup = new QPushButton(QStringLiteral("Check Setup\u2026"), this);
     btnCheckSetup->setObjectName(QStringLiteral("btnCheckSetup"));
     btnCheckSetup->setAccessibleName(QStringLiteral("Check Setup"));
-    btnCheckSetup->setAccessibleDescription(QStringLiteral("Lists what to check, in order"));
+    btnCheckSetup->setAccessibleDescription(
+        QStringLiteral("Checks the setup in order and names the first problem with what to do"));
     btnTrySimulated = new QPushButton(QStringLiteral("Try the Simulated Wheel Base"), this);
     btnTrySimulated->setObjectName(QStringLiteral("btnTrySimulated"));
     btnTrySimulated->setAccessibleName(QStringLiteral("Try the Simulated Wheel Base"));

@@ -91,23 +91,26 @@ SetupReport SetupCheck::run() {
     struct Step {
         const char* id;
         const char* title;
-        std::function<SetupCheckItem()> run;
+        std::function<SetupCheckItem(SetupCheckItem)> run;
+    };
+    const auto step = [this](auto check) {
+        return [this, check](SetupCheckItem started) { return (this->*check)(std::move(started)); };
     };
     const Step baseSteps[] = {
-        {"usb", "Wheel base on USB", [this] { return checkUsb(); }},
-        {"hidraw", "HID interface and device node", [this] { return checkHidraw(); }},
-        {"access", "Access to the device node", [this] { return checkAccess(); }},
-        {"in-use", "Free for this program", [this] { return checkInUse(); }},
+        {"usb", "Wheel base on USB", step(&SetupCheck::checkUsb)},
+        {"hidraw", "HID interface and device node", step(&SetupCheck::checkHidraw)},
+        {"access", "Access to the device node", step(&SetupCheck::checkAccess)},
+        {"in-use", "Free for this program", step(&SetupCheck::checkInUse)},
     };
     bool blocked = false;
     for (const Step& step : baseSteps) {
         if (blocked) {
             SetupCheckItem check = item(step.id, step.title);
             report.items << skipped(check,
-                                    QStringLiteral("Not checked: the problem above comes first."));
+                                    QStringLiteral("The problem above comes first."));
             continue;
         }
-        SetupCheckItem check = step.run();
+        SetupCheckItem check = step.run(item(step.id, step.title));
         blocked = check.state == State::Problem;
         report.items << check;
     }
@@ -115,13 +118,12 @@ SetupReport SetupCheck::run() {
     return report;
 }
 
-SetupCheckItem SetupCheck::checkUsb() {
-    SetupCheckItem check = item("usb", "Wheel base on USB");
+SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
     usb_ = probe_.usbDevices(kWheelBaseVendorId);
     allNodes_ = probe_.hidNodes(kWheelBaseVendorId);
     const QList<HidNodeFacts>& nodes = allNodes_;
     if (!usb_.isEmpty()) {
-        QString finding = usbLine(usb_.first());
+        QString finding = usbLine(usb_.constFirst());
         if (usb_.size() > 1)
             finding += QStringLiteral(" (and %1 more)").arg(usb_.size() - 1);
         return ok(check, finding);
@@ -140,12 +142,13 @@ SetupCheckItem SetupCheck::checkUsb() {
         QStringLiteral("lsusb -d 9999:"));
 }
 
-SetupCheckItem SetupCheck::checkHidraw() {
-    SetupCheckItem check = item("hidraw", "HID interface and device node");
+SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
     const QList<HidNodeFacts>& all = allNodes_;
     nodes_.clear();
     if (usb_.isEmpty()) {
-        nodes_ = all;
+        for (const HidNodeFacts& node : all)
+            if (node.present)
+                nodes_ << node;
     } else {
         // The nodes of the USB devices found; the first device that has one is the wheel base.
         for (const UsbDeviceFacts& device : std::as_const(usb_)) {
@@ -164,7 +167,7 @@ SetupCheckItem SetupCheck::checkHidraw() {
     }
 
     const KernelFacts kernel = probe_.kernel();
-    const UsbDeviceFacts& device = usb_.first();
+    const UsbDeviceFacts& device = usb_.constFirst();
     QStringList missing;
     if (!kernel.hid)
         missing << QStringLiteral("hid");
@@ -217,8 +220,7 @@ SetupCheckItem SetupCheck::checkHidraw() {
                                             "(sudo dmesg) says why."));
 }
 
-SetupCheckItem SetupCheck::checkAccess() {
-    SetupCheckItem check = item("access", "Access to the device node");
+SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
     const HidNodeFacts* closed = nullptr;
     for (const HidNodeFacts& node : std::as_const(nodes_)) {
         if (!node.readable || !node.writable) {
@@ -301,8 +303,7 @@ SetupCheckItem SetupCheck::checkAccess() {
                    kReplug + QStringLiteral(" If that does not help, log out and in again."));
 }
 
-SetupCheckItem SetupCheck::checkInUse() {
-    SetupCheckItem check = item("in-use", "Free for this program");
+SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
     const qint64 own = probe_.ownPid();
     for (const HidNodeFacts& node : std::as_const(nodes_)) {
         const NodeHolderFacts holder = probe_.holder(node.devNode);
@@ -372,7 +373,7 @@ SetupCheckItem SetupCheck::checkSessionBus() {
 SetupCheckItem SetupCheck::checkTray() {
     SetupCheckItem check = item("tray", "System tray");
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+        return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().trayHost)
         return ok(check, QStringLiteral("The panel has a tray: minimizing hides the window "
                                         "there."));
@@ -386,7 +387,7 @@ SetupCheckItem SetupCheck::checkTray() {
 SetupCheckItem SetupCheck::checkNotifications() {
     SetupCheckItem check = item("notifications", "Notifications");
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("Not checked: there is no session bus."));
+        return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().notifications)
         return ok(check, QStringLiteral("A notification service answers."));
     return warning(check,

@@ -25,10 +25,10 @@ public:
     static QString fixCommand();
 
 private:
-    SetupCheckItem checkUsb();
-    SetupCheckItem checkHidraw();
-    SetupCheckItem checkAccess();
-    SetupCheckItem checkInUse();
+    SetupCheckItem checkUsb(SetupCheckItem check);
+    SetupCheckItem checkHidraw(SetupCheckItem check);
+    SetupCheckItem checkAccess(SetupCheckItem check);
+    SetupCheckItem checkInUse(SetupCheckItem check);
     SetupCheckItem checkLogind();
     SetupCheckItem checkSessionBus();
     SetupCheckItem checkTray();

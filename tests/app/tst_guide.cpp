@@ -4,6 +4,8 @@
 
 #include "AboutDialog.h"
 #include "AppFixture.h"
+#include "DeviceAccessInstaller.h"
+#include "FixedSetupProbe.h"
 #include "Autostart.h"
 #include "FileDialogFolder.h"
 #include "GamesPage.h"
@@ -12,11 +14,14 @@
 #include "NoBasePanel.h"
 #include "PreferencesDialog.h"
 #include "ProfileFileActions.h"
+#include "SetupCheckDialog.h"
 #include "TamselConfig.h"
 #include "TrayIcon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QTextBrowser>
 
@@ -63,6 +68,7 @@ private slots:
     }
     void cleanup() {
         GuideController::setProgramStarter({});
+        GuideController::setSetupProbeFactory({});
         ProfileFileActions::setSaveFileHook({});
         FileDialogFolder::reset();
         qunsetenv("KARVO_LAUNCHER");
@@ -102,24 +108,97 @@ private slots:
         QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
     }
 
-    void checkSetupListsWhatToCheckInOrder() {
+    void checkSetupListsTheChecksAndOffersFixOnlyWhenItApplies() {
+        // A base plugged in whose node this user may not open: the rule is missing.
+        FixedSetupProbe machine = FixedSetupProbe::working();
+        const auto withoutRule = [&machine] {
+            machine = FixedSetupProbe::working();
+            machine.rules.clear();
+            HidNodeFacts& node = machine.nodes.first();
+            node.readable = node.writable = node.uaccessTag = false;
+        };
+        withoutRule();
+        int checks = 0;
+        GuideController::setSetupProbeFactory([&]() -> std::unique_ptr<SetupProbe> {
+            ++checks;
+            return std::make_unique<FixedSetupProbe>(machine);
+        });
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         QTRY_COMPARE(panel(f).state(), State::NoBase);
         panel(f).btnCheckSetup->click();
-        auto* box = opened<QMessageBox>(f, "setupCheck");
-        QVERIFY(box);
-        QVERIFY(box->isVisible());
-        const QString text = box->text();
-        qsizetype last = -1;
-        for (const char* step : {"USB cable and power", "lsusb", "/dev/hidraw",
-                                 "Install Device Access Rule", "Another program"}) {
-            const qsizetype at = text.indexOf(QString::fromLatin1(step));
-            QVERIFY2(at > last, step);
-            last = at;
-        }
-        // Asked again, the open one comes to the front; there is still one.
-        panel(f).btnCheckSetup->click();
-        QCOMPARE(f.w().findChildren<QMessageBox*>(QStringLiteral("setupCheck")).size(), 1);
+        auto* dialog = opened<SetupCheckDialog>(f, "setupCheck");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(checks, 1);
+        // A copy on the simulated base says that the check is about a real one.
+        QVERIFY(dialog->lblSetupNote->isVisible());
+        QVERIFY(dialog->lblSetupNote->text().contains(QStringLiteral("simulated wheel base")));
+
+        // Every check in order, its state as a badge with a name and as text.
+        const QStringList ids = {"usb",    "hidraw",      "access", "in-use",
+                                 "logind", "session-bus", "tray",   "notifications"};
+        QStringList rows;
+        for (const QFrame* row : dialog->findChildren<QFrame*>(
+                 QRegularExpression(QStringLiteral("^checkRow_"))))
+            rows << row->objectName().mid(9);
+        QCOMPARE(rows, ids);
+        const auto badge = [dialog](const char* id) {
+            return dialog->findChild<QLabel*>(QStringLiteral("lblCheckState_") + id)->accessibleName();
+        };
+        QCOMPARE(badge("usb"), QStringLiteral("OK"));
+        QCOMPARE(badge("access"), QStringLiteral("Problem"));
+        QCOMPARE(badge("in-use"), QStringLiteral("Not checked"));
+        const auto title = [dialog](const char* id) {
+            return dialog->findChild<QLabel*>(QStringLiteral("lblCheckTitle_") + id);
+        };
+        QCOMPARE(title("access")->accessibleName(),
+                 QStringLiteral("Access to the device node: Problem"));
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("lblCheckAdvice_access"))
+                    ->text()
+                    .contains(QStringLiteral("karvo-wheel doctor --fix")));
+        QVERIFY(dialog->lblSetupSummary->text().contains(
+            QStringLiteral("the device access rule is not installed.")));
+        QVERIFY(dialog->btnFix->isEnabled());
+
+        // The rule is there but not applied: installing it again is not the fix.
+        machine.rules[DeviceAccessInstaller::Paths().packagedRule] = {true, true, {}};
+        dialog->btnCheckAgain->click();
+        QCOMPARE(checks, 2);
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("lblCheckFinding_access"))
+                    ->text()
+                    .contains(QStringLiteral("udev has not applied the rule")));
+        QVERIFY(!dialog->btnFix->isEnabled());
+        // Nothing wrong: nothing to fix.
+        machine = FixedSetupProbe::working();
+        dialog->btnCheckAgain->click();
+        QVERIFY(!dialog->btnFix->isEnabled());
+        QVERIFY(dialog->lblSetupSummary->text().contains(
+            QStringLiteral("Nothing keeps the wheel base from being used.")));
+
+        // "Fix" runs the window's installer and checks again when it has ended (declined here).
+        withoutRule();
+        dialog->btnCheckAgain->click();
+        QVERIFY(dialog->btnFix->isEnabled());
+        f.w().deviceAccess->setConfirm([](const QString&) { return false; });
+        const int before = checks;
+        dialog->btnFix->click();
+        QCOMPARE(checks, before + 1);
+        QVERIFY(!f.boxes.isEmpty());
+        QVERIFY(f.boxes.last().startsWith(QStringLiteral(
+            "The device access rule was not installed: the installation was declined.")));
+        QVERIFY(dialog->btnFix->isEnabled());
+
+        // Help → "Check Setup…" and the banner's button show the same one, checked again.
+        f.w().ui.CheckSetup->trigger();
+        QCOMPARE(checks, before + 2);
+        QCOMPARE(f.w().findChildren<SetupCheckDialog*>(QStringLiteral("setupCheck")).size(), 1);
+
+        // The open check follows the base coming.
+        machine = FixedSetupProbe::working();
+        f.sim->plugWheelBase();
+        QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
+        QVERIFY(checks > before + 2);
+        QVERIFY(!dialog->btnFix->isEnabled());
     }
 
     void trySimulatedStartsTheProgramAgain_data() {

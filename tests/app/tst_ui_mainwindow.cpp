@@ -96,6 +96,8 @@ private slots:
                             << "&Preferences" << QKeySequence(Qt::Key_F2) << false;
         QTest::newRow("H2") << "H1"
                             << "Hel&p" << QKeySequence(Qt::Key_F1) << false;
+        QTest::newRow("CheckSetup") << "H1"
+                                    << "Check &Setup\u2026" << QKeySequence() << false;
         QTest::newRow("N1") << "H1"
                             << "&About" << QKeySequence() << false;
     }
