@@ -10,6 +10,13 @@
 //   bench_pipeline [--source firmware|forces|answers] [--rate max|1khz|gentle]
 //                  [--dump on|off] [--window shown|hidden] [--page debug|base|graphs]
 //                  [--seconds N] [--warmup N] [--rss-every N] [--dir PATH]
+//                  [--trace-allocs N] [--count-paints] [--info-panel moving|still]
+//
+// --trace-allocs N takes the call stack of every N-th allocation of the window's thread while
+// measuring and prints the most frequent ones to stderr at the end. --count-paints prints to
+// stderr how often each widget was painted while measuring. --info-panel still stops the Base
+// page's scrolling info panel, whose animation repaints the page 16 times a second whatever
+// comes from the base, so that what is left on the window's thread is what reports cost.
 //
 // Prints key=value lines; exits 1 when a report was lost or reordered, or when the debug log
 // does not hold one object per dumped report.
@@ -21,13 +28,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "BasePage.h"
 #include "DebugPage.h"
 #include "GraphsPage.h"
 #include "HidController.h"
@@ -57,6 +67,9 @@ struct Config {
     double seconds = 10;
     double warmup = 2;
     double rssEvery = 0;
+    int traceAllocs = 0;
+    bool countPaints = false;
+    bool infoPanelStill = false;
     QString dir;
 };
 
@@ -123,7 +136,17 @@ bool parse(const QStringList& arguments, Config* config) {
     const QCommandLineOption dir(QStringLiteral("dir"),
                                  QStringLiteral("working directory (default: a new temporary one)"),
                                  QStringLiteral("path"));
-    parser.addOptions({source, rate, dump, window, page, seconds, warmup, rssEvery, dir});
+    const QCommandLineOption traceAllocs(
+        QStringLiteral("trace-allocs"),
+        QStringLiteral("take the stack of every N-th allocation of the window's thread"),
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption countPaints(QStringLiteral("count-paints"),
+                                         QStringLiteral("count the paint events of each widget"));
+    const QCommandLineOption infoPanel(QStringLiteral("info-panel"),
+                                       QStringLiteral("the Base page's info panel: moving or still"),
+                                       QStringLiteral("state"), QStringLiteral("moving"));
+    parser.addOptions({source, rate, dump, window, page, seconds, warmup, rssEvery, dir,
+                       traceAllocs, countPaints, infoPanel});
     parser.process(arguments);
 
     const QString sourceName = parser.value(source);
@@ -160,9 +183,37 @@ bool parse(const QStringList& arguments, Config* config) {
     config->rssEvery = parser.value(rssEvery).toDouble(&ok);
     if (!ok || config->rssEvery < 0)
         return false;
+    config->traceAllocs = parser.value(traceAllocs).toInt(&ok);
+    if (!ok || config->traceAllocs < 0)
+        return false;
+    config->countPaints = parser.isSet(countPaints);
+    config->infoPanelStill = parser.value(infoPanel) == QLatin1String("still");
+    if (!config->infoPanelStill && parser.value(infoPanel) != QLatin1String("moving"))
+        return false;
     config->dir = parser.value(dir);
     return true;
 }
+
+// Counts paint events per widget while on.
+class PaintCounter : public QObject {
+public:
+    bool on = false;
+    std::map<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (on && event->type() == QEvent::Paint && qEnvironmentVariableIsSet("PAINT_RECTS") &&
+            watched->objectName() == QLatin1String("MainForm")) {
+            const QRect r = static_cast<QPaintEvent*>(event)->rect();
+            std::fprintf(stderr, "main paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+        }
+        if (on && event->type() == QEvent::Paint)
+            ++counts[QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(
+                                                          watched->metaObject()->className()),
+                                                      watched->objectName())];
+        return false;
+    }
+};
 
 void print(const char* key, const QString& value) {
     std::printf("%s=%s\n", key, qPrintable(value));
@@ -219,10 +270,12 @@ int main(int argc, char* argv[]) {
     // The window's own handler, preceded by the probe.
     ReportProbe probe;
     quint64 dumped = 0;
+    quint64 handlerAllocs = 0;  // made while a report was handled, on the window's thread
     const bool answers = config.source == StampedChannel::Source::EffectForceAnswers;
     window.HIDCtl->setInputReportHandler([&](HidDevice* device, quint8 reportId, const quint8* data,
                                              quint16 size) {
         const qint64 startNs = ReportStamp::nowNs();
+        const quint64 allocsBefore = allocations(AllocationRole::Window);
         probe.observe(data, size, startNs);
         if (reportId == kResponseReport && data && size > 1) {
             const quint8 requestId = data[1];
@@ -236,6 +289,7 @@ int main(int argc, char* argv[]) {
                 ++dumped;
         }
         window.reports->HIDCtlDeviceData(device, reportId, data, size);
+        handlerAllocs += allocations(AllocationRole::Window) - allocsBefore;
     });
 
     if (config.shown) {
@@ -244,6 +298,8 @@ int main(int argc, char* argv[]) {
             MainWindowUi::kDesignClientHeight + window.menuBar()->sizeHint().height() + 19);
         window.show();
     }
+    if (config.infoPanelStill)
+        window.ui.basePage->InfoText->stop();
     if (config.debugPage)
         window.ui.pageControl->setCurrentWidget(window.ui.sTabSheet3);
     if (config.graphsPage)
@@ -268,6 +324,8 @@ int main(int argc, char* argv[]) {
     quint64 windowAllocsAtEnd = 0;
     quint64 readerAllocsAtStart = 0;
     quint64 readerAllocsAtEnd = 0;
+    quint64 handlerAllocsAtStart = 0;
+    quint64 handlerAllocsAtEnd = 0;
     bool settled = false;
     long rssAtStart = 0;
     long rssAtEnd = 0;
@@ -282,7 +340,12 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
     });
 
+    PaintCounter paints;
+    if (config.countPaints)
+        app.installEventFilter(&paints);
     const auto endWindow = [&] {
+        stopAllocationTrace();
+        paints.on = false;
         windowEndWallNs = wall.nsecsElapsed();
         windowEndCpuNs = cpuNs(RUSAGE_SELF);
         windowEndGuiCpuNs = cpuNs(RUSAGE_THREAD);
@@ -291,21 +354,26 @@ int main(int argc, char* argv[]) {
         frameNsAtEnd = window.ui.graphsPage->frameCpuNsTotal();
         windowAllocsAtEnd = allocations(AllocationRole::Window);
         readerAllocsAtEnd = allocations(AllocationRole::Reader);
+        handlerAllocsAtEnd = handlerAllocs;
         rssAtEnd = rssKiB();
         logLinesAtEnd = window.ui.debugPage->sysLog->blockCount();
         QCoreApplication::quit();
     };
     const auto startWindow = [&] {
+        rssAtStart = rssKiB();  // first: reading it allocates
         probe.startWindow();
         dumpedAtStart = dumped;
         framesAtStart = window.ui.graphsPage->framesDrawn();
         frameNsAtStart = window.ui.graphsPage->frameCpuNsTotal();
         windowAllocsAtStart = allocations(AllocationRole::Window);
         readerAllocsAtStart = allocations(AllocationRole::Reader);
-        rssAtStart = rssKiB();
+        handlerAllocsAtStart = handlerAllocs;
         windowStartWallNs = wall.nsecsElapsed();
         windowStartCpuNs = cpuNs(RUSAGE_SELF);
         windowStartGuiCpuNs = cpuNs(RUSAGE_THREAD);
+        if (config.traceAllocs > 0)
+            startAllocationTrace(AllocationRole::Window, config.traceAllocs);
+        paints.on = config.countPaints;
         if (config.rssEvery > 0)
             rssTimer.start(static_cast<int>(config.rssEvery * 1000));
         QTimer::singleShot(static_cast<int>(config.seconds * 1000), Qt::PreciseTimer, endWindow);
@@ -368,6 +436,9 @@ int main(int argc, char* argv[]) {
     print("graph_frame_cpu_ms", frames ? (frameNsAtEnd - frameNsAtStart) / 1e6 / frames : 0.0, 3);
     print("allocs_per_report_reader",
           static_cast<double>(readerAllocsAtEnd - readerAllocsAtStart) / reports, 3);
+    // Decoding, showing and recording a report, the harness's check included.
+    print("allocs_per_report_handler",
+          static_cast<double>(handlerAllocsAtEnd - handlerAllocsAtStart) / reports, 3);
     print("allocs_per_report_window",
           static_cast<double>(windowAllocsAtEnd - windowAllocsAtStart) / reports, 3);
     // Everything the window's thread allocated, per frame drawn (reports included).
@@ -391,6 +462,10 @@ int main(int argc, char* argv[]) {
         ok = ok && objects == static_cast<qint64>(dumped);
     print("check", QString::fromLatin1(ok ? "ok" : "FAILED"));
     std::fflush(stdout);
+    if (config.traceAllocs > 0)
+        printAllocationTrace(stderr, 400);
+    for (const auto& [widget, count] : paints.counts)
+        std::fprintf(stderr, "paints %d %s\n", count, qPrintable(widget));
     TMainForm::setMessageBoxHook({});
     return ok ? 0 : 1;
 }

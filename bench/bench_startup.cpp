@@ -9,6 +9,10 @@
 //       The whole program: start `PATH --simulate` in a new working directory and time until
 //       "Device found and connected." appears in its application.log; then end it with SIGTERM.
 //       PATH may be the installed launcher, which moves to $XDG_STATE_HOME/karvo-wheel-config.
+//       Also notes the processor time the program had used by then (all its threads).
+//   bench_startup --process PATH --compare OTHER [--runs N]
+//       The same for two programs in turn (PATH, OTHER, PATH, ...), so that both meet the same
+//       minutes of a busy machine; a summary for each.
 //
 // Prints one line per run and a summary (first, median, min, max in ms).
 
@@ -83,7 +87,21 @@ void linkThemes(const QTemporaryDir& dir) {
 struct Run {
     double connectedMs = 0;
     double settledMs = 0;
+    double cpuMs = 0;  // --process: the program's processor time until connected
 };
+
+// The processor time all threads of a running process have used, in milliseconds (the
+// scheduler's own figure in nanoseconds, finer than the ticks of /proc/PID/stat).
+double processCpuMs(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            ns += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
 
 bool runInProcess(Run* run) {
     QTemporaryDir dir;
@@ -167,6 +185,7 @@ bool runProcess(const QString& program, Run* run) {
         if (!found) QThread::usleep(500);
     }
     run->connectedMs = clock.nsecsElapsed() / 1e6;
+    run->cpuMs = processCpuMs(process.processId());
     process.terminate();
     if (!process.waitForFinished(5000)) {
         process.kill();
@@ -200,7 +219,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption process(QStringLiteral("process"),
                                      QStringLiteral("time the whole program at <path>"),
                                      QStringLiteral("path"));
-    parser.addOptions({runs, process});
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("with --process: alternate with <other>"),
+                                     QStringLiteral("other"));
+    parser.addOptions({runs, process, compare});
     parser.process(app);
     bool ok = false;
     const int count = parser.value(runs).toInt(&ok);
@@ -212,8 +234,41 @@ int main(int argc, char* argv[]) {
     TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
         std::fprintf(stderr, "message box: %s\n", qPrintable(text));
     });
+    if (parser.isSet(compare)) {
+        if (!parser.isSet(process)) {
+            std::fprintf(stderr, "bench_startup: --compare needs --process\n");
+            return 2;
+        }
+        const QString programs[] = {parser.value(process), parser.value(compare)};
+        std::vector<double> wall[2];
+        std::vector<double> cpu[2];
+        for (int i = 0; i < count; ++i) {
+            for (int which = 0; which < 2; ++which) {
+                Run run;
+                if (!runProcess(programs[which], &run)) {
+                    std::fprintf(stderr, "bench_startup: %s did not connect\n",
+                                 qPrintable(programs[which]));
+                    return 1;
+                }
+                wall[which].push_back(run.connectedMs);
+                cpu[which].push_back(run.cpuMs);
+                std::printf("run %d %s: %.1f ms, processor %.1f ms\n", i + 1,
+                            which == 0 ? "process" : "compare", run.connectedMs, run.cpuMs);
+            }
+        }
+        for (int which = 0; which < 2; ++which) {
+            std::printf("%s %s\n", which == 0 ? "process:" : "compare:",
+                        qPrintable(programs[which]));
+            summary("  start to \"Device found and connected.\", wall:", wall[which]);
+            summary("  start to \"Device found and connected.\", processor:", cpu[which]);
+        }
+        TMainForm::setMessageBoxHook({});
+        return 0;
+    }
+
     std::vector<double> connected;
     std::vector<double> settled;
+    std::vector<double> cpu;
     for (int i = 0; i < count; ++i) {
         Run run;
         const bool done =
@@ -224,9 +279,11 @@ int main(int argc, char* argv[]) {
         }
         connected.push_back(run.connectedMs);
         if (parser.isSet(process)) {
+            cpu.push_back(run.cpuMs);
             std::printf(
-                "run %d: \"Device found and connected.\" in application.log after %.1f ms\n", i + 1,
-                run.connectedMs);
+                "run %d: \"Device found and connected.\" in application.log after %.1f ms "
+                "(processor %.1f ms)\n",
+                i + 1, run.connectedMs, run.cpuMs);
         } else {
             settled.push_back(run.settledMs);
             std::printf("run %d: Connected after %.1f ms, profile applied after %.1f ms\n", i + 1,
@@ -235,6 +292,7 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(process)) {
         summary("process start to \"Device found and connected.\":", connected);
+        summary("processor time until then:", cpu);
     } else {
         summary("construct+show to \"Connected\":", connected);
         summary("construct+show to profile applied:", settled);

@@ -133,7 +133,14 @@ QWidget* GraphsPage::buildControls() {
     big.setBold(true);
     lblAngle->setFont(big);
     lblAngle->setAlignment(Qt::AlignCenter);
-    angle->addWidget(lblAngle);
+    // Fixed sizes: a new text then only repaints the label. A label whose size may follow its
+    // text asks the layouts above it to check the page again, and the tab widget repaints the
+    // whole window for that, five times a second.
+    lblAngle->setFixedSize(kSidePanelWidth - 24, lblAngle->sizeHint().height());
+    // The readouts paint their own background (the window's colour, as around them), so that a
+    // new value repaints the readout alone and not the group and page behind it.
+    lblAngle->setAutoFillBackground(true);
+    angle->addWidget(lblAngle, 0, Qt::AlignHCenter);
     column->addWidget(GroupAngle);
 
     GroupClipping = group(tr("Clipping"), "GroupClipping", side);
@@ -142,9 +149,18 @@ QWidget* GraphsPage::buildControls() {
     barClipping = named(new QProgressBar(GroupClipping), "barClipping");
     barClipping->setRange(0, 1000);  // per mille of the samples of the last 10 s
     barClipping->setTextVisible(true);
+    barClipping->setAutoFillBackground(true);
+    barClipping->setAttribute(Qt::WA_OpaquePaintEvent);  // styled, it is not taken as opaque
+    // Fixed as well: its colour changes by a style sheet, which would otherwise have the page
+    // laid out and the window repainted.
+    barClipping->setFixedSize(kSidePanelWidth - 22, barClipping->sizeHint().height());
     barClipping->setToolTip(tr("Share of the last 10 s at or above the threshold"));
     clipping->addRow(barClipping);
-    lblClipEpisodes = named(new QLabel(GroupClipping), "lblClipEpisodes");
+    lblClipEpisodes = named(new QLabel(QStringLiteral("0"), GroupClipping), "lblClipEpisodes");
+    lblClipEpisodes->setFixedSize(
+        lblClipEpisodes->fontMetrics().horizontalAdvance(QStringLiteral("0000000")),
+        lblClipEpisodes->sizeHint().height());
+    lblClipEpisodes->setAutoFillBackground(true);
     clipping->addRow(tr("Episodes"), lblClipEpisodes);
     edtClipThreshold = named(new QSpinBox(GroupClipping), "edtClipThreshold");
     edtClipThreshold->setRange(1, 10000);
@@ -256,8 +272,10 @@ void GraphsPage::drawFrame() {
     frameCpuNsTotal_ += costNs;
     const double costMs = static_cast<double>(costNs) / 1e6;
     frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
-    frameTimer_.setInterval(std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
-                                       kFrameIntervalMs, kMaxFrameIntervalMs));
+    const int interval = std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
+                                    kFrameIntervalMs, kMaxFrameIntervalMs);
+    if (interval != frameTimer_.interval())  // setting it restarts (and allocates) the timer
+        frameTimer_.setInterval(interval);
     drawnUpToUs_ = newest;
     layoutChanged_ = false;
     ++framesDrawn_;

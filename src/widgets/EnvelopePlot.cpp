@@ -486,7 +486,9 @@ void EnvelopePlot::paintEvent(QPaintEvent* event) {
     if (!staticValid_)
         rebuildStatic();
     static_cast<void>(event);  // the painter clips to the region to paint
-    QPainter p(this);
+    // The painter is kept from frame to frame: only its state is made anew for each paint.
+    QPainter& p = painter_;
+    p.begin(this);
     p.drawPixmap(0, 0, static_);
     const QRect plot = plotArea();
     if (advanced_ && tracesValid_) {
@@ -521,6 +523,7 @@ void EnvelopePlot::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+    p.end();
     paintNs_ += threadCpuNs() - start;
 }
 

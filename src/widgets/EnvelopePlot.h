@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -148,6 +149,7 @@ private:
     double rightRange_ = 10;
     int hoverX_ = -1;
     qint64 paintNs_ = 0;
+    QPainter painter_;
 };
 
 // The processor time the calling thread has used so far, in nanoseconds.

@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "GraphsPage.h"
+#include "NoFileGrowth.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -287,7 +288,8 @@ void TestGraphs::fileErrorsAndCancel() {
         QVERIFY(!QFile::exists(next));
     }
 
-    // An existing file that cannot be replaced keeps its contents.
+    // An existing file that cannot be replaced (the disk is full, for root too) keeps its
+    // contents, and the message names it.
     QDir(f.dir.path()).mkdir(QStringLiteral("locked"));
     next = f.dir.filePath(QStringLiteral("locked/data.csv"));
     {
@@ -295,13 +297,12 @@ void TestGraphs::fileErrorsAndCancel() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    QFile::setPermissions(f.dir.filePath(QStringLiteral("locked")),
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    g.exportCsv();
-    QFile::setPermissions(f.dir.filePath(QStringLiteral("locked")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (f.boxes.isEmpty())
-        QSKIP("running with rights that ignore folder permissions");
+    {
+        const NoFileGrowth full;
+        g.exportCsv();
+    }
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(f.boxes.takeFirst().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(next)));
     QCOMPARE(f.fileInCwd(QStringLiteral("locked/data.csv")), QByteArray("old"));
     GraphsPage::setSaveFileNameHook({});
 }
