@@ -53,5 +53,10 @@ expect "karvo-wheel games enable " "on off"
 expect "karvo-wheel games default " "1 2 3 4 5 none"
 expect "karvo-wheel help m" "monitor"
 expect "karvo-wheel profile load 3 " ""
+expect "karvo-wheel set wheelBase.total" "wheelBase.totalForceGain="
+expect "karvo-wheel set hardware motor.K" "motor.Kp= motor.Ki= motor.Kd="
+expect "karvo-wheel set --profile 2 userEffect.enableS" "userEffect.enableSpring="
+expect "karvo-wheel set pedals.t" ""
+expect "karvo-wheel show --r" "--raw"
 
 exit $((failures > 0))
