@@ -18,6 +18,7 @@
 #include "RangeMark.h"
 #include "ScrollingTextPanel.h"
 #include "TrackSlider.h"
+#include "WindowFieldText.h"
 
 // The built-in picture of the info panel lives in the application's resources; a static library
 // must register them explicitly.
@@ -43,22 +44,35 @@ QGridLayout* sliderGrid(QWidget* owner) {
 
 // A label, the slider and a read-out of its position, in one row of a grid.
 TrackSlider* addSliderRow(QGridLayout* grid, const QString& caption, const char* name, int minimum,
-                          int maximum, int value, const QString& spokenName) {
+                          int maximum, int value, const QString& spokenName,
+                          const QString& unit = QString()) {
     QWidget* owner = grid->parentWidget();
     const int row = grid->rowCount();
     auto* slider = spoken(named(new TrackSlider(minimum, maximum, value, owner), name), spokenName);
     auto* label = new QLabel(caption, owner);
     label->setBuddy(slider);
-    auto* readout =
-        named(new QLabel(QString::number(value), owner), (QByteArray(name) + "Value").constData());
+    auto* readout = named(new QLabel(QString::number(value) + unit, owner),
+                          (QByteArray(name) + "Value").constData());
     readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout->setFixedWidth(kValueWidth);
-    QObject::connect(slider, &QSlider::valueChanged, readout,
-                     [readout](int position) { readout->setNum(position); });
+    QObject::connect(slider, &QSlider::valueChanged, readout, [readout, unit](int position) {
+        readout->setText(QString::number(position) + unit);
+    });
     grid->addWidget(label, row, 0);
     grid->addWidget(slider, row, 1);
     grid->addWidget(readout, row, 2);
     return slider;
+}
+
+// A slider row for a record field: its range and the unit of its read-out are the field table's
+// (a gain goes 0 to 100 and reads "30%").
+TrackSlider* addFieldRow(QGridLayout* grid, const QString& caption, const char* name,
+                         const char* record, const char* field, int value,
+                         const QString& spokenName) {
+    const WindowRange range =
+        windowSliderRange(QLatin1String(record), QLatin1String(field)).value_or(WindowRange{});
+    return addSliderRow(grid, caption, name, range.min, range.max, value, spokenName,
+                        windowUnit(QLatin1String(record), QLatin1String(field)));
 }
 
 quint16 plain(const QSlider* slider) {
@@ -158,8 +172,13 @@ QWidget* BasePage::buildSteering() {
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
 
-    sMaxAngle = spoken(named(new TrackSlider(180, 1080, 180, GroupBasic), "sMaxAngle"),
-                       tr("Maximum steering angle"), tr("Degrees of wheel rotation, lock to lock"));
+    const QString angle = QLatin1String(kWheelBaseRecord);
+    const WindowRange angles =
+        windowSliderRange(angle, QStringLiteral("steeringAngle")).value_or(WindowRange{});
+    const QString degrees = windowUnit(angle, QStringLiteral("steeringAngle"));
+    sMaxAngle =
+        spoken(named(new TrackSlider(angles.min, angles.max, angles.min, GroupBasic), "sMaxAngle"),
+               tr("Maximum steering angle"), tr("Degrees of wheel rotation, lock to lock"));
     sMaxAngle->setFilled(true);
     btnDecWheel = spoken(button(QStringLiteral("-"), "btnDecWheel", GroupBasic),
                          tr("Decrease maximum steering angle"));
@@ -175,9 +194,10 @@ QWidget* BasePage::buildSteering() {
         named(new QLabel(QString::number(sMaxAngle->value()), GroupBasic), "sMaxAngleValue");
     readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout->setFixedWidth(kValueWidth);
-    connect(sMaxAngle, &QSlider::valueChanged, readout,
-            [readout](int position) { readout->setText(QString::number(position) + u'\u00B0'); });
-    readout->setText(QString::number(sMaxAngle->value()) + u'\u00B0');
+    connect(sMaxAngle, &QSlider::valueChanged, readout, [readout, degrees](int position) {
+        readout->setText(QString::number(position) + degrees);
+    });
+    readout->setText(QString::number(sMaxAngle->value()) + degrees);
 
     auto* angleRow = new QHBoxLayout;
     angleRow->setSpacing(4);
@@ -204,10 +224,10 @@ QWidget* BasePage::buildSteering() {
 QWidget* BasePage::buildForce() {
     GroupForce = group(tr("Force Settings"), "GroupForce", this);
     QGridLayout* grid = sliderGrid(GroupForce);
-    sStopForce =
-        addSliderRow(grid, tr("S&top Force"), "sStopForce", 0, 10000, 1500, tr("Stop force"));
-    sMinForce =
-        addSliderRow(grid, tr("M&in Force"), "sMinForce", 0, 10000, 0, tr("Minimum force"));
+    sStopForce = addFieldRow(grid, tr("S&top Force"), "sStopForce", kWheelBaseRecord, "stopForce",
+                             1500, tr("Stop force"));
+    sMinForce = addFieldRow(grid, tr("M&in Force"), "sMinForce", kWheelBaseRecord, "minForce", 0,
+                            tr("Minimum force"));
     sMaxForce =
         addSliderRow(grid, tr("Max Force"), "sMaxForce", 0, 10000, 10000, tr("Maximum force"));
     // Shown as the firmware's fixed maximum; nothing reads or writes it.
@@ -219,14 +239,14 @@ QWidget* BasePage::buildForce() {
 QWidget* BasePage::buildFilter() {
     GroupFilter = group(tr("Advanced Filter"), "GroupFilter", this);
     QGridLayout* grid = sliderGrid(GroupFilter);
-    sOverallFilter = addSliderRow(grid, tr("&Overall"), "sOverallFilter", 0, 10000, 0,
-                                  tr("Overall filter"));
-    sDamperFilter =
-        addSliderRow(grid, tr("Damper"), "sDamperFilter", 0, 10000, 200, tr("Damper filter"));
-    sInertiaFilter =
-        addSliderRow(grid, tr("Inertia"), "sInertiaFilter", 0, 10000, 200, tr("Inertia filter"));
-    sFrictionFilter = addSliderRow(grid, tr("Friction"), "sFrictionFilter", 0, 10000, 200,
-                                   tr("Friction filter"));
+    sOverallFilter = addFieldRow(grid, tr("&Overall"), "sOverallFilter", kWheelBaseRecord,
+                                 "overAllFilter", 0, tr("Overall filter"));
+    sDamperFilter = addFieldRow(grid, tr("Damper"), "sDamperFilter", kWheelBaseRecord,
+                                "damperFilter", 200, tr("Damper filter"));
+    sInertiaFilter = addFieldRow(grid, tr("Inertia"), "sInertiaFilter", kWheelBaseRecord,
+                                 "inertiaFilter", 200, tr("Inertia filter"));
+    sFrictionFilter = addFieldRow(grid, tr("Friction"), "sFrictionFilter", kWheelBaseRecord,
+                                  "frictionFilter", 200, tr("Friction filter"));
 
     sComboBox1 =
         dropDown({QStringLiteral("1 kHz"), QStringLiteral("720 Hz"), QStringLiteral("360 Hz"),
@@ -267,29 +287,31 @@ QWidget* BasePage::buildGameEffects() {
     grid->addWidget(chkEnableTelemetry, 0, 0, 1, 3);
     grid->setRowMinimumHeight(0, 24);
     // Named with "game" in front: the user effects below have gains of the same names.
-    sOverall = addSliderRow(grid, tr("O&verall"), "sOverall", 0, 100, 30, tr("Game overall gain"));
-    sConstantGain = addSliderRow(grid, tr("Constant Gain"), "sConstantGain", 0, 100, 100,
-                                 tr("Game constant gain"));
-    sRampGain =
-        addSliderRow(grid, tr("Ramp Gain"), "sRampGain", 0, 100, 100, tr("Game ramp gain"));
-    sSpringGain =
-        addSliderRow(grid, tr("Spring Gain"), "sSpringGain", 0, 100, 100, tr("Game spring gain"));
-    sDamperGain =
-        addSliderRow(grid, tr("Damper Gain"), "sDamperGain", 0, 100, 100, tr("Game damper gain"));
-    sInertiaGain = addSliderRow(grid, tr("Inertia Gain"), "sInertiaGain", 0, 100, 100,
-                                tr("Game inertia gain"));
-    sFrictionGain = addSliderRow(grid, tr("Friction Gain"), "sFrictionGain", 0, 100, 100,
-                                 tr("Game friction gain"));
-    sSquareGain =
-        addSliderRow(grid, tr("Square Gain"), "sSquareGain", 0, 100, 100, tr("Game square gain"));
-    sTriangleGain = addSliderRow(grid, tr("Triangle Gain"), "sTriangleGain", 0, 100, 100,
-                                 tr("Game triangle gain"));
-    sSineGain =
-        addSliderRow(grid, tr("Sine Gain"), "sSineGain", 0, 100, 100, tr("Game sine gain"));
-    sSawtoothUpGain = addSliderRow(grid, tr("Sawtooth Up"), "sSawtoothUpGain", 0, 100, 100,
-                                   tr("Game sawtooth up gain"));
-    sSawtoothDownGain = addSliderRow(grid, tr("Sawtooth Down"), "sSawtoothDownGain", 0, 100, 100,
-                                     tr("Game sawtooth down gain"));
+    sOverall = addFieldRow(grid, tr("O&verall"), "sOverall", kWheelBaseRecord, "totalForceGain", 30,
+                           tr("Game overall gain"));
+    sConstantGain = addFieldRow(grid, tr("Constant Gain"), "sConstantGain", kWheelBaseRecord,
+                                "constantGain", 100, tr("Game constant gain"));
+    sRampGain = addFieldRow(grid, tr("Ramp Gain"), "sRampGain", kWheelBaseRecord, "rampGain", 100,
+                            tr("Game ramp gain"));
+    sSpringGain = addFieldRow(grid, tr("Spring Gain"), "sSpringGain", kWheelBaseRecord,
+                              "springGain", 100, tr("Game spring gain"));
+    sDamperGain = addFieldRow(grid, tr("Damper Gain"), "sDamperGain", kWheelBaseRecord,
+                              "damperGain", 100, tr("Game damper gain"));
+    sInertiaGain = addFieldRow(grid, tr("Inertia Gain"), "sInertiaGain", kWheelBaseRecord,
+                               "inertiaGain", 100, tr("Game inertia gain"));
+    sFrictionGain = addFieldRow(grid, tr("Friction Gain"), "sFrictionGain", kWheelBaseRecord,
+                                "frictionGain", 100, tr("Game friction gain"));
+    sSquareGain = addFieldRow(grid, tr("Square Gain"), "sSquareGain", kWheelBaseRecord,
+                              "squareGain", 100, tr("Game square gain"));
+    sTriangleGain = addFieldRow(grid, tr("Triangle Gain"), "sTriangleGain", kWheelBaseRecord,
+                                "triangleGain", 100, tr("Game triangle gain"));
+    sSineGain = addFieldRow(grid, tr("Sine Gain"), "sSineGain", kWheelBaseRecord, "sineGain", 100,
+                            tr("Game sine gain"));
+    sSawtoothUpGain = addFieldRow(grid, tr("Sawtooth Up"), "sSawtoothUpGain", kWheelBaseRecord,
+                                  "sawtoothUpGain", 100, tr("Game sawtooth up gain"));
+    sSawtoothDownGain =
+        addFieldRow(grid, tr("Sawtooth Down"), "sSawtoothDownGain", kWheelBaseRecord,
+                    "sawtoothDownGain", 100, tr("Game sawtooth down gain"));
     return GroupGameEffects;
 }
 
@@ -307,40 +329,45 @@ QWidget* BasePage::buildUserEffects() {
         const char* forceName;
         TrackSlider** gain;
         const char* gainName;
+        const char* forceField;  // the user effect record's fields
+        const char* gainField;
     };
     const Pair pairs[] = {
         {&GroupUserDamper, "GroupUserDamper", tr("Damper"), &userDamperForce, "userDamperForce",
-         &userDamperGain, "userDamperGain"},
+         &userDamperGain, "userDamperGain", "damperForce", "damperGain"},
         {&GroupUserFriction, "GroupUserFriction", tr("Friction"), &userFrictionForce,
-         "userFrictionForce", &userFrictionGain, "userFrictionGain"},
+         "userFrictionForce", &userFrictionGain, "userFrictionGain", "frictionForce",
+         "frictionGain"},
         {&GroupUserInertia, "GroupUserInertia", tr("Inertia"), &userInertiaForce,
-         "userInertiaForce", &userInertiaGain, "userInertiaGain"},
+         "userInertiaForce", &userInertiaGain, "userInertiaGain", "inertiaForce", "inertiaGain"},
         {&GroupUserSpring, "GroupUserSpring", tr("Spring"), &userSpringForce, "userSpringForce",
-         &userSpringGain, "userSpringGain"},
+         &userSpringGain, "userSpringGain", "springForce", "springGain"},
     };
     for (const Pair& pair : pairs) {
         auto* box = named(new CheckGroupBox(pair.caption, GroupUserEffects), pair.boxName);
         spoken(box, tr("%1 effect").arg(pair.caption));
         box->setChecked(true);
         QGridLayout* grid = sliderGrid(box);
-        *pair.force = addSliderRow(grid, tr("Force"), pair.forceName, 0, 10000, 10000,
-                                   tr("%1 force").arg(pair.caption));
-        *pair.gain = addSliderRow(grid, tr("Gain"), pair.gainName, 0, 100, 100,
-                                  tr("%1 gain").arg(pair.caption));
+        *pair.force = addFieldRow(grid, tr("Force"), pair.forceName, kUserEffectRecord,
+                                  pair.forceField, 10000, tr("%1 force").arg(pair.caption));
+        *pair.gain = addFieldRow(grid, tr("Gain"), pair.gainName, kUserEffectRecord, pair.gainField,
+                                 100, tr("%1 gain").arg(pair.caption));
         *pair.box = box;
         column->addWidget(box, 2);
     }
 
     GroupUserEffect = group(tr("Effect"), "GroupUserEffect", GroupUserEffects);
     QGridLayout* grid = sliderGrid(GroupUserEffect);
-    userEffectOffset = addSliderRow(grid, tr("Offset"), "userEffectOffset", 0, 10000, 0,
-                                    tr("Effect offset"));
-    userEffectGain =
-        addSliderRow(grid, tr("Gain"), "userEffectGain", 0, 10000, 10000, tr("Effect gain"));
-    userEffectSaturation = addSliderRow(grid, tr("Saturation"), "userEffectSaturation", 0, 10000,
-                                        10000, tr("Effect saturation"));
-    userEffectCoefficient = addSliderRow(grid, tr("Coefficient"), "userEffectCoefficient", 0,
-                                         10000, 10000, tr("Effect coefficient"));
+    userEffectOffset = addFieldRow(grid, tr("Offset"), "userEffectOffset", kUserEffectRecord,
+                                   "eOffset", 0, tr("Effect offset"));
+    userEffectGain = addFieldRow(grid, tr("Gain"), "userEffectGain", kUserEffectRecord, "eGain",
+                                 10000, tr("Effect gain"));
+    userEffectSaturation =
+        addFieldRow(grid, tr("Saturation"), "userEffectSaturation", kUserEffectRecord,
+                    "eSaturation", 10000, tr("Effect saturation"));
+    userEffectCoefficient =
+        addFieldRow(grid, tr("Coefficient"), "userEffectCoefficient", kUserEffectRecord,
+                    "eCoefficent", 10000, tr("Effect coefficient"));
     column->addWidget(GroupUserEffect, 4);
     return GroupUserEffects;
 }

@@ -60,6 +60,14 @@ DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* n
     return edit;
 }
 
+// The entries of a motor list, as the field table holds them.
+QStringList entryList(std::span<const char* const> entries) {
+    QStringList list;
+    for (const char* entry : entries)
+        list.append(QString::fromUtf8(entry));
+    return list;
+}
+
 // A received list value selects that entry; a value outside the list leaves none selected.
 void showIndex(QComboBox* list, quint8 value) {
     list->setCurrentIndex(value < list->count() ? value : -1);
@@ -140,15 +148,9 @@ QWidget* HardwarePage::buildMotor() {
 QWidget* HardwarePage::buildPwm() {
     GroupPWM = named(new QGroupBox(tr("PWM"), GroupMotor), "GroupPWM");
     QGridLayout* grid = formGrid(GroupPWM);
-    pwmMode = dropDown({QStringLiteral("None"), QStringLiteral("PWM +/- (H-Bridge)"),
-                        QStringLiteral("PWM & Dir"), QStringLiteral("PWM 0..50..100")},
-                       1, "pwmMode", GroupPWM);
+    pwmMode = dropDown(entryList(kPwmModeEntries), 1, "pwmMode", GroupPWM);
     spoken(pwmMode, tr("PWM mode"));
-    pwmFreq =
-        dropDown({QStringLiteral("16.8 kHz"), QStringLiteral("8.4 kHz"), QStringLiteral("5.6 kHz"),
-                  QStringLiteral("4.2 kHz"), QStringLiteral("3.36 kHz"), QStringLiteral("2.1 kHz"),
-                  QStringLiteral("1.0 kHz"), QStringLiteral("500 Hz"), QStringLiteral("250 Hz")},
-                 0, "pwmFreq", GroupPWM);
+    pwmFreq = dropDown(entryList(kPwmFreqEntries), 0, "pwmFreq", GroupPWM);
     spoken(pwmFreq, tr("PWM frequency"));
     // Each caption sits above its list and the lists ask for their longest entry: beside each
     // other they would not fit the half of the smallest window, and "PWM +/- (H-Bridge)" would
@@ -189,10 +191,9 @@ QWidget* HardwarePage::buildPid() {
     GroupPID = named(new QGroupBox(tr("PID Controller"), GroupMotor), "GroupPID");
     QGridLayout* grid = formGrid(GroupPID);
     grid->setHorizontalSpacing(6);
-    PIDMode =
-        dropDown({QStringLiteral("Automatic"), QStringLiteral("Manual")}, 0, "PIDMode", GroupPID);
-    controllerDirection = dropDown({QStringLiteral("Direct"), QStringLiteral("Reverse")}, 1,
-                                   "controllerDirection", GroupPID);
+    PIDMode = dropDown(entryList(kPidModeEntries), 0, "PIDMode", GroupPID);
+    controllerDirection =
+        dropDown(entryList(kCtrlDirectionEntries), 1, "controllerDirection", GroupPID);
     spoken(PIDMode, tr("PID mode"));
     spoken(controllerDirection, tr("PID direction"));
     edtKp = spinEdit(2, 1, 30, "edtKp", carriedRange<float>(), tr("PID Kp"), GroupPID);

@@ -29,24 +29,28 @@ const std::vector<CommandEntry>& commandTable() {
              "                 profile's current settings are written and stored in the wheel\n"
              "                 base; N becomes the active profile."),
          runProfileCommand},
-        {QStringLiteral("show"), QStringLiteral("show [--profile N | hardware]"),
+        {QStringLiteral("show"), QStringLiteral("show [--profile N | hardware] [--raw]"),
          QStringLiteral("the records of a profile slot or the hardware records"),
          QStringLiteral(
              "Reads the records of profile N's slot (the active profile without --profile), or\n"
              "with 'hardware' the motor and joystick records, and prints them as\n"
-             "RECORD.FIELD=VALUE lines in the field names and wire values of the profile file\n"
-             "format; with --json, the format's record objects."),
+             "RECORD.FIELD=VALUE lines in the field names of the profile file format and the\n"
+             "numbers and units the window shows (wheelBase.totalForceGain=30%); with --raw,\n"
+             "the wire values of the format (3000); with --json, the format's record objects."),
          runShowCommand},
         {QStringLiteral("set"),
-         QStringLiteral("set [--profile N | hardware] RECORD.FIELD=VALUE... [--save]"),
+         QStringLiteral("set [--profile N | hardware] [--raw] RECORD.FIELD=VALUE... [--save]"),
          QStringLiteral("change fields of a profile slot or of the hardware"),
          QStringLiteral(
              "Changes fields of profile N's slot (records wheelBase and userEffect) or, with\n"
              "'hardware', of the hardware records (motor and joystick), for example\n"
              "  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false\n"
-             "Values are wire values, checked as an import checks a file, all before anything\n"
-             "is sent. The slot is read, changed and written back as the window's \"Apply\"\n"
-             "writes it; --save then stores it in the wheel base."),
+             "Values are the window's numbers; a gain needs its unit "
+             "(wheelBase.totalForceGain=30%)\n"
+             "and a list takes its entry's text or index. With --raw they are wire values\n"
+             "(--raw wheelBase.totalForceGain=3000). Each is checked as an import checks a file,\n"
+             "all before anything is sent. The slot is read, changed and written back as the\n"
+             "window's \"Apply\" writes it; --save then stores it in the wheel base."),
          runSetCommand},
         {QStringLiteral("export"), QStringLiteral("export N FILE"),
          QStringLiteral("write profile N to a profile file"),
@@ -82,11 +86,12 @@ const std::vector<CommandEntry>& commandTable() {
          QStringLiteral("centre the wheel"),
          QStringLiteral("Centres the wheel, for profile N or the active profile."),
          runCenterCommand},
-        {QStringLiteral("monitor"), QStringLiteral("monitor [--seconds S]"),
+        {QStringLiteral("monitor"), QStringLiteral("monitor [--seconds S] [--raw]"),
          QStringLiteral("live statistics"),
          QStringLiteral(
              "Shows the statistics that the wheel base streams (encoder, PWM, calculated\n"
-             "forces, effect forces, joystick axes) as a table that refreshes, or with --json\n"
+             "forces, effect forces, joystick axes) as a table that refreshes, in the numbers\n"
+             "the window's \"Debug\" page shows (with --raw, the wire values), or with --json\n"
              "as one JSON object per line and record, keyed by the record's field names\n"
              "(\"record\", \"elapsedMs\", \"currentPos\", \"totalForce\", ...). Runs for S\n"
              "seconds, or until interrupted; ends with exit code 1 when the stream stops for\n"

@@ -9,6 +9,7 @@
 #include "ProfileFile.h"
 #include "RecordJson.h"
 #include "WheelAccess.h"
+#include "WindowFieldText.h"
 
 namespace karvo {
 
@@ -43,10 +44,15 @@ bool takeTarget(const CommandContext& context, QStringList& arguments, Target* t
     return true;
 }
 
-void printFields(const CommandContext& context, const QString& record, const QJsonObject& fields,
-                 const QStringList& names) {
-    for (const QString& name : names)
-        context.out << record << '.' << name << '=' << valueText(fields.value(name)) << '\n';
+// RECORD.FIELD=VALUE lines: with --raw the wire values, else the window's numbers and units.
+template <typename Record>
+void printFields(const CommandContext& context, const QString& record, const Record& values,
+                 bool raw) {
+    const QJsonObject wire = files::recordToJson(values);
+    for (const ShownField& field : windowFields(values)) {
+        context.out << record << '.' << field.name << '='
+                    << (raw ? valueText(wire.value(field.name)) : field.text) << '\n';
+    }
 }
 
 // The records of one slot, as read or about to be written.
@@ -113,6 +119,7 @@ bool parseAssignments(const CommandContext& context, const QStringList& argument
 int runShowCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
     Target target;
+    const bool raw = CommandContext::takeFlag(arguments, QStringLiteral("--raw"));
     if (!takeTarget(context, arguments, &target) || !context.noneLeft(arguments))
         return ExitCode::Usage;
     int code = ExitCode::Done;
@@ -128,8 +135,8 @@ int runShowCommand(const CommandContext& context) {
         if (context.json) {
             context.printJson({{"slot", kHardwareSlot}, {kMotor, motor}, {kJoystick, joystick}});
         } else {
-            printFields(context, kMotor, motor, files::motorFieldNames());
-            printFields(context, kJoystick, joystick, files::joystickFieldNames());
+            printFields(context, kMotor, hardware.motor, raw);
+            printFields(context, kJoystick, hardware.joystick, raw);
             context.out.flush();
         }
         return ExitCode::Done;
@@ -148,8 +155,8 @@ int runShowCommand(const CommandContext& context) {
                            {kWheelBase, wheelBase},
                            {kUserEffect, userEffect}});
     } else {
-        printFields(context, kWheelBase, wheelBase, files::wheelBaseFieldNames());
-        printFields(context, kUserEffect, userEffect, files::userEffectFieldNames());
+        printFields(context, kWheelBase, profile.wheelBase, raw);
+        printFields(context, kUserEffect, profile.userEffect, raw);
         context.out.flush();
     }
     return ExitCode::Done;
@@ -161,11 +168,21 @@ int runSetCommand(const CommandContext& context) {
     if (!takeTarget(context, arguments, &target))
         return ExitCode::Usage;
     const bool save = CommandContext::takeFlag(arguments, QStringLiteral("--save"));
+    const bool raw = CommandContext::takeFlag(arguments, QStringLiteral("--raw"));
     if (arguments.isEmpty())
         return context.usageError(QStringLiteral("set needs at least one RECORD.FIELD=VALUE"));
     QList<Assignment> assignments;
     if (!parseAssignments(context, arguments, target.hardware, &assignments))
         return ExitCode::Usage;
+    // Values come in the window's numbers and units unless --raw says they are wire values.
+    if (!raw) {
+        try {
+            for (Assignment& a : assignments)
+                a.value = wireTextFromWindow(a.record, a.field, a.value);
+        } catch (const KarvoError& error) {
+            return context.usageError(error.message());
+        }
+    }
     // Every value is checked before the device is touched, as an import checks a file.
     try {
         SlotRecords scratch;

@@ -18,8 +18,20 @@ constexpr int kTerminalRefreshMs = 250;
 constexpr int kPlainRefreshMs = 1000;
 constexpr double kMaxSeconds = 31536000.0;  // a year
 
-// The table in a fixed order of records, one line each: the record's name, then its fields.
-void printTable(QTextStream& out, const QMap<QString, QJsonObject>& latest, bool terminal) {
+// One record's latest fields: as the window's labels show them, and their wire values.
+struct Latest {
+    QJsonObject fields;
+    QList<ShownField> shown;
+};
+
+// A value with a blank in it goes in double quotes, so that the line still splits at blanks.
+QString quotedIfBlank(const QString& text) {
+    return text.contains(u' ') ? u'"' + text + u'"' : text;
+}
+
+// The table in a fixed order of records, one line each: the record's name, then its fields in
+// wire order, in the window's numbers or, with --raw, as wire values.
+void printTable(QTextStream& out, const QMap<QString, Latest>& latest, bool terminal, bool raw) {
     static const char* const kOrder[] = {kEncoderStatsName, kPwmStatsName, kCalculatedParamsName,
                                          kFfbReportName, kAxesName};
     if (terminal)
@@ -27,11 +39,13 @@ void printTable(QTextStream& out, const QMap<QString, QJsonObject>& latest, bool
     for (const char* name : kOrder) {
         const QString record = QString::fromLatin1(name);
         out << record.leftJustified(18);
-        const QJsonObject fields = latest.value(record);
-        if (fields.isEmpty())
+        const Latest fields = latest.value(record);
+        if (fields.shown.isEmpty())
             out << '-';
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            out << ' ' << field.key() << '=' << valueText(field.value());
+        for (const ShownField& field : fields.shown) {
+            const QString text =
+                raw ? valueText(fields.fields.value(field.name)) : quotedIfBlank(field.text);
+            out << ' ' << field.name << '=' << text;
         }
         out << '\n';
     }
@@ -44,6 +58,7 @@ void printTable(QTextStream& out, const QMap<QString, QJsonObject>& latest, bool
 
 int runMonitorCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
+    const bool raw = CommandContext::takeFlag(arguments, QStringLiteral("--raw"));
     bool missing = false;
     const std::optional<QString> secondsText =
         CommandContext::takeValue(arguments, QStringLiteral("--seconds"), &missing);
@@ -69,19 +84,20 @@ int runMonitorCommand(const CommandContext& context) {
     QElapsedTimer clock;
     clock.start();
     qint64 received = 0;
-    QMap<QString, QJsonObject> latest;
-    session->setStatisticsSink([&](const QString& record, const QJsonObject& fields) {
-        ++received;
-        if (context.json) {
-            QJsonObject line{{"record", record}, {"elapsedMs", clock.elapsed()}};
-            for (auto field = fields.begin(); field != fields.end(); ++field)
-                line.insert(field.key(), field.value());
-            context.out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
-            context.out.flush();
-        } else {
-            latest.insert(record, fields);
-        }
-    });
+    QMap<QString, Latest> latest;
+    session->setStatisticsSink(
+        [&](const QString& record, const QJsonObject& fields, const QList<ShownField>& shown) {
+            ++received;
+            if (context.json) {
+                QJsonObject line{{"record", record}, {"elapsedMs", clock.elapsed()}};
+                for (auto field = fields.begin(); field != fields.end(); ++field)
+                    line.insert(field.key(), field.value());
+                context.out << QJsonDocument(line).toJson(QJsonDocument::Compact) << '\n';
+                context.out.flush();
+            } else {
+                latest.insert(record, Latest{fields, shown});
+            }
+        });
 
     const qint64 durationMs = secondsText ? std::llround(seconds * 1000.0) : -1;
     const int refreshMs =
@@ -98,7 +114,7 @@ int runMonitorCommand(const CommandContext& context) {
         const bool more =
             session->waitUntil([&] { return received != before; }, static_cast<int>(waitMs));
         if (!context.json && clock.elapsed() - lastDrawn >= refreshMs && !latest.isEmpty()) {
-            printTable(context.out, latest, context.environment.outputIsTerminal);
+            printTable(context.out, latest, context.environment.outputIsTerminal, raw);
             lastDrawn = clock.elapsed();
         }
         if (!more && waitMs >= context.timeoutMs)
@@ -107,7 +123,7 @@ int runMonitorCommand(const CommandContext& context) {
                 QStringLiteral("the wheel base sent no statistics within %1 ms").arg(waitMs));
     }
     if (!context.json)
-        printTable(context.out, latest, context.environment.outputIsTerminal);
+        printTable(context.out, latest, context.environment.outputIsTerminal, raw);
     return ExitCode::Done;
 }
 

@@ -1,8 +1,10 @@
 #include "StatisticsJson.h"
 
-#include "RecordJson.h"
-
 #include <cmath>
+#include <type_traits>
+
+#include "FieldRanges.h"
+#include "RecordJson.h"
 
 namespace karvo {
 
@@ -18,45 +20,49 @@ QJsonValue floatValue(float value) {
 
 }  // namespace
 
+namespace {
+
+template <typename T>
+QJsonValue jsonValue(const T& value) {
+    if constexpr (std::is_same_v<T, float>)
+        return floatValue(value);
+    else
+        return static_cast<qint64>(value);
+}
+
+// Every interpreted field under its table name, with its wire value.
+template <typename Fields>
+QJsonObject jsonWith(const typename Fields::Record& record) {
+    QJsonObject object;
+    Fields::fields(record, [&object]([[maybe_unused]] const auto& spec, const auto& member) {
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>) {
+            if (spec.editor != Editor::Unused)
+                object.insert(QLatin1String(spec.name), jsonValue(member));
+        }
+    });
+    return object;
+}
+
+}  // namespace
+
 QJsonObject statisticsJson(const TEncoderStats& record) {
-    return {{"currentPos", record.currentPos},
-            {"maxPos", record.maxPos},
-            {"speed", record.speed},
-            {"zPlus", record.zPlus},
-            {"zMinus", record.zMinus},
-            {"ppr", record.ppr},
-            {"cpr", record.cpr}};
+    return jsonWith<EncoderStatsFields>(record);
 }
 
 QJsonObject statisticsJson(const TPwmStats& record) {
-    return {{"pwmMode", record.pwmMode}, {"pwmFreq", record.pwmFreq}, {"period", record.period}};
+    return jsonWith<PwmStatsFields>(record);
 }
 
 QJsonObject statisticsJson(const TCalculatedParams& record) {
-    return {{"totalForce", floatValue(record.totalForce)},
-            {"stopForce", floatValue(record.stopForce)},
-            {"totalForceGain", floatValue(record.totalForceGain)},
-            {"userForce", floatValue(record.userForce)}};
+    return jsonWith<CalculatedParamsFields>(record);
 }
 
 QJsonObject statisticsJson(const TFFBReport& record) {
-    return {{"constantForce", floatValue(record.constantForce)},
-            {"rampForce", floatValue(record.rampForce)},
-            {"springForce", floatValue(record.springForce)},
-            {"damperForce", floatValue(record.damperForce)},
-            {"inertiaForce", floatValue(record.inertiaForce)},
-            {"frictionForce", floatValue(record.frictionForce)},
-            {"squareForce", floatValue(record.squareForce)},
-            {"triangleForce", floatValue(record.triangleForce)},
-            {"sineForce", floatValue(record.sineForce)},
-            {"sawUpForce", floatValue(record.sawUpForce)},
-            {"sawDownForce", floatValue(record.sawDownForce)},
-            {"totalForce", floatValue(record.totalForce)}};
+    return jsonWith<FfbReportFields>(record);
 }
 
 QJsonObject statisticsJson(const TAxesReport& record) {
-    return {{"x", record.x},   {"y", record.y},   {"z", record.z},
-            {"rx", record.rx}, {"ry", record.ry}, {"rz", record.rz}};
+    return jsonWith<AxesReportFields>(record);
 }
 
 }  // namespace karvo

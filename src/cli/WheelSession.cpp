@@ -11,6 +11,7 @@
 #include "HidDevice.h"
 #include "KarvoError.h"
 #include "StatisticsJson.h"
+#include "WindowFieldText.h"
 
 namespace karvo {
 
@@ -156,27 +157,31 @@ void WheelSession::appendLogLine(const QString& line) {
 
 void WheelSession::showAxes(const TAxesReport& axes) {
     if (statistics_)
-        statistics_(QString::fromLatin1(kAxesName), statisticsJson(axes));
+        statistics_(QString::fromLatin1(kAxesName), statisticsJson(axes), windowFields(axes));
 }
 
 void WheelSession::showEncoderStats(const TEncoderStats& record) {
     if (statistics_)
-        statistics_(QString::fromLatin1(kEncoderStatsName), statisticsJson(record));
+        statistics_(QString::fromLatin1(kEncoderStatsName), statisticsJson(record),
+                    windowFields(record));
 }
 
 void WheelSession::showPwmStats(const TPwmStats& record) {
     if (statistics_)
-        statistics_(QString::fromLatin1(kPwmStatsName), statisticsJson(record));
+        statistics_(QString::fromLatin1(kPwmStatsName), statisticsJson(record),
+                    windowFields(record));
 }
 
 void WheelSession::showCalculatedParams(const TCalculatedParams& record) {
     if (statistics_)
-        statistics_(QString::fromLatin1(kCalculatedParamsName), statisticsJson(record));
+        statistics_(QString::fromLatin1(kCalculatedParamsName), statisticsJson(record),
+                    windowFields(record));
 }
 
 void WheelSession::showFfbReport(const TFFBReport& record) {
     if (statistics_)
-        statistics_(QString::fromLatin1(kFfbReportName), statisticsJson(record));
+        statistics_(QString::fromLatin1(kFfbReportName), statisticsJson(record),
+                    windowFields(record));
 }
 
 }  // namespace karvo

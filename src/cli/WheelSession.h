@@ -18,6 +18,7 @@
 #include "ReportHandler.h"
 #include "SystemLog.h"
 #include "TamselConfig.h"
+#include "WindowFieldText.h"
 
 class QEventLoop;
 
@@ -38,8 +39,10 @@ public:
         QTextStream* logLines = nullptr;  // with --verbose: every status and log line
         bool exclusive = true;            // lock the wheel base against other programs
     };
-    // Statistics as the device streams them: the record's name and its fields by name.
-    using StatisticsSink = std::function<void(const QString& record, const QJsonObject& fields)>;
+    // Statistics as the device streams them: the record's name, its fields by name with their
+    // wire values, and the same fields as the window's labels show them.
+    using StatisticsSink = std::function<void(const QString& record, const QJsonObject& fields,
+                                              const QList<ShownField>& shown)>;
 
     explicit WheelSession(Options options);
     ~WheelSession() override;

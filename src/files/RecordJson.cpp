@@ -109,10 +109,9 @@ QJsonValue writeField(const T& member) {
 template <typename Fields, typename Record>
 QJsonObject toJson(const Record& record) {
     QJsonObject object;
-    Fields::fields(record,
-                   [&object](const char* name, const auto& member, std::optional<FieldRange>) {
-                       object.insert(QLatin1String(name), writeField(member));
-                   });
+    Fields::fields(record, [&object](const auto& spec, const auto& member) {
+        object.insert(QLatin1String(spec.name), writeField(member));
+    });
     return object;
 }
 
@@ -120,13 +119,14 @@ template <typename Fields, typename Record>
 Record fromJson(const QJsonObject& object, const QString& path) {
     Record record;
     QStringList known;
-    Fields::fields(record, [&](const char* name, auto& member, std::optional<FieldRange> range) {
+    Fields::fields(record, [&](const auto& spec, auto& member) {
+        const char* name = spec.name;
         const QString key = QLatin1String(name);
         known.append(key);
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
             fail(joinPath(path, name), QStringLiteral("missing field"));
-        readField(value, joinPath(path, name), member, range);
+        readField(value, joinPath(path, name), member, spec.range);
     });
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
@@ -139,8 +139,8 @@ template <typename Fields, typename Record>
 QStringList fieldNames() {
     Record record;
     QStringList names;
-    Fields::fields(record, [&names](const char* name, const auto&, std::optional<FieldRange>) {
-        names.append(QLatin1String(name));
+    Fields::fields(record, [&names](const auto& spec, const auto&) {
+        names.append(QLatin1String(spec.name));
     });
     return names;
 }
@@ -149,16 +149,15 @@ template <typename Fields, typename Record>
 QString fieldRangeText(const QString& field) {
     Record record;
     QString text;
-    Fields::fields(record,
-                   [&](const char* name, const auto& member, std::optional<FieldRange> range) {
-                       using T = std::remove_cvref_t<decltype(member)>;
-                       if (field != QLatin1String(name))
-                           return;
-                       if constexpr (std::is_same_v<T, bool>)
-                           text = QStringLiteral("true or false");
-                       else
-                           text = range ? rangeText(*range) : QString();
-                   });
+    Fields::fields(record, [&](const auto& spec, const auto& member) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if (field != QLatin1String(spec.name))
+            return;
+        if constexpr (std::is_same_v<T, bool>)
+            text = QStringLiteral("true or false");
+        else
+            text = spec.range ? rangeText(*spec.range) : QString();
+    });
     return text;
 }
 
@@ -188,11 +187,11 @@ void setFromText(Record& record, const QString& path, const QString& field, cons
     Record changed = record;
     bool found = false;
     const QJsonValue value = valueFromText(text);
-    Fields::fields(changed, [&](const char* name, auto& member, std::optional<FieldRange> range) {
-        if (field != QLatin1String(name))
+    Fields::fields(changed, [&](const auto& spec, auto& member) {
+        if (field != QLatin1String(spec.name))
             return;
         found = true;
-        readField(value, joinPath(path, name), member, range);
+        readField(value, joinPath(path, spec.name), member, spec.range);
     });
     if (!found)
         fail(path + QLatin1Char('.') + field, QStringLiteral("unknown field"));

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <numeric>
 #include <string>
+#include <type_traits>
+
+#include "FieldRanges.h"
 
 namespace karvo {
 
@@ -176,94 +179,55 @@ QString formatDumpFloat(float value) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString DumpRecordJson(const TMotorConfig& record) {
-    const std::array<Member, 12> members{{
-        {QLatin1StringView("pwmMode"), unsignedText(record.pwmMode)},
-        {QLatin1StringView("pwmFreq"), unsignedText(record.pwmFreq)},
-        {QLatin1StringView("absEncoder"), boolText(record.absEncoder)},
-        {QLatin1StringView("zIndex"), boolText(record.zIndex)},
-        {QLatin1StringView("reverseEncoder"), boolText(record.reverseEncoder)},
-        {QLatin1StringView("PPR"), unsignedText(record.PPR)},
-        {QLatin1StringView("pidMode"), unsignedText(record.pidMode)},
-        {QLatin1StringView("ctrlDirection"), unsignedText(record.ctrlDirection)},
-        {QLatin1StringView("Kp"), formatDumpFloat(record.Kp)},
-        {QLatin1StringView("Ki"), formatDumpFloat(record.Ki)},
-        {QLatin1StringView("Kd"), formatDumpFloat(record.Kd)},
-        {QLatin1StringView("sampleTime"), unsignedText(record.sampleTime)},
-    }};
+namespace {
+
+// A field's value as the dump writes it: unsigned integers in decimal, booleans as true/false,
+// floats by formatDumpFloat.
+template <typename T>
+QString dumpValue(T value) {
+    if constexpr (std::is_same_v<T, bool>)
+        return boolText(value);
+    else if constexpr (std::is_same_v<T, float>)
+        return formatDumpFloat(value);
+    else
+        return unsignedText(value);
+}
+
+// Every field of the record under its table name; the members come out in the dump's own order
+// (by name hash), whatever the table's order.
+template <typename Fields>
+QString dumpWith(const typename Fields::Record& record) {
+    constexpr std::size_t count = [] {
+        typename Fields::Record empty{};
+        std::size_t n = 0;
+        Fields::fields(empty, [&n](const auto&, const auto&) { ++n; });
+        return n;
+    }();
+    std::array<Member, count> members;
+    std::size_t at = 0;
+    Fields::fields(record, [&](const auto& spec, const auto& member) {
+        members[at++] = Member{QLatin1StringView(spec.name), dumpValue(member)};
+    });
     static const auto order = hashOrder(members);
     return objectText(members, order);
+}
+
+}  // namespace
+
+QString DumpRecordJson(const TMotorConfig& record) {
+    return dumpWith<MotorFields>(record);
 }
 
 QString DumpRecordJson(const TWheelBaseConfig& record) {
-    const std::array<Member, 22> members{{
-        {QLatin1StringView("steeringAngle"), unsignedText(record.steeringAngle)},
-        {QLatin1StringView("stopForce"), unsignedText(record.stopForce)},
-        {QLatin1StringView("minForce"), unsignedText(record.minForce)},
-        {QLatin1StringView("overAllFilter"), unsignedText(record.overAllFilter)},
-        {QLatin1StringView("damperFilter"), unsignedText(record.damperFilter)},
-        {QLatin1StringView("inertiaFilter"), unsignedText(record.inertiaFilter)},
-        {QLatin1StringView("frictionFilter"), unsignedText(record.frictionFilter)},
-        {QLatin1StringView("qFactor"), formatDumpFloat(record.qFactor)},
-        {QLatin1StringView("peakGain"), formatDumpFloat(record.peakGain)},
-        {QLatin1StringView("totalForceGain"), unsignedText(record.totalForceGain)},
-        {QLatin1StringView("constantGain"), unsignedText(record.constantGain)},
-        {QLatin1StringView("rampGain"), unsignedText(record.rampGain)},
-        {QLatin1StringView("squareGain"), unsignedText(record.squareGain)},
-        {QLatin1StringView("triangleGain"), unsignedText(record.triangleGain)},
-        {QLatin1StringView("sineGain"), unsignedText(record.sineGain)},
-        {QLatin1StringView("sawtoothUpGain"), unsignedText(record.sawtoothUpGain)},
-        {QLatin1StringView("sawtoothDownGain"), unsignedText(record.sawtoothDownGain)},
-        {QLatin1StringView("springGain"), unsignedText(record.springGain)},
-        {QLatin1StringView("damperGain"), unsignedText(record.damperGain)},
-        {QLatin1StringView("inertiaGain"), unsignedText(record.inertiaGain)},
-        {QLatin1StringView("frictionGain"), unsignedText(record.frictionGain)},
-        {QLatin1StringView("enableTelemetryFfb"), boolText(record.enableTelemetryFfb)},
-    }};
-    static const auto order = hashOrder(members);
-    return objectText(members, order);
+    return dumpWith<WheelBaseFields>(record);
 }
 
 QString DumpRecordJson(const TUserEffectConfig& record) {
-    const std::array<Member, 16> members{{
-        {QLatin1StringView("damperForce"), unsignedText(record.damperForce)},
-        {QLatin1StringView("damperGain"), unsignedText(record.damperGain)},
-        {QLatin1StringView("frictionForce"), unsignedText(record.frictionForce)},
-        {QLatin1StringView("frictionGain"), unsignedText(record.frictionGain)},
-        {QLatin1StringView("inertiaForce"), unsignedText(record.inertiaForce)},
-        {QLatin1StringView("inertiaGain"), unsignedText(record.inertiaGain)},
-        {QLatin1StringView("springForce"), unsignedText(record.springForce)},
-        {QLatin1StringView("springGain"), unsignedText(record.springGain)},
-        {QLatin1StringView("eOffset"), unsignedText(record.eOffset)},
-        {QLatin1StringView("eGain"), unsignedText(record.eGain)},
-        {QLatin1StringView("eSaturation"), unsignedText(record.eSaturation)},
-        {QLatin1StringView("eCoefficent"), unsignedText(record.eCoefficent)},
-        {QLatin1StringView("enableDamper"), boolText(record.enableDamper)},
-        {QLatin1StringView("enableInertia"), boolText(record.enableInertia)},
-        {QLatin1StringView("enableFriction"), boolText(record.enableFriction)},
-        {QLatin1StringView("enableSpring"), boolText(record.enableSpring)},
-    }};
-    static const auto order = hashOrder(members);
-    return objectText(members, order);
+    return dumpWith<UserEffectFields>(record);
 }
 
 QString DumpRecordJson(const TFFBReport& record) {
-    const std::array<Member, 12> members{{
-        {QLatin1StringView("constantForce"), formatDumpFloat(record.constantForce)},
-        {QLatin1StringView("rampForce"), formatDumpFloat(record.rampForce)},
-        {QLatin1StringView("springForce"), formatDumpFloat(record.springForce)},
-        {QLatin1StringView("damperForce"), formatDumpFloat(record.damperForce)},
-        {QLatin1StringView("inertiaForce"), formatDumpFloat(record.inertiaForce)},
-        {QLatin1StringView("frictionForce"), formatDumpFloat(record.frictionForce)},
-        {QLatin1StringView("squareForce"), formatDumpFloat(record.squareForce)},
-        {QLatin1StringView("triangleForce"), formatDumpFloat(record.triangleForce)},
-        {QLatin1StringView("sineForce"), formatDumpFloat(record.sineForce)},
-        {QLatin1StringView("sawUpForce"), formatDumpFloat(record.sawUpForce)},
-        {QLatin1StringView("sawDownForce"), formatDumpFloat(record.sawDownForce)},
-        {QLatin1StringView("totalForce"), formatDumpFloat(record.totalForce)},
-    }};
-    static const auto order = hashOrder(members);
-    return objectText(members, order);
+    return dumpWith<FfbReportFields>(record);
 }
 
 }  // namespace karvo

@@ -98,7 +98,7 @@ std::vector<quint8> TCommandPacket::bytes() const {
 }
 
 quint8 PacketChecksum(quint8 firstPayloadByte) {
-    return firstPayloadByte ^ 0x69;
+    return firstPayloadByte ^ kChecksumKey;
 }
 
 quint8 profileSlot(int profileIndex) {
@@ -162,38 +162,6 @@ std::vector<quint8> transmitBuffer(const quint8* packetBytes, int length, int ou
     const int copied = std::clamp(length, 0, static_cast<int>(buffer.size()));
     std::copy_n(packetBytes, copied, buffer.begin());
     return buffer;
-}
-
-bool parseCommandPacket(ByteView report, TCommandPacket* packet) {
-    if (packet == nullptr || report.size() < static_cast<std::size_t>(kHeaderOnlyLength))
-        return false;
-    if (get(report, kReportIdAt) != kCommandReportId)
-        return false;
-
-    const int length = get(report, kLengthAt);
-    const int payloadLength = get(report, kPayloadLengthAt);
-    if (payloadLength > TCommandPacket::kMaxPayload)
-        return false;
-    // With a payload the checksum follows it; without one, byte 8 still belongs to the packet.
-    const int expectedLength = TCommandPacket::kHeaderSize + payloadLength + 1;
-    if (length != expectedLength)
-        return false;
-    if (report.size() < static_cast<std::size_t>(length))
-        return false;
-
-    TCommandPacket parsed;
-    parsed.reportId = get(report, kReportIdAt);
-    parsed.length = get(report, kLengthAt);
-    parsed.slot = get(report, kSlotAt);
-    parsed.command = get(report, kCommandAt);
-    parsed.objectType = get(report, kObjectTypeAt);
-    parsed.requestId = get(report, kRequestIdAt);
-    parsed.objectIndex = get(report, kObjectIndexAt);
-    parsed.payloadLength = get(report, kPayloadLengthAt);
-    std::copy_n(report.begin() + kPayloadAt, payloadLength, parsed.payload.begin());
-    parsed.checksum = get(report, U8{kPayloadAt + payloadLength});
-    *packet = parsed;
-    return true;
 }
 
 }  // namespace karvo

@@ -60,7 +60,10 @@ struct TCommandPacket {
     bool operator==(const TCommandPacket&) const = default;
 };
 
-// The argument XOR 0x69.
+// The key of the checksum byte that follows a payload.
+constexpr quint8 kChecksumKey = 0x69;
+
+// The argument XOR kChecksumKey.
 quint8 PacketChecksum(quint8 firstPayloadByte);
 
 // Slot of the selected profile: list index + 6 in 8 bits (index -1 gives 5).
@@ -82,9 +85,5 @@ TCommandPacket motorWritePacket(quint8 slot, const TMotorConfig& record);
 // zeros. A report shorter than the packet carries only the packet's first bytes.
 std::vector<quint8> transmitBuffer(const TCommandPacket& packet, int outputReportLength);
 std::vector<quint8> transmitBuffer(const quint8* packetBytes, int length, int outputReportLength);
-
-// A decoded command packet, for reading built packets back (the tests); false if the bytes are
-// not one.
-bool parseCommandPacket(ByteView report, TCommandPacket* packet);
 
 }  // namespace karvo

@@ -7,14 +7,15 @@
 #include <string>
 #include <system_error>
 
+#include "FieldRanges.h"
 #include "KarvoError.h"
 
 namespace karvo {
 
 namespace {
 
-constexpr int kGainScale = 100;
-constexpr int kGainMaxPosition = 100;
+// A gain slider's last position: the top of the device's scale in whole percent.
+constexpr int kGainMaxPosition = static_cast<int>(fieldranges::kScale.max) / kGainScale;
 constexpr double kTwoTo32 = 4294967296.0;
 
 [[noreturn]] void throwNotAFloat(const QString& text) {

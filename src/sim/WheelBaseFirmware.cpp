@@ -1,3 +1,8 @@
+// The simulated wheel base reads the command packets with its own byte positions, opcodes and
+// checksum key below rather than the program's packet code: it stands in for the firmware and
+// serves as an independent check of the bytes the program sends. The record layouts and sizes
+// are shared (Records.h): the records themselves are what the program and the base agree on.
+
 #include "WheelBaseFirmware.h"
 
 #include <QFileInfo>

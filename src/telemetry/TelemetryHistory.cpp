@@ -1,30 +1,62 @@
 #include "TelemetryHistory.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <utility>
+
+#include "FieldRanges.h"
 
 namespace karvo {
 
 namespace {
 
-constexpr TelemetrySeriesInfo kInfo[kTelemetrySeriesCount] = {
-    {"ffb.totalForce", "Total Force"},
-    {"ffb.constantForce", "Constant Force"},
-    {"ffb.rampForce", "Ramp Force"},
-    {"ffb.springForce", "Spring Force"},
-    {"ffb.damperForce", "Damper Force"},
-    {"ffb.inertiaForce", "Inertia Force"},
-    {"ffb.frictionForce", "Friction Force"},
-    {"ffb.squareForce", "Square Force"},
-    {"ffb.triangleForce", "Triangle Force"},
-    {"ffb.sineForce", "Sine Force"},
-    {"ffb.sawUpForce", "Saw Up Force"},
-    {"ffb.sawDownForce", "Saw Down Force"},
-    {"calculated.totalForce", "Total Force"},
-    {"calculated.stopForce", "Stop Force"},
-    {"calculated.userForce", "User Force"},
-    {"wheel.angleDegrees", "Angle (\u00B0)"},
-    {"axes.x", "X Axis"},
+// Where each series comes from: the CSV column's prefix, the record field it plots (named by the
+// field tables) and the legend text. The wheel angle is derived and has a name of its own.
+struct SeriesSource {
+    const char* prefix;
+    const char* field;
+    const char* caption;
+};
+
+std::array<SeriesSource, kTelemetrySeriesCount> seriesSources() {
+    auto ffb = [](float TFFBReport::*member, const char* caption) {
+        return SeriesSource{"ffb", fieldNameOf<FfbReportFields>(member), caption};
+    };
+    auto calculated = [](float TCalculatedParams::*member, const char* caption) {
+        return SeriesSource{"calculated", fieldNameOf<CalculatedParamsFields>(member), caption};
+    };
+    return {{
+        ffb(&TFFBReport::totalForce, "Total Force"),
+        ffb(&TFFBReport::constantForce, "Constant Force"),
+        ffb(&TFFBReport::rampForce, "Ramp Force"),
+        ffb(&TFFBReport::springForce, "Spring Force"),
+        ffb(&TFFBReport::damperForce, "Damper Force"),
+        ffb(&TFFBReport::inertiaForce, "Inertia Force"),
+        ffb(&TFFBReport::frictionForce, "Friction Force"),
+        ffb(&TFFBReport::squareForce, "Square Force"),
+        ffb(&TFFBReport::triangleForce, "Triangle Force"),
+        ffb(&TFFBReport::sineForce, "Sine Force"),
+        ffb(&TFFBReport::sawUpForce, "Saw Up Force"),
+        ffb(&TFFBReport::sawDownForce, "Saw Down Force"),
+        calculated(&TCalculatedParams::totalForce, "Total Force"),
+        calculated(&TCalculatedParams::stopForce, "Stop Force"),
+        calculated(&TCalculatedParams::userForce, "User Force"),
+        SeriesSource{"wheel", "angleDegrees", "Angle (\u00B0)"},
+        SeriesSource{"axes", fieldNameOf<AxesReportFields>(&TAxesReport::x), "X Axis"},
+    }};
+}
+
+// The series' names and captions, made once: "ffb.totalForce", "axes.x", ...
+struct SeriesInfoTable {
+    std::array<QByteArray, kTelemetrySeriesCount> keys;
+    std::array<TelemetrySeriesInfo, kTelemetrySeriesCount> info;
+    SeriesInfoTable() {
+        const auto sources = seriesSources();
+        for (size_t i = 0; i < sources.size(); ++i) {
+            keys[i] = QByteArray(sources[i].prefix) + '.' + sources[i].field;
+            info[i] = TelemetrySeriesInfo{keys[i].constData(), sources[i].caption};
+        }
+    }
 };
 
 template <size_t... I>
@@ -35,7 +67,8 @@ std::array<SampleRing, sizeof...(I)> makeRings(int capacity, std::index_sequence
 }  // namespace
 
 const TelemetrySeriesInfo& telemetrySeriesInfo(TelemetrySeries series) {
-    return kInfo[static_cast<int>(series)];
+    static const SeriesInfoTable table;
+    return table.info[static_cast<size_t>(series)];
 }
 
 TelemetryHistory::TelemetryHistory(int capacityPerSeries)

@@ -55,5 +55,10 @@ expect "karvo-wheel help m" "monitor"
 expect "karvo-wheel profile load 3 " ""
 expect "karvo-wheel do" "doctor"
 expect "karvo-wheel doctor --" "--fix --json"
+expect "karvo-wheel set wheelBase.total" "wheelBase.totalForceGain="
+expect "karvo-wheel set hardware motor.K" "motor.Kp= motor.Ki= motor.Kd="
+expect "karvo-wheel set --profile 2 userEffect.enableS" "userEffect.enableSpring="
+expect "karvo-wheel set pedals.t" ""
+expect "karvo-wheel show --r" "--raw"
 
 exit $((failures > 0))

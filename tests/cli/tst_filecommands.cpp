@@ -97,6 +97,7 @@ private slots:
     void hostileInputSendsNothing_data();
     void hostileInputSendsNothing();
     void setRefusesAValueTheBaseHoldsOutOfRange();
+    void setAndShowTakeTheWindowsNumbersOrRawWireValues();
     void restoreThatDoesNotStickExitsOne();
 
 private:
@@ -127,7 +128,7 @@ void TestFileCommands::showHardwarePrintsFieldLinesThatSetTakes() {
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), files::motorFieldNames().size() + files::joystickFieldNames().size());
     QVERIFY(lines.contains(QStringLiteral("motor.PPR=4096")));
-    QVERIFY(lines.contains(QStringLiteral("motor.Kp=30")));
+    QVERIFY(lines.contains(QStringLiteral("motor.Kp=30.00")));  // as the spin edit shows it
     QVERIFY(lines.contains(QStringLiteral("joystick.xMin=-65536")));
     QVERIFY(lines.contains(QStringLiteral("joystick.xMax=100000")));  // in full, never 1e+05
     // Each line is an assignment that set accepts back as it is.
@@ -192,6 +193,12 @@ void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice_data() {
     QTest::newRow("hardware record") << QStringList{"motor.Kp=1"} << "use 'set hardware'";
     QTest::newRow("no value") << QStringList{"wheelBase.minForce"} << "is not RECORD.FIELD=VALUE";
     QTest::newRow("nothing to set") << QStringList{"--save"} << "at least one";
+    QTest::newRow("bare number on a gain")
+        << QStringList{"wheelBase.totalForceGain=30"}
+        << "give the window's percent, as wheelBase.totalForceGain=30%, or the wire value with "
+           "--raw, as --raw wheelBase.totalForceGain=3000";
+    QTest::newRow("gain beyond 100 %") << QStringList{"userEffect.springGain=101%"}
+                                       << "userEffect.springGain: 101% is out of range";
 }
 
 void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice() {
@@ -202,6 +209,35 @@ void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice() {
     QVERIFY2(run.err.contains(message) && run.err.count(u'\n') == 1, qPrintable(run.err));
     QVERIFY(fixture->traced('>').isEmpty());
     QCOMPARE(flashNow(), distinctFlash());
+}
+
+void TestFileCommands::setAndShowTakeTheWindowsNumbersOrRawWireValues() {
+    Run run = fixture->runTraced({QStringLiteral("set"), QStringLiteral("--profile"),
+                                  QStringLiteral("2"), QStringLiteral("wheelBase.totalForceGain=45%"),
+                                  QStringLiteral("wheelBase.steeringAngle=540\u00B0"),
+                                  QStringLiteral("--save")});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(flashNow().profiles[1].wheelBase.totalForceGain, 4500);
+    QCOMPARE(flashNow().profiles[1].wheelBase.steeringAngle, 540);
+    run = fixture->runTraced({QStringLiteral("set"), QStringLiteral("--raw"),
+                              QStringLiteral("--profile"), QStringLiteral("2"),
+                              QStringLiteral("wheelBase.totalForceGain=4321"),
+                              QStringLiteral("--save")});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(flashNow().profiles[1].wheelBase.totalForceGain, 4321);
+
+    run = fixture->runTraced(
+        {QStringLiteral("show"), QStringLiteral("--profile"), QStringLiteral("2")});
+    QCOMPARE(run.code, 0);
+    QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains(QStringLiteral("wheelBase.totalForceGain=43%")), qPrintable(run.out));
+    QVERIFY(lines.contains(QStringLiteral("wheelBase.steeringAngle=540\u00B0")));
+    run = fixture->runTraced({QStringLiteral("show"), QStringLiteral("--raw"),
+                              QStringLiteral("--profile"), QStringLiteral("2")});
+    QCOMPARE(run.code, 0);
+    lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains(QStringLiteral("wheelBase.totalForceGain=4321")), qPrintable(run.out));
+    QVERIFY(lines.contains(QStringLiteral("wheelBase.steeringAngle=540")));
 }
 
 void TestFileCommands::exportThenImportCarriesAProfileToAnotherSlot() {

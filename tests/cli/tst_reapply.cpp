@@ -8,6 +8,12 @@
 #include "BasePage.h"
 #include "FirmwareRecords.h"
 #include "KarvoError.h"
+#include "WindowFieldText.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace karvo;
 
@@ -21,6 +27,8 @@ private slots:
     void sameRecordsAsTheBasePage_data();
     void sameRecordsAsTheBasePage();
     void floatWithoutTextFailsLikeTheWindow();
+    void companionTextIsTheWindows_data();
+    void companionTextIsTheWindows();
 };
 
 void TestReapply::sameRecordsAsTheBasePage_data() {
@@ -90,6 +98,71 @@ void TestReapply::floatWithoutTextFailsLikeTheWindow() {
             QCOMPARE(companion, "wheelBase.qFactor: 50 is out of range (0.05 to 20)");
         }
     }
+}
+
+// What the page shows for a field: a slider's read-out, a text edit's text, a box's tick.
+QString windowText(const BasePage& page, const QString& control) {
+    if (const auto* readout = page.findChild<QLabel*>(control + QStringLiteral("Value")))
+        return readout->text();
+    if (const auto* edit = page.findChild<QLineEdit*>(control))
+        return edit->text();
+    if (const auto* box = page.findChild<QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    if (const auto* group = page.findChild<QGroupBox*>(control))
+        return group->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    return QStringLiteral("<no control %1>").arg(control);
+}
+
+void TestReapply::companionTextIsTheWindows_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("control");
+    const char* const wheelBase[][2] = {
+        {"steeringAngle", "sMaxAngle"},        {"stopForce", "sStopForce"},
+        {"overAllFilter", "sOverallFilter"},   {"qFactor", "edtQFactor"},
+        {"peakGain", "edtPeakGain"},           {"totalForceGain", "sOverall"},
+        {"rampGain", "sRampGain"},             {"sineGain", "sSineGain"},
+        {"enableTelemetryFfb", "chkEnableTelemetry"},
+    };
+    for (const auto& row : wheelBase)
+        QTest::newRow(row[0]) << "wheelBase" << row[0] << row[1];
+    const char* const userEffect[][2] = {
+        {"damperGain", "userDamperGain"},     {"springForce", "userSpringForce"},
+        {"eCoefficent", "userEffectCoefficient"}, {"enableFriction", "GroupUserFriction"},
+    };
+    for (const auto& row : userEffect)
+        QTest::newRow(row[0]) << "userEffect" << row[0] << row[1];
+}
+
+void TestReapply::companionTextIsTheWindows() {
+    QFETCH(QString, record);
+    QFETCH(QString, field);
+    QFETCH(QString, control);
+    TWheelBaseConfig base = defaultWheelBaseConfig();
+    base.steeringAngle = 1200;  // beyond the slider
+    base.totalForceGain = 1999;
+    base.sineGain = 65535;
+    base.qFactor = 0.123456f;
+    base.peakGain = 2;
+    base.overAllFilter = 777;
+    base.enableTelemetryFfb = true;
+    TUserEffectConfig effects = defaultUserEffectConfig();
+    effects.damperGain = 4250;
+    effects.springForce = 12;
+    effects.eCoefficent = 10001;
+    effects.enableFriction = false;
+    BasePage page;
+    page.showWheelBaseConfig(base, QLocale::c());
+    page.showUserEffectConfig(effects);
+    const QList<ShownField> shown = record == QLatin1String("wheelBase")
+                                        ? windowFields(base)
+                                        : windowFields(effects);
+    QString companion = QStringLiteral("<no field>");
+    for (const ShownField& each : shown) {
+        if (each.name == field)
+            companion = each.text;
+    }
+    QCOMPARE(companion, windowText(page, control));
 }
 
 QTEST_MAIN(TestReapply)

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "CommandPacket.h"
+#include "CommandPacketReader.h"
 #include "DeviceTransfer.h"
 #include "ProfileFile.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandPacket.h"
+#include "CommandPacketReader.h"
 
 using namespace karvo;
 
