@@ -427,6 +427,16 @@ void TestKarvoWheel::monitorPrintsATable() {
                  run.out.contains(QStringLiteral(" totalForce=")),
              qPrintable(run.out));
     QVERIFY(!run.out.contains(QStringLiteral("\x1b[")));  // no terminal codes into a pipe
+    // The numbers of the window's Debug page: list entries, forces with two decimals.
+    QVERIFY2(run.out.contains(QStringLiteral(" pwmFreq=\"16.8 kHz\"")) &&
+                 run.out.contains(QStringLiteral(" totalForceGain=30.00")),
+             qPrintable(run.out));
+    const Run raw = fixture->run({QStringLiteral("--simulate"), QStringLiteral("monitor"),
+                                  QStringLiteral("--raw"), QStringLiteral("--seconds=0.4")});
+    QCOMPARE(raw.code, 0);
+    QVERIFY2(raw.out.contains(QStringLiteral(" pwmFreq=0 ")) &&
+                 raw.out.contains(QStringLiteral(" totalForceGain=30 ")),
+             qPrintable(raw.out));
 }
 
 void TestKarvoWheel::helpTexts_data() {
