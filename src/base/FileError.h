@@ -20,7 +20,8 @@ public:
           file_(std::move(file)),
           fault_(std::move(fault)) {}
     // A fault of the file as a whole ("cannot be read: ...").
-    FileError(QString file, QString problem) : FileError(std::move(file), FieldFault{{}, problem}) {}
+    FileError(QString file, QString problem)
+        : FileError(std::move(file), FieldFault{{}, problem}) {}
 
     const QString& file() const { return file_; }
     const FieldFault& fault() const { return fault_; }

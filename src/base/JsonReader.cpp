@@ -37,9 +37,9 @@ JsonReader JsonReader::parse(const QByteArray& bytes) {
                               .arg(error.errorString(), positionText(bytes, error.offset)));
     }
     if (!document.isObject()) {
-        failAt(QString(), QStringLiteral("expected an object at the top level, found %1")
-                              .arg(document.isArray() ? QStringLiteral("a list")
-                                                      : describe(QJsonValue())));
+        failAt(QString(),
+               QStringLiteral("expected an object at the top level, found %1")
+                   .arg(document.isArray() ? QStringLiteral("a list") : describe(QJsonValue())));
     }
     return JsonReader(document.object());
 }

@@ -88,8 +88,8 @@ QByteArray RegularFile::readWhole(const QString& path, qint64 maxSize) {
         throw FileError(path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
     if (bytes.size() > maxSize) {
         const qint64 size = file.size() > maxSize ? file.size() : bytes.size();
-        throw FileError(path,
-                        QStringLiteral("larger than %1 (%2 bytes)").arg(sizeText(maxSize)).arg(size));
+        throw FileError(
+            path, QStringLiteral("larger than %1 (%2 bytes)").arg(sizeText(maxSize)).arg(size));
     }
     return bytes;
 }

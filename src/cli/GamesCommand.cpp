@@ -141,7 +141,8 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
         }
         const QString value = arguments.takeFirst();
         if (value != QLatin1String("on") && value != QLatin1String("off")) {
-            context.usageError(QStringLiteral("games enable: '%1' is not 'on' or 'off'").arg(value));
+            context.usageError(
+                QStringLiteral("games enable: '%1' is not 'on' or 'off'").arg(value));
             return false;
         }
         change->newEnabled = value == QLatin1String("on");

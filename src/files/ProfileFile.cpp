@@ -92,10 +92,10 @@ ProfileSettings profileSettingsAt(const JsonReader& object, const QStringList& e
     ProfileSettings settings;
     const QString wheelBaseKey = QLatin1String(kWheelBaseKey);
     const QString userEffectKey = QLatin1String(kUserEffectKey);
-    settings.wheelBase = wheelBaseFromJson(object.object(wheelBaseKey).object(),
-                                           object.pathOf(wheelBaseKey));
-    settings.userEffect = userEffectFromJson(object.object(userEffectKey).object(),
-                                             object.pathOf(userEffectKey));
+    settings.wheelBase =
+        wheelBaseFromJson(object.object(wheelBaseKey).object(), object.pathOf(wheelBaseKey));
+    settings.userEffect =
+        userEffectFromJson(object.object(userEffectKey).object(), object.pathOf(userEffectKey));
     object.rejectUnknown(QStringList{wheelBaseKey, userEffectKey} + extraKeys);
     return settings;
 }

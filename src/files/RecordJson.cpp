@@ -88,7 +88,7 @@ void readField(const QJsonValue& value, const QString& path, T& member,
             range.value_or(FieldRange{static_cast<double>(std::numeric_limits<T>::min()),
                                       static_cast<double>(std::numeric_limits<T>::max())});
         member = static_cast<T>(JsonReader::wholeAt(value, path, static_cast<qint64>(whole.min),
-                                                     static_cast<qint64>(whole.max)));
+                                                    static_cast<qint64>(whole.max)));
     }
 }
 

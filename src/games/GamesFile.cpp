@@ -71,8 +71,9 @@ GamesConfig configFrom(const JsonReader& top) {
             const QString where = JsonReader::entryPath(kRules, i);
             GameRule rule = parseRule(list.at(i), where);
             if (config.indexOf(rule.name) >= 0)
-                JsonReader::failAt(where + u'.' + kName,
-                                   QStringLiteral("\"%1\" is used by an earlier rule").arg(rule.name));
+                JsonReader::failAt(
+                    where + u'.' + kName,
+                    QStringLiteral("\"%1\" is used by an earlier rule").arg(rule.name));
             const QString sameGame = sameGameProblem(config, rule);
             if (!sameGame.isEmpty())
                 JsonReader::failAt(where, sameGame);

@@ -24,11 +24,17 @@ Profiles::Profiles(CommandChannel& channel, TamselConfig& settings, SystemLog& l
                    ProfileHost& host)
     : channel_(channel), settings_(settings), log_(log), host_(host) {}
 
-void Profiles::btnLoadProfileClick() { beginLoad(); }
+void Profiles::btnLoadProfileClick() {
+    beginLoad();
+}
 
-void Profiles::btnSaveProfileClick() { beginSave(); }
+void Profiles::btnSaveProfileClick() {
+    beginSave();
+}
 
-bool Profiles::loadApplied() const { return ProfileLoading.value(kLoading) == kOff; }
+bool Profiles::loadApplied() const {
+    return ProfileLoading.value(kLoading) == kOff;
+}
 
 void Profiles::beginLoad() {
     // Each packet reads the selected slot when its turn comes. A request the base was not ready

@@ -121,8 +121,7 @@ FlashImage readImage(const QString& path) {
             throw fail(entry, QStringLiteral("missing field"));
         const QByteArray hex = found.value();
         if (!isHexText(hex) || hex.size() != 2 * record.size)
-            throw fail(entry,
-                       QStringLiteral("expected %1 bytes in hexadecimal").arg(record.size));
+            throw fail(entry, QStringLiteral("expected %1 bytes in hexadecimal").arg(record.size));
         const QByteArray bytes = QByteArray::fromHex(hex);
         record.set(image, ByteView(reinterpret_cast<const quint8*>(bytes.constData()),
                                    static_cast<size_t>(bytes.size())));

@@ -282,9 +282,8 @@ void TestGraphs::fileErrorsAndCancel() {
         next = f.dir.filePath(name);
         name.endsWith(QLatin1String(".png")) ? g.savePicture() : g.exportCsv();
         QCOMPARE(f.boxes.size(), 1);
-        QVERIFY2(
-            f.boxes.takeFirst().startsWith(next + QStringLiteral(": cannot be written: ")),
-            qPrintable(name));
+        QVERIFY2(f.boxes.takeFirst().startsWith(next + QStringLiteral(": cannot be written: ")),
+                 qPrintable(name));
         QVERIFY(!QFile::exists(next));
     }
 

@@ -57,8 +57,9 @@ private slots:
         const QByteArray before = contents(path);
         r = games(f, {"add", "Rally", "--exe", "RALLY PRO", "--profile", "3"});
         QCOMPARE(r.code, ExitCode::Usage);
-        QCOMPARE(r.err, QStringLiteral("karvo-wheel: cannot add 'Rally': the rule "
-                                       "\"Rally Pro\" already recognises executable Rally Pro.exe\n"));
+        QCOMPARE(r.err,
+                 QStringLiteral("karvo-wheel: cannot add 'Rally': the rule "
+                                "\"Rally Pro\" already recognises executable Rally Pro.exe\n"));
         QCOMPARE(contents(path), before);
         // Options in any order and in the --name=value form, as every command takes them.
         QCOMPARE(games(f, {"add", "--profile=5", "--steam-app", "244210", "Dirt"}).code,
@@ -124,16 +125,15 @@ private slots:
             << p + "games: unknown action 'lsit' (list, add, remove, default or enable)\n";
         QTest::newRow("list with extra")
             << QStringList{"list", "x"} << usage << p + "unexpected argument 'x'\n";
-        QTest::newRow("add without a name")
-            << QStringList{"add", "--exe", "a", "--profile", "1"} << usage
-            << p + "games add needs a game's name\n";
+        QTest::newRow("add without a name") << QStringList{"add", "--exe", "a", "--profile", "1"}
+                                            << usage << p + "games add needs a game's name\n";
         QTest::newRow("add without a way") << QStringList{"add", "A", "--profile", "1"} << usage
                                            << p + "games add needs --exe NAME or --steam-app ID\n";
         QTest::newRow("add both ways")
             << QStringList{"add", "A", "--exe", "a", "--steam-app", "5", "--profile", "1"} << usage
             << p + "--exe and --steam-app exclude each other\n";
-        QTest::newRow("add without profile")
-            << QStringList{"add", "A", "--exe", "a"} << usage << p + "games add needs --profile N\n";
+        QTest::newRow("add without profile") << QStringList{"add", "A", "--exe", "a"} << usage
+                                             << p + "games add needs --profile N\n";
         QTest::newRow("add profile 6")
             << QStringList{"add", "A", "--exe", "a", "--profile", "6"} << usage
             << p + "--profile: '6' is not a profile number (1 to 5)\n";
@@ -203,7 +203,8 @@ private slots:
         for (const QStringList& arguments : {QStringList{"list"}, QStringList{"enable", "off"}}) {
             const Run r = games(f, arguments);
             QCOMPARE(r.code, ExitCode::Usage);
-            QCOMPARE(r.err, "karvo-wheel: " + path + ": rules[0].profile: 9 is out of range (1 to 5)\n");
+            QCOMPARE(r.err,
+                     "karvo-wheel: " + path + ": rules[0].profile: 9 is out of range (1 to 5)\n");
             QCOMPARE(contents(path), before);
         }
     }

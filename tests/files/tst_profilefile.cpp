@@ -238,8 +238,7 @@ void TestProfileFile::badProfiles_data() {
     QTest::newRow("not json") << QByteArray("{\n  \"format\": \"karvo-wheel-profile\",\n  oops\n}")
                               << "test.json: not JSON: unterminated object at line 3, column 4";
     QTest::newRow("not an object")
-        << QByteArray("[1, 2]")
-        << "test.json: expected an object at the top level, found a list";
+        << QByteArray("[1, 2]") << "test.json: expected an object at the top level, found a list";
     QTest::newRow("empty") << QByteArray()
                            << "test.json: not JSON: illegal value at line 1, column 1";
     QTest::newRow("unknown format")
@@ -255,8 +254,9 @@ void TestProfileFile::badProfiles_data() {
     QTest::newRow("newer version")
         << changed([](QJsonObject& r) { r.insert("version", 2); })
         << "test.json: version: version 2 is newer than this program reads (up to 1)";
-    QTest::newRow("version text") << changed([](QJsonObject& r) { r.insert("version", "1"); })
-                                  << "test.json: version: expected a whole number, found the text \"1\"";
+    QTest::newRow("version text") << changed([](QJsonObject& r) {
+        r.insert("version", "1");
+    }) << "test.json: version: expected a whole number, found the text \"1\"";
     QTest::newRow("missing field")
         << changed(inRecord("userEffect", "springGain", QJsonValue::Undefined))
         << "test.json: userEffect.springGain: missing field";

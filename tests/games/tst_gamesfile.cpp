@@ -45,27 +45,30 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("message");
         const QByteArray rule = R"({"name": "Rally", "executable": "rally.exe", "profile": 2})";
-        QTest::newRow("not JSON") << QByteArray("{\"rules\": [")
-                                  << "games.json: not JSON: unterminated array at line 1, column 12";
-        QTest::newRow("empty file") << QByteArray() << "games.json: not JSON: illegal value at line 1, column 1";
+        QTest::newRow("not JSON")
+            << QByteArray("{\"rules\": [")
+            << "games.json: not JSON: unterminated array at line 1, column 12";
+        QTest::newRow("empty file")
+            << QByteArray() << "games.json: not JSON: illegal value at line 1, column 1";
         QTest::newRow("a list at the top")
             << QByteArray("[]") << "games.json: expected an object at the top level, found a list";
         QTest::newRow("unknown top field")
             << QByteArray(R"({"rulez": []})") << "games.json: rulez: unknown field";
         QTest::newRow("newer version")
-            << QByteArray(R"({"version": 2})") << "games.json: version: version 2 is newer than this program reads (up to 1)";
+            << QByteArray(R"({"version": 2})")
+            << "games.json: version: version 2 is newer than this program reads (up to 1)";
         QTest::newRow("enabled not a bool")
-            << QByteArray(R"({"enabled": "yes"})") << "games.json: enabled: expected true or false, found the text \"yes\"";
-        QTest::newRow("default 6")
-            << QByteArray(R"({"defaultProfile": 6})")
-            << "games.json: defaultProfile: 6 is out of range (1 to 5)";
+            << QByteArray(R"({"enabled": "yes"})")
+            << "games.json: enabled: expected true or false, found the text \"yes\"";
+        QTest::newRow("default 6") << QByteArray(R"({"defaultProfile": 6})")
+                                   << "games.json: defaultProfile: 6 is out of range (1 to 5)";
         QTest::newRow("default 2.5")
             << QByteArray(R"({"defaultProfile": 2.5})")
             << "games.json: defaultProfile: expected a whole number, found 2.5";
-        QTest::newRow("rules not a list")
-            << QByteArray(R"({"rules": {}})") << "games.json: rules: expected a list, found an object";
-        QTest::newRow("rule not an object")
-            << QByteArray(R"({"rules": [7]})") << "games.json: rules[0]: expected an object, found 7";
+        QTest::newRow("rules not a list") << QByteArray(R"({"rules": {}})")
+                                          << "games.json: rules: expected a list, found an object";
+        QTest::newRow("rule not an object") << QByteArray(R"({"rules": [7]})")
+                                            << "games.json: rules[0]: expected an object, found 7";
         QTest::newRow("rule without a name")
             << QByteArray(R"({"rules": [{"executable": "a", "profile": 1}]})")
             << "games.json: rules[0].name: missing field";
@@ -216,7 +219,8 @@ private slots:
             try {
                 GamesFile::save(path, changed);
             } catch (const KarvoError& error) {
-                if (error.message().startsWith(path + ": cannot be written: ")) return true;
+                if (error.message().startsWith(path + ": cannot be written: "))
+                    return true;
                 std::fprintf(stderr, "unexpected error: %s\n", qPrintable(error.message()));
                 return false;
             }

@@ -66,8 +66,7 @@ private slots:
         QSignalSpy problems(&watcher, &GameWatcher::fileProblem);
         writeFile(path, R"({"rules": [{"name": "Rally", "executable": "rally", "profile": 7}]})");
         QTRY_COMPARE(problems.size(), 1);
-        QCOMPARE(watcher.fileError(),
-                 path + ": rules[0].profile: 7 is out of range (1 to 5)");
+        QCOMPARE(watcher.fileError(), path + ": rules[0].profile: 7 is out of range (1 to 5)");
         QCOMPARE(watcher.config(), config);
         // Never replaced from the window while broken.
         QVERIFY_THROWS_EXCEPTION(KarvoError, watcher.store(GamesConfig()));

@@ -86,8 +86,9 @@ private slots:
         QTest::newRow("missing nested field")
             << changed(R"(, "spring": true)", "") << "wheelBase.spring"
             << "s.json: wheelBase.spring: missing field";
-        QTest::newRow("missing object") << changed(R"("wheelBase")", R"("wheelbase")")
-                                        << "wheelbase" << "s.json: wheelbase: unknown field";
+        QTest::newRow("missing object")
+            << changed(R"("wheelBase")", R"("wheelbase")") << "wheelbase"
+            << "s.json: wheelbase: unknown field";
         QTest::newRow("text for a number")
             << changed("900", R"("900")") << "wheelBase.steeringAngle"
             << "s.json: wheelBase.steeringAngle: expected a whole number, found the text \"900\"";
@@ -102,9 +103,8 @@ private slots:
         QTest::newRow("object for a list")
             << changed(R"([{"profile": 2}, {"profile": 5}])", "{}") << "rules"
             << "s.json: rules: expected a list, found an object";
-        QTest::newRow("entry not an object")
-            << changed(R"({"profile": 5})", "5") << "rules[1]"
-            << "s.json: rules[1]: expected an object, found 5";
+        QTest::newRow("entry not an object") << changed(R"({"profile": 5})", "5") << "rules[1]"
+                                             << "s.json: rules[1]: expected an object, found 5";
         QTest::newRow("below range") << changed("900", "90") << "wheelBase.steeringAngle"
                                      << "s.json: wheelBase.steeringAngle: 90 is out of range "
                                         "(180 to 1080)";
@@ -114,8 +114,7 @@ private slots:
         QTest::newRow("huge number") << changed("900", "1e300") << "wheelBase.steeringAngle"
                                      << "s.json: wheelBase.steeringAngle: 1e+300 is out of range "
                                         "(180 to 1080)";
-        QTest::newRow("newer version") << changed(R"("version": 1)", R"("version": 3)")
-                                       << "version"
+        QTest::newRow("newer version") << changed(R"("version": 1)", R"("version": 3)") << "version"
                                        << "s.json: version: version 3 is newer than this program "
                                           "reads (up to 2)";
         QTest::newRow("version 0") << changed(R"("version": 1)", R"("version": 0)") << "version"

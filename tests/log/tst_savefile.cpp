@@ -61,9 +61,11 @@ private slots:
         // the test (the file of another user, or a folder of one's own made read-only).
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << "read-only folder" << QString();
-        QTest::newRow("disk full") << "no file growth" << "File too large";
+        QTest::newRow("disk full") << "no file growth"
+                                   << "File too large";
         QTest::newRow("the content fails") << "writer fails" << QString();
-        QTest::newRow("no such folder") << "no folder" << "No such file or directory";
+        QTest::newRow("no such folder") << "no folder"
+                                        << "No such file or directory";
     }
 
     void aRefusedWriteKeepsTheOldFile() {

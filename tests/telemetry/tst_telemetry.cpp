@@ -341,9 +341,8 @@ void TestTelemetry::csvSaveFailureLeavesTheOldFile() {
         saveTelemetryCsv(history, missing);
         QFAIL("no error");
     } catch (const KarvoError& error) {
-        QVERIFY2(
-            error.message().startsWith(missing + QStringLiteral(": cannot be written: ")),
-            qPrintable(error.message()));
+        QVERIFY2(error.message().startsWith(missing + QStringLiteral(": cannot be written: ")),
+                 qPrintable(error.message()));
     }
     QVERIFY(!QFile::exists(missing));
 
