@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcHid, "karvo.hid", QtWarningMsg)
@@ -135,6 +136,7 @@ void HidController::readerLoop(HidDevice* device) {
     const quint64 serial = device->serial_;
     GuiHandOff::Ticket inFlight;  // the report handed over last, until its handler returned
     bool lastReadQueued = false;
+    bool waiting = false;  // a run of reports were there before the last handler returned
     int queuedRun = 0;  // reports in a row that were already there
     while (!device->stopReader_) {
         if (inFlight.isValid()) {
@@ -147,6 +149,7 @@ void HidController::readerLoop(HidDevice* device) {
             const bool queued = next == HidChannel::ReadResult::Data && lastReadQueued &&
                                 Clock::now() - waitStart < kQueuedRead;
             queuedRun = queued ? queuedRun + 1 : 0;
+            waiting = queuedRun >= kQueuedRunToWatch;
             if (device->stopReader_) break;
             device->handOff_->wait(inFlight, queuedRun >= kQueuedRunToWatch
                                                  ? kStreamWatch
@@ -170,6 +173,9 @@ void HidController::readerLoop(HidDevice* device) {
         // buffer (a check-in cancels a hand-off while its handler is still on the GUI thread's
         // stack). Nothing is allocated for it.
         const int received = std::min(bytesRead, length);
+        reportsRead_.fetch_add(1, std::memory_order_relaxed);
+        if (std::exchange(waiting, false))
+            reportsWaiting_.fetch_add(1, std::memory_order_relaxed);
         inFlight = device->handOff_->postBytes(&HidController::deliverBytes, this, serial,
                                                buffer.data(), received);
     }
