@@ -49,9 +49,9 @@ public:
     int deviceCount() const { return static_cast<int>(devices_.size()); }
 
     // Reports read so far by all readers, and how many of them were already waiting at the
-    // device when their reader came for them, as the latest of a few in a row: the device sends
-    // faster than the window's thread handles them (a paced stream that catches up after the
-    // thread came late does not count). Read from any thread.
+    // device as soon as the report before them had been handed over, in a run longer than a
+    // burst (16): the device sends faster than the window's thread handles them. Read from any
+    // thread.
     quint64 reportsRead() const { return reportsRead_.load(std::memory_order_relaxed); }
     quint64 reportsFoundWaiting() const { return reportsWaiting_.load(std::memory_order_relaxed); }
     HidBackend& backend() { return *backend_; }

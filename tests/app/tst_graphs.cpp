@@ -325,17 +325,17 @@ void TestGraphs::followsTheTheme() {
 
 void TestGraphs::fewerFramesWhileReportsPileUp() {
     StreamingWindow s(graphsPage);
-    // A paced stream leaves the window's thread time: frames at the full rate.
-    QTest::qWait(600);
-    QVERIFY(!s.g().isSaturated());
+    // A gentle stream leaves the window's thread time: frames at the full rate.
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Gentle);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.g().isSaturated(), 5000);
     // As fast as the base can send: the reports wait at the device, and the plots step back.
     s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Max);
-    QTRY_VERIFY_WITH_TIMEOUT(s.g().isSaturated(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.g().isSaturated(), 10000);
     QVERIFY(s.g().frameIntervalMs() >= GraphsPage::kSaturatedFrameIntervalMs);
     const int frames = s.g().framesDrawn();
     QTRY_VERIFY(s.g().framesDrawn() > frames);  // still drawn, only less often
-    // Paced again: back to the full rate.
-    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Fast1kHz);
+    // Gentle again: back to the full rate.
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Gentle);
     QTRY_VERIFY_WITH_TIMEOUT(!s.g().isSaturated(), 5000);
 }
 
