@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -202,11 +201,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (on && event->type() == QEvent::Paint && qEnvironmentVariableIsSet("PAINT_RECTS") &&
-            watched->objectName() == QLatin1String("MainForm")) {
-            const QRect r = static_cast<QPaintEvent*>(event)->rect();
-            std::fprintf(stderr, "main paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
-        }
         if (on && event->type() == QEvent::Paint)
             ++counts[QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(
                                                           watched->metaObject()->className()),

@@ -272,13 +272,28 @@ void GraphsPage::drawFrame() {
     frameCpuNsTotal_ += costNs;
     const double costMs = static_cast<double>(costNs) / 1e6;
     frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
-    const int interval = std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
-                                    kFrameIntervalMs, kMaxFrameIntervalMs);
+    updateSaturation();
+    const int interval =
+        std::clamp(static_cast<int>(frameCostMs_ * kDrawingBudgetDivisor),
+                   saturated_ ? kSaturatedFrameIntervalMs : kFrameIntervalMs, kMaxFrameIntervalMs);
     if (interval != frameTimer_.interval())  // setting it restarts (and allocates) the timer
         frameTimer_.setInterval(interval);
     drawnUpToUs_ = newest;
     layoutChanged_ = false;
     ++framesDrawn_;
+}
+
+void GraphsPage::updateSaturation() {
+    // Judged over a quarter of a second, so that a short burst does not change the frame rate.
+    const qint64 now = nowUs();
+    if (!reader_ || now - saturationCheckedUs_ < kSaturationPeriodMs * 1000)
+        return;
+    saturationCheckedUs_ = now;
+    const quint64 read = reader_->reportsRead();
+    const quint64 waiting = reader_->reportsFoundWaiting();
+    const quint64 readNow = read - std::exchange(readAtFrame_, read);
+    const quint64 waitingNow = waiting - std::exchange(waitingAtFrame_, waiting);
+    saturated_ = readNow > 0 && waitingNow * 100 > readNow * kSaturatedPercent;
 }
 
 void GraphsPage::updateReadouts() {

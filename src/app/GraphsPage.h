@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "HidController.h"
 #include "Records.h"
 #include "EnvelopePlot.h"
 #include "TelemetryHistory.h"
@@ -34,6 +35,12 @@ public:
     static constexpr int kFrameIntervalMs = 16;
     static constexpr int kMaxFrameIntervalMs = 250;
     static constexpr int kDrawingBudgetDivisor = 10;
+    // While reports come faster than the window's thread handles them (most of them are
+    // already waiting at the device when the reader comes for them), the plots draw 10 frames
+    // a second, leaving the thread to the reports.
+    static constexpr int kSaturatedFrameIntervalMs = 100;
+    static constexpr int kSaturatedPercent = 50;  // of the reports read in a period
+    static constexpr int kSaturationPeriodMs = 250;
     static constexpr int kReadoutIntervalMs = 200;  // angle and meter: 5 times a second
     static constexpr int kAmberPerMille = 10;       // the meter turns amber at 1 % clipped
     static constexpr int kRedPerMille = 50;         // and red at 5 %
@@ -50,6 +57,10 @@ public:
     // Where the page reports a failure (a message box) and a success (the status line).
     void setMessageSinks(std::function<void(const QString&)> error,
                          std::function<void(const QString&)> status);
+
+    // The reader whose backlog lowers the frame rate (see kSaturatedFrameIntervalMs).
+    void watchReader(const HidController* controller) { reader_ = controller; }
+    bool isSaturated() const { return saturated_; }
 
     void addFfbReport(const TFFBReport& record);
     void addCalculatedParams(const TCalculatedParams& record);
@@ -101,6 +112,7 @@ private:
     void drawFrame();
     void updateMeter();
     void updateReadouts();
+    void updateSaturation();
     void pauseToggled(bool paused);
     void reportError(const QString& text);
     QString askFileName(const QString& caption, const QString& suffix, const QString& filter);
@@ -116,6 +128,11 @@ private:
     double frameCostMs_ = 0;   // drawing and painting one frame, smoothed
     qint64 frameCpuNsTotal_ = 0;
     qint64 readoutClock_ = 0;  // when the angle and the meter were last shown
+    const HidController* reader_ = nullptr;
+    quint64 readAtFrame_ = 0;     // the reader's counts at the last frame
+    quint64 waitingAtFrame_ = 0;
+    qint64 saturationCheckedUs_ = 0;
+    bool saturated_ = false;
     std::function<void(const QString&)> errorSink_;
     std::function<void(const QString&)> statusSink_;
 };

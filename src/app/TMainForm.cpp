@@ -60,6 +60,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
                                    [this](const QString& text) { SetAppStatus(text); });
 
     HIDCtl = new HidController(std::move(options.backend), this);
+    ui.graphsPage->watchReader(HIDCtl);
     DevMon = new ThreadTimer(this);
     IncAngle = new ThreadTimer(this);
     DecAngle = new ThreadTimer(this);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcHid, "karvo.hid", QtWarningMsg)
@@ -26,6 +27,7 @@ constexpr int kFallbackInputLength = 64;  // a descriptor we could not parse sti
 constexpr std::chrono::microseconds kQueuedRead(50);
 constexpr std::chrono::microseconds kStreamWatch(200);
 constexpr int kQueuedRunToWatch = 3;
+constexpr int kBacklogRun = 16;
 }  // namespace
 
 HidController::HidController(std::unique_ptr<HidBackend> backend, QObject* parent)
@@ -135,6 +137,8 @@ void HidController::readerLoop(HidDevice* device) {
     const quint64 serial = device->serial_;
     GuiHandOff::Ticket inFlight;  // the report handed over last, until its handler returned
     bool lastReadQueued = false;
+    bool waiting = false;  // the next report was there as soon as the last was handed over
+    int waitingRun = 0;    // reports in a row that were
     int queuedRun = 0;  // reports in a row that were already there
     while (!device->stopReader_) {
         if (inFlight.isValid()) {
@@ -143,7 +147,16 @@ void HidController::readerLoop(HidDevice* device) {
             // wakes it) instead of twice (the GUI thread would wake it as well). Nothing is
             // read before the handler has returned.
             const auto waitStart = Clock::now();
-            const auto next = device->channel_->waitForInput(kReadSliceMs);
+            // First a look without waiting: a report already there as the last one is handed
+            // over means the device sends faster than the window's thread handles them.
+            // A burst (a device that sends a few reports at once) is not a backlog: only a run
+            // longer than kBacklogRun counts.
+            auto next = device->channel_->waitForInput(0);
+            waitingRun = next == HidChannel::ReadResult::Data ? waitingRun + 1 : 0;
+            waiting = waitingRun > kBacklogRun;
+            if (device->stopReader_) break;
+            if (next == HidChannel::ReadResult::Timeout)
+                next = device->channel_->waitForInput(kReadSliceMs);
             const bool queued = next == HidChannel::ReadResult::Data && lastReadQueued &&
                                 Clock::now() - waitStart < kQueuedRead;
             queuedRun = queued ? queuedRun + 1 : 0;
@@ -170,6 +183,9 @@ void HidController::readerLoop(HidDevice* device) {
         // buffer (a check-in cancels a hand-off while its handler is still on the GUI thread's
         // stack). Nothing is allocated for it.
         const int received = std::min(bytesRead, length);
+        reportsRead_.fetch_add(1, std::memory_order_relaxed);
+        if (std::exchange(waiting, false))
+            reportsWaiting_.fetch_add(1, std::memory_order_relaxed);
         inFlight = device->handOff_->postBytes(&HidController::deliverBytes, this, serial,
                                                buffer.data(), received);
     }

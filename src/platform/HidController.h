@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,13 @@ public:
     void postInitialDeviceChange();
 
     int deviceCount() const { return static_cast<int>(devices_.size()); }
+
+    // Reports read so far by all readers, and how many of them were already waiting at the
+    // device as soon as the report before them had been handed over, in a run longer than a
+    // burst (16): the device sends faster than the window's thread handles them. Read from any
+    // thread.
+    quint64 reportsRead() const { return reportsRead_.load(std::memory_order_relaxed); }
+    quint64 reportsFoundWaiting() const { return reportsWaiting_.load(std::memory_order_relaxed); }
     HidBackend& backend() { return *backend_; }
 
 signals:
@@ -68,6 +76,8 @@ private:
     quint64 nextSerial_ = 1;
     int enumerationDepth_ = 0;
     bool readersStopped_ = false;
+    std::atomic<quint64> reportsRead_{0};
+    std::atomic<quint64> reportsWaiting_{0};
 };
 
 }  // namespace karvo

@@ -74,6 +74,7 @@ private slots:
     void savePictureAndExportCsv();
     void fileErrorsAndCancel();
     void followsTheTheme();
+    void fewerFramesWhileReportsPileUp();
 };
 
 void TestGraphs::pageFollowsDebugWithNamedControls() {
@@ -319,6 +320,22 @@ void TestGraphs::followsTheTheme() {
     const QColor lightTotal = s.g().chartForces->seriesColour(0);
     QVERIFY(darkTotal.lightness() > 128 && lightTotal.lightness() < 128);  // readable on each
     QCOMPARE(s.g().chartWheel->textColour(), QApplication::palette().color(QPalette::WindowText));
+}
+
+void TestGraphs::fewerFramesWhileReportsPileUp() {
+    StreamingWindow s(graphsPage);
+    // A gentle stream leaves the window's thread time: frames at the full rate.
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Gentle);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.g().isSaturated(), 5000);
+    // As fast as the base can send: the reports wait at the device, and the plots step back.
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Max);
+    QTRY_VERIFY_WITH_TIMEOUT(s.g().isSaturated(), 10000);
+    QVERIFY(s.g().frameIntervalMs() >= GraphsPage::kSaturatedFrameIntervalMs);
+    const int frames = s.g().framesDrawn();
+    QTRY_VERIFY(s.g().framesDrawn() > frames);  // still drawn, only less often
+    // Gentle again: back to the full rate.
+    s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Gentle);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.g().isSaturated(), 5000);
 }
 
 QTEST_MAIN(TestGraphs)
