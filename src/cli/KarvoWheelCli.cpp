@@ -135,11 +135,11 @@ QString karvoWheelUsage() {
           << "  --verbose           every status and log line on stderr\n"
           << "  -h, --help          this text; with a command, the command's help\n"
           << "  --version           the program's version\n\n"
-          << "Exit codes: 0 done; 1 the device did not answer in time, refused, or a write "
-             "failed;\n"
-          << "2 usage error or invalid input file; 3 no wheel base found; 4 found but not "
-             "accessible;\n"
-          << "5 another program holds the wheel base.\n"
+          << "Exit codes: 0 done; 1 the device did not answer in time, refused, a write "
+             "failed,\n"
+          << "or a confirmation was declined; 2 usage error or invalid input file;\n"
+          << "3 no wheel base found; 4 found but not accessible; 5 another program holds the "
+             "wheel base.\n"
           << "See karvo-wheel(1).\n";
     usage.flush();
     return text;
