@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "BenchPrompts.h"
 #include "DebugPage.h"
 #include "GraphsPage.h"
 #include "HidController.h"
@@ -207,10 +208,9 @@ int main(int argc, char* argv[]) {
     auto backend = std::make_unique<StampedBackend>(std::move(simulated), config.source);
     StampedBackend* stamped = backend.get();
 
-    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    });
+    BenchPrompts prompts;
     TMainForm::Options options;
+    options.prompts = &prompts;
     options.backend = std::move(backend);
     options.settingsPath = QDir(workDir).filePath(QStringLiteral("KarvoWheelConfig.ini"));
     TMainForm window(std::move(options));
@@ -391,6 +391,5 @@ int main(int argc, char* argv[]) {
         ok = ok && objects == static_cast<qint64>(dumped);
     print("check", QString::fromLatin1(ok ? "ok" : "FAILED"));
     std::fflush(stdout);
-    TMainForm::setMessageBoxHook({});
     return ok ? 0 : 1;
 }

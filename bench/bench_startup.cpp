@@ -27,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchPrompts.h"
 #include "HidController.h"
 #include "Profiles.h"
 #include "SimulatedHidBackend.h"
@@ -102,6 +103,8 @@ bool runInProcess(Run* run) {
     TMainForm::Options options;
     options.backend = std::move(backend);
     options.settingsPath = dir.filePath(QStringLiteral("KarvoWheelConfig.ini"));
+    BenchPrompts prompts;
+    options.prompts = &prompts;
     bool ok = false;
     {
         TimedMainForm window(std::move(options), clock);
@@ -209,9 +212,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    });
     std::vector<double> connected;
     std::vector<double> settled;
     for (int i = 0; i < count; ++i) {
@@ -239,6 +239,5 @@ int main(int argc, char* argv[]) {
         summary("construct+show to \"Connected\":", connected);
         summary("construct+show to profile applied:", settled);
     }
-    TMainForm::setMessageBoxHook({});
     return 0;
 }

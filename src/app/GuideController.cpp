@@ -21,11 +21,6 @@ namespace karvo {
 
 namespace {
 
-GuideController::ProgramStarter& programStarter() {
-    static GuideController::ProgramStarter starter;
-    return starter;
-}
-
 bool startDetached(const QString& program, const QStringList& arguments, QString* error) {
     QProcess process;
     process.setProgram(program);
@@ -46,11 +41,8 @@ void bringToFront(QWidget* widget) {
 
 }  // namespace
 
-void GuideController::setProgramStarter(ProgramStarter starter) {
-    programStarter() = std::move(starter);
-}
-
-GuideController::GuideController(TMainForm& window) : QObject(&window), window_(window) {
+GuideController::GuideController(TMainForm& window)
+    : QObject(&window), window_(window), programStarter_(&startDetached) {
     NoBasePanel* panel = window.ui.basePage->noBasePanel;
     connect(panel, &NoBasePanel::checkSetupRequested, this,
             [this] { window_.guarded([this] { showSetupCheck(); }); });
@@ -63,6 +55,10 @@ GuideController::GuideController(TMainForm& window) : QObject(&window), window_(
 }
 
 GuideController::~GuideController() = default;
+
+void GuideController::setProgramStarter(ProgramStarter starter) {
+    programStarter_ = starter ? std::move(starter) : ProgramStarter(&startDetached);
+}
 
 void GuideController::markSimulated(TMainForm& window) {
     const QString title = kApplicationTitle + QStringLiteral(" (Simulated)");
@@ -121,8 +117,7 @@ void GuideController::trySimulatedWheelBase() {
         program = QCoreApplication::applicationFilePath();
     const QStringList arguments{QStringLiteral("--simulate")};
     QString error;
-    const bool started = programStarter() ? programStarter()(program, arguments, &error)
-                                          : startDetached(program, arguments, &error);
+    const bool started = programStarter_(program, arguments, &error);
     if (!started) {
         window_.showErrorReport(
             QStringLiteral("The simulated wheel base could not be started: %1").arg(error));

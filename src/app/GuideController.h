@@ -23,10 +23,10 @@ class GuideController : public QObject {
     Q_OBJECT
 public:
     // Starts a program detached; false and the reason when it could not be started. Tests put
-    // a recorder in the place of the real start.
+    // a recorder in the place of the real start; an empty one restores the real start.
     using ProgramStarter =
         std::function<bool(const QString& program, const QStringList& arguments, QString* error)>;
-    static void setProgramStarter(ProgramStarter starter);
+    void setProgramStarter(ProgramStarter starter);
 
     explicit GuideController(TMainForm& window);
     ~GuideController() override;
@@ -50,6 +50,7 @@ public:
 
 private:
     TMainForm& window_;
+    ProgramStarter programStarter_;
     QPointer<QMessageBox> setupCheck_;
     QPointer<HelpWindow> help_;
     QPointer<AboutDialog> about_;

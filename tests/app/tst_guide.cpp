@@ -11,7 +11,6 @@
 #include "HelpWindow.h"
 #include "NoBasePanel.h"
 #include "PreferencesDialog.h"
-#include "ProfileFileActions.h"
 #include "TamselConfig.h"
 #include "TrayIcon.h"
 
@@ -62,8 +61,6 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
     }
     void cleanup() {
-        GuideController::setProgramStarter({});
-        ProfileFileActions::setSaveFileHook({});
         FileDialogFolder::reset();
         qunsetenv("KARVO_LAUNCHER");
     }
@@ -132,12 +129,12 @@ private slots:
         if (!launcher.isEmpty())
             qputenv("KARVO_LAUNCHER", launcher.toLocal8Bit());
         QStringList started;
-        GuideController::setProgramStarter(
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->setProgramStarter(
             [&started](const QString& program, const QStringList& arguments, QString*) {
                 started << program << arguments;
                 return true;
             });
-        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         QTRY_COMPARE(panel(f).state(), State::NoBase);
         panel(f).btnTrySimulated->click();
         const QString program =
@@ -147,11 +144,11 @@ private slots:
     }
 
     void aSimulatedCopyThatCannotStartSaysWhy() {
-        GuideController::setProgramStarter([](const QString&, const QStringList&, QString* error) {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->setProgramStarter([](const QString&, const QStringList&, QString* error) {
             *error = QStringLiteral("No such file or directory");
             return false;
         });
-        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         f.w().guide->trySimulatedWheelBase();
         QCOMPARE(f.boxes, QStringList{QStringLiteral("The simulated wheel base could not be "
                                                      "started: No such file or directory.")});
@@ -279,12 +276,18 @@ private slots:
         const QString elsewhere = home.filePath(QStringLiteral("rigs"));
         QVERIFY(home.mkpath(elsewhere));
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
-        ProfileFileActions::setSaveFileHook([&elsewhere](const QString&, const QString& suggested) {
-            return QDir(elsewhere).filePath(suggested);
-        });
+        const QString exported = QDir(elsewhere).filePath(QStringLiteral("Profile 1.json"));
+        f.prompts.expectSaveFile(QStringLiteral("Export Profile"), exported);
         f.w().ui.actExportProfile->trigger();
-        QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Profile 1.json"))));
+        // The dialog opened in the documents folder with the profile's name filled in.
+        QCOMPARE(f.prompts.asked().value(0).file.path,
+                 QDir(documents).filePath(QStringLiteral("Profile 1.json")));
+        QVERIFY(QFile::exists(exported));
         QCOMPARE(FileDialogFolder::start(), elsewhere);
+        // The next one opens there.
+        f.prompts.expectOpenFile(QStringLiteral("Import Profile"), QString());
+        f.w().ui.actImportProfile->trigger();
+        QCOMPARE(f.prompts.asked().value(1).file.path, elsewhere);
         // A cancelled dialog changes nothing; a folder that has gone is not offered.
         FileDialogFolder::remember(QString());
         QCOMPARE(FileDialogFolder::start(), elsewhere);
