@@ -54,15 +54,15 @@ QString ProfileFileActions::firmwareText() const {
 
 QString ProfileFileActions::chooseSaveFile(const QString& caption, const QString& suggested) {
     const QString path = prompts_.saveFile(
-        &window_, {caption, QDir(FileDialogFolder::start()).filePath(suggested), kFileFilter});
-    FileDialogFolder::remember(path);
+        &window_, {caption, QDir(dialogFolder_.start()).filePath(suggested), kFileFilter});
+    dialogFolder_.remember(path);
     return path;
 }
 
 QString ProfileFileActions::chooseOpenFile(const QString& caption) {
     const QString path =
-        prompts_.openFile(&window_, {caption, FileDialogFolder::start(), kFileFilter});
-    FileDialogFolder::remember(path);
+        prompts_.openFile(&window_, {caption, dialogFolder_.start(), kFileFilter});
+    dialogFolder_.remember(path);
     return path;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DeviceTransfer.h"
+#include "FileDialogFolder.h"
 
 namespace karvo {
 
@@ -38,6 +39,8 @@ public:
     void restoreDevice();
 
     files::DeviceTransfer& transfer() { return transfer_; }
+    // Where the next file dialog opens.
+    FileDialogFolder& dialogFolder() { return dialogFolder_; }
 
 private:
     void startProgress(const QString& title);
@@ -51,6 +54,7 @@ private:
     UserPrompts& prompts_;
     files::DeviceTransfer transfer_;
     std::unique_ptr<ProgressPrompt> progress_;
+    FileDialogFolder dialogFolder_;
     bool restoring_ = false;
 };
 

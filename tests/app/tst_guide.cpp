@@ -11,6 +11,7 @@
 #include "HelpWindow.h"
 #include "NoBasePanel.h"
 #include "PreferencesDialog.h"
+#include "ProfileFileActions.h"
 #include "TamselConfig.h"
 #include "TrayIcon.h"
 
@@ -60,10 +61,7 @@ private slots:
         qputenv("HOME", home_.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
     }
-    void cleanup() {
-        FileDialogFolder::reset();
-        qunsetenv("KARVO_LAUNCHER");
-    }
+    void cleanup() { qunsetenv("KARVO_LAUNCHER"); }
 
     void bannerFollowsTheWheelBase() {
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
@@ -268,9 +266,10 @@ private slots:
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QDir(documents).removeRecursively();
         // Without a documents folder: the home folder.
-        QCOMPARE(FileDialogFolder::start(), home.absolutePath());
+        const FileDialogFolder fresh;
+        QCOMPARE(fresh.start(), home.absolutePath());
         QVERIFY(home.mkpath(documents));
-        QCOMPARE(FileDialogFolder::start(), documents);
+        QCOMPARE(fresh.start(), documents);
 
         // A file chosen in a dialog: its folder is where the next dialog opens.
         const QString elsewhere = home.filePath(QStringLiteral("rigs"));
@@ -283,16 +282,17 @@ private slots:
         QCOMPARE(f.prompts.asked().value(0).file.path,
                  QDir(documents).filePath(QStringLiteral("Profile 1.json")));
         QVERIFY(QFile::exists(exported));
-        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        FileDialogFolder& folder = f.w().fileActions->dialogFolder();
+        QCOMPARE(folder.start(), elsewhere);
         // The next one opens there.
         f.prompts.expectOpenFile(QStringLiteral("Import Profile"), QString());
         f.w().ui.actImportProfile->trigger();
         QCOMPARE(f.prompts.asked().value(1).file.path, elsewhere);
         // A cancelled dialog changes nothing; a folder that has gone is not offered.
-        FileDialogFolder::remember(QString());
-        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        folder.remember(QString());
+        QCOMPARE(folder.start(), elsewhere);
         QVERIFY(QDir(elsewhere).removeRecursively());
-        QCOMPARE(FileDialogFolder::start(), documents);
+        QCOMPARE(folder.start(), documents);
     }
 
 private:
