@@ -3,6 +3,9 @@
 // their captions, folders, filters and buttons, and the Debug page's browse button asking
 // through them.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -158,6 +161,33 @@ private slots:
             handled);
         prompts.message(&parent, QMessageBox::Critical, QStringLiteral("The file is gone."));
         QVERIFY(handled);
+    }
+
+    // For checks of an installed copy: the text goes to stderr and the program ends with 3.
+    void aMessageEndsACheckedCopy() {
+        int out[2];
+        QVERIFY(::pipe(out) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::dup2(out[1], STDERR_FILENO);
+            ::alarm(10);  // a box shown instead would wait for ever
+            DialogPrompts prompts;
+            prompts.setFailOnMessage(true);
+            prompts.message(nullptr, QMessageBox::Critical, QStringLiteral("No wheel base."));
+            ::_exit(0);  // not reached
+        }
+        ::close(out[1]);
+        QByteArray written;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            written.append(buffer, got);
+        ::close(out[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 3);
+        QCOMPARE(written, QByteArray("Message box: No wheel base.\n"));
     }
 
     void confirmationButtons_data() {
