@@ -37,6 +37,7 @@
 
 #include "AllocationCounter.h"
 #include "BasePage.h"
+#include "BenchPrompts.h"
 #include "DebugPage.h"
 #include "GraphsPage.h"
 #include "HidController.h"
@@ -252,10 +253,9 @@ int main(int argc, char* argv[]) {
     auto backend = std::make_unique<StampedBackend>(std::move(simulated), config.source);
     StampedBackend* stamped = backend.get();
 
-    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    });
+    BenchPrompts prompts;
     TMainForm::Options options;
+    options.prompts = &prompts;
     options.backend = std::move(backend);
     options.settingsPath = QDir(workDir).filePath(QStringLiteral("KarvoWheelConfig.ini"));
     TMainForm window(std::move(options));
@@ -460,6 +460,5 @@ int main(int argc, char* argv[]) {
         printAllocationTrace(stderr, 400);
     for (const auto& [widget, count] : paints.counts)
         std::fprintf(stderr, "paints %d %s\n", count, qPrintable(widget));
-    TMainForm::setMessageBoxHook({});
     return ok ? 0 : 1;
 }

@@ -31,6 +31,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchPrompts.h"
 #include "HidController.h"
 #include "Profiles.h"
 #include "SimulatedHidBackend.h"
@@ -120,6 +121,8 @@ bool runInProcess(Run* run) {
     TMainForm::Options options;
     options.backend = std::move(backend);
     options.settingsPath = dir.filePath(QStringLiteral("KarvoWheelConfig.ini"));
+    BenchPrompts prompts;
+    options.prompts = &prompts;
     bool ok = false;
     {
         TimedMainForm window(std::move(options), clock);
@@ -231,9 +234,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    });
     if (parser.isSet(compare)) {
         if (!parser.isSet(process)) {
             std::fprintf(stderr, "bench_startup: --compare needs --process\n");
@@ -262,7 +262,6 @@ int main(int argc, char* argv[]) {
             summary("  start to \"Device found and connected.\", wall:", wall[which]);
             summary("  start to \"Device found and connected.\", processor:", cpu[which]);
         }
-        TMainForm::setMessageBoxHook({});
         return 0;
     }
 
@@ -297,6 +296,5 @@ int main(int argc, char* argv[]) {
         summary("construct+show to \"Connected\":", connected);
         summary("construct+show to profile applied:", settled);
     }
-    TMainForm::setMessageBoxHook({});
     return 0;
 }

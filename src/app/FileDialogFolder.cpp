@@ -6,18 +6,9 @@
 
 namespace karvo {
 
-namespace {
-
-QString& lastFolder() {
-    static QString folder;
-    return folder;
-}
-
-}  // namespace
-
-QString FileDialogFolder::start() {
-    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
-        return lastFolder();
+QString FileDialogFolder::start() const {
+    if (!last_.isEmpty() && QFileInfo(last_).isDir())
+        return last_;
     // The documents folder is often named in user-dirs.dirs but never made.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
@@ -28,9 +19,7 @@ QString FileDialogFolder::start() {
 void FileDialogFolder::remember(const QString& chosenFile) {
     if (chosenFile.isEmpty())
         return;
-    lastFolder() = QFileInfo(chosenFile).absolutePath();
+    last_ = QFileInfo(chosenFile).absolutePath();
 }
-
-void FileDialogFolder::reset() { lastFolder().clear(); }
 
 }  // namespace karvo

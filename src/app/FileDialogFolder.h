@@ -8,11 +8,12 @@ namespace karvo {
 // run, else the user's documents folder, else the home folder when there is none.
 class FileDialogFolder {
 public:
-    static QString start();
+    QString start() const;
     // Remembers the folder of a chosen file; an empty path (a cancelled dialog) changes nothing.
-    static void remember(const QString& chosenFile);
-    // Forgets the last folder (tests).
-    static void reset();
+    void remember(const QString& chosenFile);
+
+private:
+    QString last_;
 };
 
 }  // namespace karvo

@@ -1,26 +1,14 @@
 #include "GamesController.h"
 
-#include "GameRuleDialog.h"
-#include "KarvoError.h"
 #include "GamesPage.h"
-#include "RunningGamesDialog.h"
+#include "KarvoError.h"
 #include "TMainForm.h"
+#include "UserPrompts.h"
 
 namespace karvo {
 
 GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options)
     : QObject(&window), window_(window), page_(page) {
-    ruleEditor_ = [this](const GameRule& initial, const QList<GameRule>& others,
-                         const QString& title) {
-        GameRuleDialog dialog(initial, others, title, &window_);
-        return dialog.exec() == QDialog::Accepted ? std::optional<GameRule>(dialog.rule())
-                                                  : std::nullopt;
-    };
-    processPicker_ = [this](const QList<ProcessInfo>& processes) {
-        RunningGamesDialog dialog(processes, &window_);
-        return dialog.exec() == QDialog::Accepted ? dialog.picked() : std::nullopt;
-    };
-
     watcher_ = std::make_unique<GameWatcher>(*this, std::move(options));
     connect(watcher_.get(), &GameWatcher::configChanged, this, &GamesController::showConfig);
     connect(watcher_.get(), &GameWatcher::scanned, this,
@@ -100,7 +88,8 @@ void GamesController::refuseSameGame(const GamesConfig& config, const GameRule& 
 }
 
 void GamesController::addRule(const GameRule& initial) {
-    const std::optional<GameRule> rule = ruleEditor_(initial, otherRules(-1), tr("Add Game"));
+    const std::optional<GameRule> rule =
+        window_.prompts().editGameRule(&window_, initial, otherRules(-1), tr("Add Game"));
     if (!rule)
         return;
     GamesConfig config = watcher_->config();
@@ -120,7 +109,8 @@ void GamesController::btnGameEditClick() {
     if (row < 0 || row >= watcher_->config().rules.size())
         return;
     const GameRule initial = watcher_->config().rules[row];
-    const std::optional<GameRule> rule = ruleEditor_(initial, otherRules(row), tr("Edit Game"));
+    const std::optional<GameRule> rule =
+        window_.prompts().editGameRule(&window_, initial, otherRules(row), tr("Edit Game"));
     if (!rule)
         return;
     // The file may have changed while the dialog was open (the command line, an editor): the
@@ -145,7 +135,8 @@ void GamesController::btnGameRemoveClick() {
 }
 
 void GamesController::btnGameAddRunningClick() {
-    const std::optional<ProcessInfo> process = processPicker_(watcher_->listProcesses());
+    const std::optional<ProcessInfo> process =
+        window_.prompts().pickRunningGame(&window_, watcher_->listProcesses());
     if (!process)
         return;
     GameRule initial;

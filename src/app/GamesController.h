@@ -14,25 +14,19 @@ namespace karvo {
 
 class GamesPage;
 class TMainForm;
+class UserPrompts;
 
 // Ties the per-game switching to the window: loads profiles through the "Profiles" group as a
 // user would, logs game events (and shows them from the tray icon), keeps the "Games" page in
 // step with the rules file, and runs the page's buttons. Works the same while the window is
-// hidden in the tray.
+// hidden in the tray. The rule editor and the running-game list are the window's prompts.
 class GamesController : public QObject, public GameSwitchHost {
     Q_OBJECT
 public:
-    // Test hooks: the dialogs' answers instead of the dialogs.
-    using RuleEditor = std::function<std::optional<GameRule>(
-        const GameRule& initial, const QList<GameRule>& others, const QString& title)>;
-    using ProcessPicker = std::function<std::optional<ProcessInfo>(const QList<ProcessInfo>&)>;
-
     GamesController(TMainForm& window, GamesPage& page, GameWatcher::Options options);
     ~GamesController() override;
 
     GameWatcher& watcher() { return *watcher_; }
-    void setRuleEditor(RuleEditor editor) { ruleEditor_ = std::move(editor); }
-    void setProcessPicker(ProcessPicker picker) { processPicker_ = std::move(picker); }
 
     // GameSwitchHost
     void loadProfile(int profile) override;
@@ -56,8 +50,6 @@ private:
     TMainForm& window_;
     GamesPage& page_;
     std::unique_ptr<GameWatcher> watcher_;
-    RuleEditor ruleEditor_;
-    ProcessPicker processPicker_;
 };
 
 }  // namespace karvo

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "SaveFile.h"
 #include "PageBuilders.h"
 #include "TelemetryCsv.h"
+#include "UserPrompts.h"
 
 namespace karvo {
 
@@ -24,16 +24,9 @@ constexpr int kWindowChoices[] = {5, 10, 30, 60};
 constexpr int kDefaultWindowIndex = 1;  // 10 s
 constexpr int kSidePanelWidth = 178;
 
-GraphsPage::SaveFileNameHook& saveFileNameHook() {
-    static GraphsPage::SaveFileNameHook hook;
-    return hook;
 }
 
 }  // namespace
-
-void GraphsPage::setSaveFileNameHook(SaveFileNameHook hook) {
-    saveFileNameHook() = std::move(hook);
-}
 
 GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sTabSheet4"));
@@ -357,9 +350,9 @@ QString GraphsPage::askFileName(const QString& caption, const QString& suffix,
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("karvo-graphs-%1.%2")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")), suffix));
-    QString path = saveFileNameHook()
-                       ? saveFileNameHook()(caption, suggested, filter)
-                       : QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    if (!prompts_)
+        return QString();
+    QString path = prompts_->saveFile(this, {caption, suggested, filter});
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
     return path;

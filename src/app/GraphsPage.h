@@ -19,6 +19,8 @@
 
 namespace karvo {
 
+class UserPrompts;
+
 // The "Graphs" page: the effect forces, the calculated parameters and the wheel over the last
 // 5 to 60 seconds, with a clipping meter for the total effect force. Every record is kept in the
 // history whatever page is in front, so the plots and the meter are right when the page comes
@@ -45,18 +47,14 @@ public:
     static constexpr int kAmberPerMille = 10;       // the meter turns amber at 1 % clipped
     static constexpr int kRedPerMille = 50;         // and red at 5 %
 
-    // The file dialogs, replaceable for tests: caption, suggested path, filter; returns the
-    // chosen path, empty when cancelled.
-    using SaveFileNameHook =
-        std::function<QString(const QString& caption, const QString& path, const QString& filter)>;
-    static void setSaveFileNameHook(SaveFileNameHook hook);
-
     explicit GraphsPage(QWidget* parent = nullptr);
     ~GraphsPage() override;
 
     // Where the page reports a failure (a message box) and a success (the status line).
     void setMessageSinks(std::function<void(const QString&)> error,
                          std::function<void(const QString&)> status);
+    // Where the page asks for file names; without them nothing is saved.
+    void setPrompts(UserPrompts& prompts) { prompts_ = &prompts; }
 
     // The reader whose backlog lowers the frame rate (see kSaturatedFrameIntervalMs).
     void watchReader(const HidController* controller) { reader_ = controller; }
@@ -135,6 +133,7 @@ private:
     bool saturated_ = false;
     std::function<void(const QString&)> errorSink_;
     std::function<void(const QString&)> statusSink_;
+    UserPrompts* prompts_ = nullptr;
 };
 
 }  // namespace karvo

@@ -25,16 +25,6 @@ namespace karvo {
 
 namespace {
 
-GuideController::ProgramStarter& programStarter() {
-    static GuideController::ProgramStarter starter;
-    return starter;
-}
-
-GuideController::SetupProbeFactory& setupProbeFactory() {
-    static GuideController::SetupProbeFactory factory;
-    return factory;
-}
-
 bool startDetached(const QString& program, const QStringList& arguments, QString* error) {
     QProcess process;
     process.setProgram(program);
@@ -55,15 +45,12 @@ void bringToFront(QWidget* widget) {
 
 }  // namespace
 
-void GuideController::setProgramStarter(ProgramStarter starter) {
-    programStarter() = std::move(starter);
-}
-
 void GuideController::setSetupProbeFactory(SetupProbeFactory factory) {
-    setupProbeFactory() = std::move(factory);
+    setupProbeFactory_ = std::move(factory);
 }
 
-GuideController::GuideController(TMainForm& window) : QObject(&window), window_(window) {
+GuideController::GuideController(TMainForm& window)
+    : QObject(&window), window_(window), programStarter_(&startDetached) {
     NoBasePanel* panel = window.ui.basePage->noBasePanel;
     connect(panel, &NoBasePanel::checkSetupRequested, this,
             [this] { window_.guarded([this] { showSetupCheck(); }); });
@@ -83,6 +70,10 @@ GuideController::GuideController(TMainForm& window) : QObject(&window), window_(
 }
 
 GuideController::~GuideController() = default;
+
+void GuideController::setProgramStarter(ProgramStarter starter) {
+    programStarter_ = starter ? std::move(starter) : ProgramStarter(&startDetached);
+}
 
 void GuideController::markSimulated(TMainForm& window) {
     const QString title = kApplicationTitle + QStringLiteral(" (Simulated)");
@@ -111,8 +102,8 @@ void GuideController::showSetupCheck() {
     }
     TMainForm* window = &window_;
     SetupCheckDialog::ProbeFactory probe = [window]() -> std::unique_ptr<SetupProbe> {
-        if (setupProbeFactory())
-            return setupProbeFactory()();
+        if (setupProbeFactory_)
+            return setupProbeFactory_();
         auto system = std::make_unique<SystemSetupProbe>();
         // The window's own answer: an X11 tray is not on the session bus.
         system->setTrayCheck([window] { return window->tray && window->tray->canHideToTray(); });
@@ -133,8 +124,7 @@ void GuideController::trySimulatedWheelBase() {
         program = QCoreApplication::applicationFilePath();
     const QStringList arguments{QStringLiteral("--simulate")};
     QString error;
-    const bool started = programStarter() ? programStarter()(program, arguments, &error)
-                                          : startDetached(program, arguments, &error);
+    const bool started = programStarter_(program, arguments, &error);
     if (!started) {
         window_.showErrorReport(
             QStringLiteral("The simulated wheel base could not be started: %1").arg(error));

@@ -24,14 +24,14 @@ class GuideController : public QObject {
     Q_OBJECT
 public:
     // Starts a program detached; false and the reason when it could not be started. Tests put
-    // a recorder in the place of the real start.
+    // a recorder in the place of the real start; an empty one restores the real start.
     using ProgramStarter =
         std::function<bool(const QString& program, const QStringList& arguments, QString* error)>;
-    static void setProgramStarter(ProgramStarter starter);
+    void setProgramStarter(ProgramStarter starter);
     // What the setup check learns about the machine: the system's own answers unless a test or
     // the screenshot tour sets another.
     using SetupProbeFactory = std::function<std::unique_ptr<SetupProbe>()>;
-    static void setSetupProbeFactory(SetupProbeFactory factory);
+    void setSetupProbeFactory(SetupProbeFactory factory);
 
     explicit GuideController(TMainForm& window);
     ~GuideController() override;
@@ -54,6 +54,8 @@ public:
 
 private:
     TMainForm& window_;
+    ProgramStarter programStarter_;
+    SetupProbeFactory setupProbeFactory_;
     QPointer<SetupCheckDialog> setupCheck_;
     QPointer<HelpWindow> help_;
     QPointer<AboutDialog> about_;

@@ -106,7 +106,7 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
          "first-start-small"},
         {[&window] {
              designSize(window);
-             GuideController::setSetupProbeFactory({});  // this machine's own setup
+             window.guide->setSetupProbeFactory({});  // this machine's own setup
              window.guide->showSetupCheck();
              return openedWindow(window, "setupCheck");
          },
@@ -114,7 +114,7 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
         {[&window] {
              // The commonest case, whatever the machine taking the pictures has: the wheel
              // base is plugged in and the device access rule is missing.
-             GuideController::setSetupProbeFactory([]() -> std::unique_ptr<SetupProbe> {
+             window.guide->setSetupProbeFactory([]() -> std::unique_ptr<SetupProbe> {
                  auto machine = std::make_unique<FixedSetupProbe>(FixedSetupProbe::working());
                  machine->rules.clear();
                  HidNodeFacts& node = machine->nodes.first();
@@ -137,8 +137,8 @@ void takeGuideShots(TMainForm& window, const QString& directory, std::function<v
                     sim->unplug(device.path);
         }
         QTimer::singleShot(2 * kSettleMs, form, [form, directory, withoutBase, done] {
-            runSteps(form, directory, withoutBase, 0, [done] {
-                GuideController::setSetupProbeFactory({});
+            runSteps(form, directory, withoutBase, 0, [form, done] {
+                form->guide->setSetupProbeFactory({});
                 done();
             });
         });

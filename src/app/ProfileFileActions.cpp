@@ -4,88 +4,28 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include "BasePage.h"
 #include "FileDialogFolder.h"
 #include "ProfileFile.h"
 #include "TMainForm.h"
+#include "UserPrompts.h"
 
 namespace karvo {
 
 namespace {
 
-ProfileFileActions::OpenFileHook& openFileHook() {
-    static ProfileFileActions::OpenFileHook hook;
-    return hook;
-}
-ProfileFileActions::SaveFileHook& saveFileHook() {
-    static ProfileFileActions::SaveFileHook hook;
-    return hook;
-}
-ProfileFileActions::ConfirmHook& confirmHook() {
-    static ProfileFileActions::ConfirmHook hook;
-    return hook;
-}
-ProfileFileActions::ProgressFactory& progressFactory() {
-    static ProfileFileActions::ProgressFactory factory;
-    return factory;
-}
-
 const QString kFileFilter = QStringLiteral("Profile files (*.json);;All files (*)");
-
-// The standard progress view: a window-modal dialog whose "Cancel" stops the sequence.
-class ProgressDialogView : public TransferProgress {
-public:
-    explicit ProgressDialogView(QWidget* parent) : parent_(parent) {}
-
-    void begin(const QString& title, int steps, std::function<void()> cancel) override {
-        dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, steps,
-                                                    parent_);
-        dialog_->setObjectName(QStringLiteral("transferProgress"));
-        dialog_->setWindowTitle(title);
-        dialog_->setWindowModality(Qt::WindowModal);
-        dialog_->setAutoClose(false);
-        dialog_->setAutoReset(false);
-        dialog_->setMinimumDuration(0);
-        QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(),
-                         [cancel = std::move(cancel)] { cancel(); });
-        dialog_->show();
-    }
-    void advance(int done, const QString& step) override {
-        if (!dialog_)
-            return;
-        dialog_->setLabelText(step + QStringLiteral("\u2026"));
-        dialog_->setValue(done);
-    }
-    void end() override { dialog_.reset(); }
-
-private:
-    QWidget* parent_;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
 
 }  // namespace
 
-void ProfileFileActions::setOpenFileHook(OpenFileHook hook) {
-    openFileHook() = std::move(hook);
-}
-void ProfileFileActions::setSaveFileHook(SaveFileHook hook) {
-    saveFileHook() = std::move(hook);
-}
-void ProfileFileActions::setConfirmHook(ConfirmHook hook) {
-    confirmHook() = std::move(hook);
-}
-void ProfileFileActions::setProgressFactory(ProgressFactory factory) {
-    progressFactory() = std::move(factory);
-}
-
-ProfileFileActions::ProfileFileActions(TMainForm& window)
-    : QObject(&window), window_(window), transfer_(*window.channel, *window.reports, *window.link) {
+ProfileFileActions::ProfileFileActions(TMainForm& window, UserPrompts& prompts)
+    : QObject(&window),
+      window_(window),
+      prompts_(prompts),
+      transfer_(*window.channel, *window.reports, *window.link) {
     MainWindowUi& ui = window.ui;
     connect(ui.actExportProfile, &QAction::triggered, this,
             [this] { window_.guarded([this] { exportProfile(); }); });
@@ -112,22 +52,17 @@ QString ProfileFileActions::firmwareText() const {
     return version.match(text).hasMatch() ? text : QString();
 }
 
-static QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggested) {
-    const QString path =
-        saveFileHook() ? saveFileHook()(caption, suggested)
-                       : QFileDialog::getSaveFileName(
-                             parent, caption, QDir(FileDialogFolder::start()).filePath(suggested),
-                             kFileFilter);
-    FileDialogFolder::remember(path);
+QString ProfileFileActions::chooseSaveFile(const QString& caption, const QString& suggested) {
+    const QString path = prompts_.saveFile(
+        &window_, {caption, QDir(dialogFolder_.start()).filePath(suggested), kFileFilter});
+    dialogFolder_.remember(path);
     return path;
 }
 
-static QString chooseOpenFile(QWidget* parent, const QString& caption) {
+QString ProfileFileActions::chooseOpenFile(const QString& caption) {
     const QString path =
-        openFileHook() ? openFileHook()(caption)
-                       : QFileDialog::getOpenFileName(parent, caption, FileDialogFolder::start(),
-                                                      kFileFilter);
-    FileDialogFolder::remember(path);
+        prompts_.openFile(&window_, {caption, dialogFolder_.start(), kFileFilter});
+    dialogFolder_.remember(path);
     return path;
 }
 
@@ -138,7 +73,7 @@ void ProfileFileActions::exportProfile() {
     document.settings.userEffect = window_.ui.basePage->userEffectConfig();
     const QString profile = window_.ui.basePage->cProfiles->currentText();
     const QString path = chooseSaveFile(
-        &window_, QStringLiteral("Export Profile"),
+        QStringLiteral("Export Profile"),
         (profile.isEmpty() ? QStringLiteral("Profile") : profile) + QStringLiteral(".json"));
     if (path.isEmpty())
         return;
@@ -151,7 +86,7 @@ void ProfileFileActions::exportProfile() {
 }
 
 void ProfileFileActions::importProfile() {
-    const QString path = chooseOpenFile(&window_, QStringLiteral("Import Profile"));
+    const QString path = chooseOpenFile(QStringLiteral("Import Profile"));
     if (path.isEmpty())
         return;
     // The whole file is checked before any editor changes.
@@ -171,11 +106,8 @@ bool ProfileFileActions::deviceReady() {
 }
 
 void ProfileFileActions::startProgress(const QString& title) {
-    if (progressFactory())
-        progress_ = progressFactory()();
-    else
-        progress_ = std::make_unique<ProgressDialogView>(&window_);
-    progress_->begin(title, transfer_.stepCount(), [this] { transfer_.cancel(); });
+    progress_ = prompts_.progress(&window_, title, transfer_.stepCount(),
+                                  [this] { transfer_.cancel(); });
 }
 
 void ProfileFileActions::backUpDevice() {
@@ -183,8 +115,14 @@ void ProfileFileActions::backUpDevice() {
         return;
     const QString suggested =
         QStringLiteral("Wheel base backup %1.json").arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path = chooseSaveFile(&window_, QStringLiteral("Back Up Device"), suggested);
-    if (path.isEmpty() || !deviceReady())
+    const QString path = chooseSaveFile(QStringLiteral("Back Up Device"), suggested);
+    if (path.isEmpty())
+        return;
+    backUpDeviceTo(path);
+}
+
+void ProfileFileActions::backUpDeviceTo(const QString& path) {
+    if (!deviceReady())
         return;
     // One transaction of the window's queue: a load asked for meanwhile (the tray, a game, the
     // command line) waits until the backup has read every slot and put the base back.
@@ -206,7 +144,7 @@ void ProfileFileActions::backUpDevice() {
 void ProfileFileActions::restoreDevice() {
     if (transfer_.isRunning() || !deviceReady())
         return;
-    const QString path = chooseOpenFile(&window_, QStringLiteral("Restore Device"));
+    const QString path = chooseOpenFile(QStringLiteral("Restore Device"));
     if (path.isEmpty())
         return;
     const files::BackupDocument backup = files::readBackupFile(path);
@@ -219,14 +157,8 @@ void ProfileFileActions::restoreDevice() {
             "hardware settings stored on the wheel base with the backup %1, made %2.\n\n"
             "Restore the wheel base?")
             .arg(QFileInfo(path).fileName(), made);
-    bool confirmed = false;
-    if (confirmHook()) {
-        confirmed = confirmHook()(question);
-    } else {
-        confirmed = QMessageBox::question(&window_, kApplicationTitle, question,
-                                          QMessageBox::Yes | QMessageBox::Cancel,
-                                          QMessageBox::Cancel) == QMessageBox::Yes;
-    }
+    const bool confirmed =
+        prompts_.confirm(&window_, question, UserPrompts::ConfirmButtons::YesCancel);
     if (!confirmed || !deviceReady())
         return;
     window_.runTransaction(QStringLiteral("Restore Device"), [this, backup] {
@@ -244,10 +176,7 @@ void ProfileFileActions::restoreDevice() {
 
 void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome,
                                           const QString& message) {
-    if (progress_) {
-        progress_->end();
-        progress_.reset();
-    }
+    progress_.reset();  // closes the progress view
     using Outcome = files::DeviceTransfer::Outcome;
     window_.transferEnded(transfer_, restoring_, outcome == Outcome::Completed);
     window_.queue->finish(outcome == Outcome::Completed ? DeviceQueue::Result::Done

@@ -6,21 +6,13 @@
 #include <memory>
 
 #include "DeviceTransfer.h"
+#include "FileDialogFolder.h"
 
 namespace karvo {
 
+class ProgressPrompt;
 class TMainForm;
-
-// What a backup or a restore shows while it runs: by default a window-modal progress dialog
-// with a "Cancel" button; tests put their own in its place.
-class TransferProgress {
-public:
-    virtual ~TransferProgress() = default;
-    // `cancel` stops the sequence; the view calls it when the user asks to.
-    virtual void begin(const QString& title, int steps, std::function<void()> cancel) = 0;
-    virtual void advance(int done, const QString& step) = 0;
-    virtual void end() = 0;
-};
+class UserPrompts;
 
 // The File menu's profile files and device backups:
 //   "Export Profile…"  (object name actExportProfile): the Base page as Apply would send it,
@@ -31,39 +23,38 @@ public:
 //                       from the base into one backup file;
 //   "Restore Device…"  (actRestoreDevice): a backup file written to the base and saved, after
 //                       a confirmation.
-// File dialogs, the confirmation and the progress view can be replaced for tests.
+// The file dialogs, the confirmation and the progress view are the window's prompts; a backup
+// shows the progress view while it runs.
 class ProfileFileActions : public QObject {
     Q_OBJECT
 public:
-    // The chosen file, or an empty text when the dialog was cancelled.
-    using OpenFileHook = std::function<QString(const QString& caption)>;
-    using SaveFileHook = std::function<QString(const QString& caption, const QString& suggested)>;
-    using ConfirmHook = std::function<bool(const QString& text)>;
-    using ProgressFactory = std::function<std::unique_ptr<TransferProgress>()>;
-    static void setOpenFileHook(OpenFileHook hook);
-    static void setSaveFileHook(SaveFileHook hook);
-    static void setConfirmHook(ConfirmHook hook);
-    static void setProgressFactory(ProgressFactory factory);
-
-    explicit ProfileFileActions(TMainForm& window);
+    ProfileFileActions(TMainForm& window, UserPrompts& prompts);
     ~ProfileFileActions() override;
 
     void exportProfile();
     void importProfile();
     void backUpDevice();
+    // The backup of "Back Up Device…" to a file already chosen.
+    void backUpDeviceTo(const QString& path);
     void restoreDevice();
 
     files::DeviceTransfer& transfer() { return transfer_; }
+    // Where the next file dialog opens.
+    FileDialogFolder& dialogFolder() { return dialogFolder_; }
 
 private:
     void startProgress(const QString& title);
     void transferFinished(files::DeviceTransfer::Outcome outcome, const QString& message);
     bool deviceReady();
     QString firmwareText() const;
+    QString chooseSaveFile(const QString& caption, const QString& suggested);
+    QString chooseOpenFile(const QString& caption);
 
     TMainForm& window_;
+    UserPrompts& prompts_;
     files::DeviceTransfer transfer_;
-    std::unique_ptr<TransferProgress> progress_;
+    std::unique_ptr<ProgressPrompt> progress_;
+    FileDialogFolder dialogFolder_;
     bool restoring_ = false;
 };
 

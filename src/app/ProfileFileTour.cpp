@@ -61,9 +61,6 @@ void takeProfileFileShots(TMainForm& window, const QString& directory, const QSt
         file->hide();
 
         auto scratch = std::make_shared<QTemporaryDir>();
-        ProfileFileActions::setSaveFileHook([scratch](const QString&, const QString& suggested) {
-            return scratch->filePath(suggested);
-        });
         files::DeviceTransfer& transfer = window.fileActions->transfer();
         auto picture = std::make_shared<QMetaObject::Connection>();
         *picture = QObject::connect(
@@ -82,14 +79,15 @@ void takeProfileFileShots(TMainForm& window, const QString& directory, const QSt
                                      [scratch, picture, finished, done] {
                                          QObject::disconnect(*picture);
                                          QObject::disconnect(*finished);
-                                         ProfileFileActions::setSaveFileHook({});
                                          done();
                                      });
-        window.ui.actBackUpDevice->trigger();
+        // The backup of "Back Up Device…", to a file in the scratch folder instead of one chosen
+        // in the file dialog.
+        const QString path = scratch->filePath(QStringLiteral("backup.json"));
+        window.guarded([&window, &path] { window.fileActions->backUpDeviceTo(path); });
         if (!transfer.isRunning()) {  // no wheel base: no progress to show
             QObject::disconnect(*picture);
             QObject::disconnect(*finished);
-            ProfileFileActions::setSaveFileHook({});
             done();
         }
     });

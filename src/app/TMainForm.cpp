@@ -4,6 +4,8 @@
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "DeviceAccessInstaller.h"
+#include "DialogPrompts.h"
+#include "FileNameEdit.h"
 #include "GamesController.h"
 #include "GraphsPage.h"
 #include "GuideController.h"
@@ -32,11 +34,6 @@ namespace karvo {
 
 namespace {
 
-TMainForm::MessageBoxHook& messageBoxHook() {
-    static TMainForm::MessageBoxHook hook;
-    return hook;
-}
-
 const QString kThemesSection = QStringLiteral("Themes");
 const QString kThemeKey = QStringLiteral("Active");
 const QString kDebugSection = QStringLiteral("Debug");
@@ -50,14 +47,24 @@ constexpr Theme kThemes[] = {{"Dark", "themes/bg_dark.png"}, {"Light", "themes/b
 
 }  // namespace
 
-void TMainForm::setMessageBoxHook(MessageBoxHook hook) { messageBoxHook() = std::move(hook); }
-
 TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
+    if (!options.prompts)
+        ownPrompts_ = std::make_unique<DialogPrompts>();
+    prompts_ = options.prompts ? options.prompts : ownPrompts_.get();
     ui.setupUi(this);
     // Streamed statistics change labels hundreds of times a second: paint at most once a frame.
     new RepaintLimiter(this);
     ui.graphsPage->setMessageSinks([this](const QString& text) { showErrorReport(text); },
                                    [this](const QString& text) { SetAppStatus(text); });
+    ui.graphsPage->setPrompts(*prompts_);
+    // The debug log's browse button: a save dialog on the current file that does not ask about
+    // replacing it (the log is appended to).
+    ui.debugPage->LogfileSelector->setBrowseDialog([this](QWidget* parent, const QString& current) {
+        UserPrompts::FileRequest request;
+        request.path = FileNameEdit::dialogStart(current);
+        request.confirmOverwrite = false;
+        return prompts_->saveFile(parent, request);
+    });
 
     HIDCtl = new HidController(std::move(options.backend), this);
     ui.graphsPage->watchReader(HIDCtl);
@@ -81,7 +88,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
     queue = new DeviceQueue(this);
-    fileActions = std::make_unique<ProfileFileActions>(*this);
+    fileActions = std::make_unique<ProfileFileActions>(*this, *prompts_);
     deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
     autostartProgram_ = options.autostartProgram;
     autostartDirectory_ = options.autostartDirectory;
@@ -397,12 +404,7 @@ void TMainForm::showTrayMessage(const QString& text) {
 }
 
 void TMainForm::showMessage(QMessageBox::Icon icon, const QString& text) {
-    if (messageBoxHook()) {
-        messageBoxHook()(icon, text);
-        return;
-    }
-    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, this);
-    box.exec();
+    prompts_->message(this, icon, text);
 }
 
 }  // namespace karvo

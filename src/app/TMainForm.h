@@ -34,6 +34,7 @@ class SkinManager;
 class TamselConfig;
 class ThreadTimer;
 class TrayIcon;
+class UserPrompts;
 
 // How a device operation of the window's queue is run.
 struct TransactionOptions {
@@ -66,11 +67,10 @@ public:
         QString deviceAccessRule;
         QString gamesPath;          // games.json; empty: the one in the config folder
         QString procRoot = QStringLiteral("/proc");
+        // What the window asks and tells the user in dialogs; it must outlive the window.
+        // Without one the window shows Qt's dialogs (DialogPrompts).
+        UserPrompts* prompts = nullptr;
     };
-
-    // A test hook: message boxes go here instead of being shown.
-    using MessageBoxHook = std::function<void(QMessageBox::Icon icon, const QString& text)>;
-    static void setMessageBoxHook(MessageBoxHook hook);
 
     explicit TMainForm(Options options, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -135,6 +135,8 @@ public:
     // Runs a handler of the user's input, a menu command or a timer tick; an error that leaves
     // it is shown by the default error report and the program goes on.
     void guarded(const std::function<void()>& handler);
+    // Every dialog of the window and its pages is asked through these.
+    UserPrompts& prompts() const { return *prompts_; }
 
     // Components and state, public for the tests.
     MainWindowUi ui;
@@ -209,6 +211,8 @@ private:
     void hideToTray();
     void showFromTray();
 
+    std::unique_ptr<UserPrompts> ownPrompts_;  // when none was given
+    UserPrompts* prompts_ = nullptr;
     bool shownOnce_ = false;
     bool terminating_ = false;
     bool connectedOnce_ = false;

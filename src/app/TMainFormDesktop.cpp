@@ -14,6 +14,7 @@
 #include "HidDevice.h"
 #include "TMainForm.h"
 #include "TrayIcon.h"
+#include "UserPrompts.h"
 
 namespace karvo {
 
@@ -61,7 +62,7 @@ void TMainForm::connectDesktopHandlers() {
     });
     showDeviceAccessRuleState(ui.InstallDeviceAccess, *deviceAccess);
     deviceAccess->setConfirm([this](const QString& question) {
-        return QMessageBox::question(this, kApplicationTitle, question) == QMessageBox::Yes;
+        return prompts_->confirm(this, question, UserPrompts::ConfirmButtons::YesNo);
     });
     connect(deviceAccess.get(), &DeviceAccessInstaller::installed, this, [this] {
         guarded([this] {

@@ -7,15 +7,6 @@
 
 namespace karvo {
 
-namespace {
-
-std::optional<bool>& trayAvailableOverride() {
-    static std::optional<bool> available;
-    return available;
-}
-
-}  // namespace
-
 QIcon applicationIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
@@ -80,12 +71,8 @@ void TrayIcon::followProfileList(QComboBox* list) {
 
 bool TrayIcon::canHideToTray() const {
     const bool available =
-        trayAvailableOverride().value_or(QSystemTrayIcon::isSystemTrayAvailable());
+        trayAvailableOverride_.value_or(QSystemTrayIcon::isSystemTrayAvailable());
     return available && !icon_->icon().isNull();
-}
-
-void TrayIcon::setTrayAvailableOverride(std::optional<bool> available) {
-    trayAvailableOverride() = available;
 }
 
 void TrayIcon::show() {

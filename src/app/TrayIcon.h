@@ -32,7 +32,9 @@ public:
     bool canHideToTray() const;
     // Tests stand in for the desktop's tray: true or false overrides the real answer, nullopt
     // asks the desktop again.
-    static void setTrayAvailableOverride(std::optional<bool> available);
+    void setTrayAvailableOverride(std::optional<bool> available) {
+        trayAvailableOverride_ = available;
+    }
 
     void show();
     void hide();
@@ -66,6 +68,7 @@ private:
     QActionGroup* profileGroup_;
     QPointer<QComboBox> profileList_;
     bool visible_ = false;
+    std::optional<bool> trayAvailableOverride_;
 };
 
 }  // namespace karvo

@@ -4,6 +4,7 @@
 #include "BusService.h"
 #include "CommandLine.h"
 #include "DeviceAccessInstaller.h"
+#include "DialogPrompts.h"
 #include "GuideController.h"
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
@@ -28,22 +29,6 @@
 #include <optional>
 
 using namespace karvo;
-
-namespace {
-
-// A test aid for checks of an installed copy: with KARVO_FAIL_ON_MESSAGE_BOX=1 in the
-// environment, a message box is written to stderr instead of being shown, and the program ends
-// at once with exit code 3.
-void installMessageBoxCheck() {
-    if (qEnvironmentVariable("KARVO_FAIL_ON_MESSAGE_BOX") != QLatin1String("1")) return;
-    TMainForm::setMessageBoxHook([](QMessageBox::Icon, const QString& text) {
-        std::fprintf(stderr, "Message box: %s\n", text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(3);
-    });
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // Answered before any window system is touched: --help, --version and a wrong option work
@@ -80,7 +65,6 @@ int main(int argc, char* argv[]) {
     // a copy started directly is started again in the folder it runs in now.
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty()) options.autostartDirectory = QDir::currentPath();
-    installMessageBoxCheck();
     if (commandLine.simulate) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = commandLine.tracePath;
@@ -90,6 +74,14 @@ int main(int argc, char* argv[]) {
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
     }
+
+    // A test aid for checks of an installed copy: with KARVO_FAIL_ON_MESSAGE_BOX=1 in the
+    // environment, a message box is written to stderr instead of being shown, and the program
+    // ends at once with exit code 3.
+    DialogPrompts prompts;
+    prompts.setFailOnMessage(qEnvironmentVariable("KARVO_FAIL_ON_MESSAGE_BOX") ==
+                             QLatin1String("1"));
+    options.prompts = &prompts;
 
     int exitCode = 0;
     {

@@ -52,12 +52,15 @@ void FileNameEdit::setBrowseDialog(BrowseDialog dialog) {
     browseDialog_ = dialog ? std::move(dialog) : BrowseDialog(&systemBrowseDialog);
 }
 
+QString FileNameEdit::dialogStart(const QString& current) {
+    return current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath();
+}
+
 QString FileNameEdit::systemBrowseDialog(QWidget* parent, const QString& current) {
     // Starts in the current file's folder with its name filled in. Qt's dialog has no read-only
     // box to hide, and no option is passed that would add one.
-    const QString start = current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath();
-    return QFileDialog::getSaveFileName(parent, QString(), start, QString(), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, QString(), dialogStart(current), QString(),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 void FileNameEdit::browse() {

@@ -39,6 +39,8 @@ public:
     // The dialog used unless one is set: QFileDialog::getSaveFileName on the current file,
     // without the question about replacing an existing file.
     static QString systemBrowseDialog(QWidget* parent, const QString& current);
+    // Where the dialog opens: the current file's absolute path, or nothing without one.
+    static QString dialogStart(const QString& current);
 
 signals:
     void textChanged(const QString& text);

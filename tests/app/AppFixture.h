@@ -2,13 +2,15 @@
 
 // The real main window on the simulated wheel base, headless, in a private working directory
 // (application.log and the debug log land there), with its settings file in that directory,
-// thread timers driven by hand and message boxes captured instead of shown.
+// thread timers driven by hand and its prompts answered from a script (ScriptedPrompts):
+// message boxes are captured instead of shown, any other dialog must be expected.
 
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
+#include "ScriptedPrompts.h"
 #include "SkinManager.h"
 #include "SimulatedHidBackend.h"
 #include "TMainForm.h"
@@ -55,8 +57,8 @@ public:
             wheelPath = sim->plugWheelBase(firmware);
         }
         sim->setNotifications(setup.notifications);
-        TMainForm::setMessageBoxHook([this](QMessageBox::Icon, const QString& text) { boxes << text; });
         TMainForm::Options options;
+        options.prompts = &prompts;
         options.backend = std::move(backend);
         options.settingsPath = settingsPath;
         options.manualTimers = true;
@@ -67,7 +69,6 @@ public:
 
     ~AppFixture() {
         window.reset();
-        TMainForm::setMessageBoxHook({});
         QDir::setCurrent(oldCwd_);
     }
 
@@ -115,8 +116,10 @@ public:
     SimulatedHidBackend* sim = nullptr;
     std::shared_ptr<WheelBaseFirmware> firmware;
     QString wheelPath;
+    // Outlives the window; at its end it fails the test on answers left unused.
+    ScriptedPrompts prompts;
     std::unique_ptr<TMainForm> window;
-    QStringList boxes;
+    QStringList& boxes = prompts.messages;  // the texts of the message boxes shown
 
 private:
     QString oldCwd_;

@@ -53,8 +53,6 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { TrayIcon::setTrayAvailableOverride(std::nullopt); }
-
     void ownIconEverywhere();
     void trayMenu();
     void minimize_data();
@@ -102,7 +100,7 @@ void TestDesktop::trayMenu() {
     QVERIFY(f.boxes.isEmpty());
 
     // "Show" brings the window back from the tray and takes the icon away.
-    TrayIcon::setTrayAvailableOverride(true);
+    tray.setTrayAvailableOverride(true);
     f.debugOnScreen();
     f.w().showMinimized();
     QTRY_VERIFY(tray.isVisible());
@@ -126,8 +124,8 @@ void TestDesktop::minimize_data() {
 
 void TestDesktop::minimize() {
     QFETCH(bool, trayAvailable);
-    TrayIcon::setTrayAvailableOverride(trayAvailable);
     AppFixture f;
+    f.w().tray->setTrayAvailableOverride(trayAvailable);
     f.debugOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
     f.w().showMinimized();
@@ -149,8 +147,8 @@ void TestDesktop::startHidden_data() {
 
 void TestDesktop::startHidden() {
     QFETCH(bool, trayAvailable);
-    TrayIcon::setTrayAvailableOverride(trayAvailable);
     AppFixture f;
+    f.w().tray->setTrayAvailableOverride(trayAvailable);
     f.w().startHidden();
     // The wheel base is found and the start-up profile applied all the same.
     QVERIFY(f.waitConnectedAndSettled());
@@ -161,19 +159,19 @@ void TestDesktop::startHidden() {
     QVERIFY(f.w().isMinimized());
 
     // The panel with the tray comes up after the program, as at a login: the window moves there.
-    TrayIcon::setTrayAvailableOverride(true);
+    f.w().tray->setTrayAvailableOverride(true);
     QTRY_VERIFY(f.w().tray->isVisible());
     QVERIFY(!f.w().isVisible());
 }
 
 // A window opened by the user before the tray appears stays open.
 void TestDesktop::startHiddenThenOpened() {
-    TrayIcon::setTrayAvailableOverride(false);
     AppFixture f;
+    f.w().tray->setTrayAvailableOverride(false);
     f.w().startHidden();
     QVERIFY(f.w().isMinimized());
     f.w().showNormal();
-    TrayIcon::setTrayAvailableOverride(true);
+    f.w().tray->setTrayAvailableOverride(true);
     QTest::qWait(1500);  // longer than the window looks for the tray between two looks
     QVERIFY(f.w().isVisible());
     QVERIFY(!f.w().tray->isVisible());
@@ -381,13 +379,9 @@ void TestDesktop::installDeviceAccess() {
     QAction* item = f.w().ui.InstallDeviceAccess;
     QVERIFY(item->isEnabled());
     QCOMPARE(item->text(), QStringLiteral("Install Device Access Rule\u2026"));
-    QStringList questions;
     f.w().deviceAccess->setRulePath(rule);
     f.w().deviceAccess->setPaths(paths);
-    f.w().deviceAccess->setConfirm([&](const QString& question) {
-        questions << question;
-        return confirmed;
-    });
+    f.prompts.expectConfirm(confirmed);
     // The stand-in changes nothing: let the next open succeed as the installed rule would.
     if (pkexec == "installed")
         f.sim->setAccessDenied(f.wheelPath, false);
@@ -396,9 +390,11 @@ void TestDesktop::installDeviceAccess() {
     item->trigger();
     QTRY_VERIFY(!f.w().deviceAccess->isRunning());
     // The question names the file it will write.
-    QCOMPARE(questions.size(), 1);
-    QVERIFY2(questions[0].startsWith("Install the device access rule as " + target + "?"),
-             qPrintable(questions[0]));
+    QCOMPARE(f.prompts.asked().size(), 1);
+    const ScriptedPrompts::Asked& asked = f.prompts.asked().first();
+    QVERIFY2(asked.text.startsWith("Install the device access rule as " + target + "?"),
+             qPrintable(asked.text));
+    QVERIFY(asked.buttons == UserPrompts::ConfirmButtons::YesNo);
     if (box.isEmpty()) {
         QCOMPARE(f.boxes, QStringList());
     } else {
@@ -452,7 +448,6 @@ void TestDesktop::packagedRuleGivesTheReplugHint() {
     f.sim->setAccessDenied(f.wheelPath, true);
     QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
     f.w().deviceAccess->setPaths(paths);
-    f.w().deviceAccess->setConfirm([](const QString&) { return true; });
     emit f.w().ui.S1->aboutToShow();
     QAction* item = f.w().ui.InstallDeviceAccess;
     QVERIFY(item->isEnabled());

@@ -38,6 +38,14 @@ QStringList gameLines(const AppFixture& f) {
     return lines;
 }
 
+// The names of the rules the rule editor was given as the others.
+QStringList otherNames(const ScriptedPrompts::Asked& asked) {
+    QStringList names;
+    for (const GameRule& other : asked.otherRules)
+        names << other.name;
+    return names;
+}
+
 GamesConfig gamesFile(AppFixture& f) {
     return GamesFile::load(f.dir.filePath("games.json"));
 }
@@ -80,19 +88,11 @@ private slots:
         QVERIFY(page.lblGamesFile->text().contains(f.dir.filePath("games.json")));
         QVERIFY(!page.btnGameEdit->isEnabled());
 
-        std::optional<GameRule> answer = GameRule{"Rally", "rally.exe", 0, 3};
-        QStringList othersSeen;
-        f.w().games->setRuleEditor(
-            [&](const GameRule&, const QList<GameRule>& others, const QString&) {
-                othersSeen.clear();
-                for (const GameRule& other : others)
-                    othersSeen << other.name;
-                return answer;
-            });
+        f.prompts.expectGameRule("Add Game", GameRule{"Rally", "rally.exe", 0, 3});
         page.btnGameAdd->click();
-        answer = GameRule{"Dirt", {}, 244210, 4};
+        f.prompts.expectGameRule("Add Game", GameRule{"Dirt", {}, 244210, 4});
         page.btnGameAdd->click();
-        QCOMPARE(othersSeen, QStringList{"Rally"});
+        QCOMPARE(otherNames(f.prompts.asked().at(1)), QStringList{"Rally"});
         QCOMPARE(gamesFile(f).rules,
                  (QList<GameRule>{{"Rally", "rally.exe", 0, 3}, {"Dirt", {}, 244210, 4}}));
         QCOMPARE(page.tblGames->rowCount(), 2);
@@ -102,14 +102,15 @@ private slots:
                  QStringLiteral("Profile 4"));
 
         // Cancelled: nothing changes.
-        answer.reset();
+        f.prompts.expectGameRule("Add Game", std::nullopt);
         page.btnGameAdd->click();
         QCOMPARE(gamesFile(f).rules.size(), 2);
 
         page.tblGames->selectRow(0);
-        answer = GameRule{"Rally Pro", "rally.exe", 0, 5};
+        f.prompts.expectGameRule("Edit Game", GameRule{"Rally Pro", "rally.exe", 0, 5});
         page.btnGameEdit->click();
-        QCOMPARE(othersSeen, QStringList{"Dirt"});
+        QCOMPARE(f.prompts.asked().last().initialRule, (GameRule{"Rally", "rally.exe", 0, 3}));
+        QCOMPARE(otherNames(f.prompts.asked().last()), QStringList{"Dirt"});
         QCOMPARE(gamesFile(f).rules.at(0), (GameRule{"Rally Pro", "rally.exe", 0, 5}));
 
         page.tblGames->selectRow(1);
@@ -132,23 +133,18 @@ private slots:
     void addRunningGameOffersTheUsersProcesses() {
         AppFixture f;
         f.w().setSelectedProfileIndex(1);
-        QList<ProcessInfo> offered;
-        f.w().games->setProcessPicker([&](const QList<ProcessInfo>& processes) {
-            offered = processes;
-            ProcessInfo proton;
-            proton.executableName = "Rally Pro.EXE";
-            proton.steamAppIds = {244210};
-            return std::optional<ProcessInfo>(proton);
-        });
-        GameRule initial;
-        f.w().games->setRuleEditor([&](const GameRule& rule, const QList<GameRule>&, const QString&) {
-            initial = rule;
-            return std::optional<GameRule>(rule);
-        });
+        ProcessInfo proton;
+        proton.executableName = "Rally Pro.EXE";
+        proton.steamAppIds = {244210};
+        f.prompts.expectRunningGame(proton);
+        // Offered as the rule editor's start; taken as it is.
+        f.prompts.expectGameRule("Add Game", GameRule{"Rally Pro", {}, 244210, 2});
         f.w().ui.gamesPage->btnGameAddRunning->click();
+        const QList<ProcessInfo> offered = f.prompts.asked().value(0).processes;
         QVERIFY(std::any_of(offered.begin(), offered.end(), [](const ProcessInfo& p) {
             return p.pid == QCoreApplication::applicationPid() && p.executableName == "tst_games";
         }));
+        const GameRule initial = f.prompts.asked().value(1).initialRule;
         QCOMPARE(initial, (GameRule{"Rally Pro", {}, 244210, 2}));
         QCOMPARE(gamesFile(f).rules, QList<GameRule>{initial});
     }
@@ -161,21 +157,17 @@ private slots:
         config.rules = {{"Rally", "rally.exe", 0, 3}, {"Dirt", {}, 244210, 4}};
         f.w().games->watcher().store(config);
         GamesPage& page = *f.w().ui.gamesPage;
-        GameRule answer;
-        f.w().games->setRuleEditor(
-            [&](const GameRule&, const QList<GameRule>&, const QString&) { return answer; });
         ProcessInfo proton;
         proton.executableName = "DirtRally.exe";
         proton.steamAppIds = {244210};
-        f.w().games->setProcessPicker(
-            [&](const QList<ProcessInfo>&) { return std::optional<ProcessInfo>(proton); });
 
-        answer = {"Rally again", "RALLY", 0, 1};
+        f.prompts.expectGameRule("Add Game", GameRule{"Rally again", "RALLY", 0, 1});
         page.btnGameAdd->click();
-        answer = {"DirtRally", {}, 244210, 2};
+        f.prompts.expectRunningGame(proton);
+        f.prompts.expectGameRule("Add Game", GameRule{"DirtRally", {}, 244210, 2});
         page.btnGameAddRunning->click();
         page.tblGames->selectRow(1);
-        answer = {"Dirt", "Rally.exe", 0, 4};
+        f.prompts.expectGameRule("Edit Game", GameRule{"Dirt", "Rally.exe", 0, 4});
         page.btnGameEdit->click();
         QCOMPARE(f.boxes,
                  (QStringList{"The rule \"Rally again\" was not stored: the rule \"Rally\" "
@@ -189,7 +181,8 @@ private slots:
         // A rule edited keeps its own game.
         f.boxes.clear();
         page.tblGames->selectRow(0);
-        answer = {"Rally", "RALLY.EXE", 0, 5};
+        const GameRule answer{"Rally", "RALLY.EXE", 0, 5};
+        f.prompts.expectGameRule("Edit Game", answer);
         page.btnGameEdit->click();
         QVERIFY(f.boxes.isEmpty());
         QCOMPARE(gamesFile(f).rules.at(0), answer);

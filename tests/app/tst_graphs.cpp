@@ -233,44 +233,43 @@ void TestGraphs::savePictureAndExportCsv() {
     StreamingWindow s(graphsPage);
     QVERIFY(s.f.waitConnectedAndSettled());
     QTRY_VERIFY_WITH_TIMEOUT(everySeriesFilled(s.g().history()), 5000);
-    QStringList captions;
-    QString next;
-    GraphsPage::setSaveFileNameHook(
-        [&](const QString& caption, const QString& path, const QString&) {
-            captions << caption;
-            // The suggestion is a name of its own kind in a folder that exists.
-            if (!QFileInfo(QFileInfo(path).path()).isDir() ||
-                !QFileInfo(path).fileName().startsWith(QStringLiteral("karvo-graphs-")))
-                return QString();
-            return next;
-        });
-    next = s.f.dir.filePath(QStringLiteral("plots"));  // the suffix is added
+    const QString plots = s.f.dir.filePath(QStringLiteral("plots"));  // the suffix is added
+    s.f.prompts.expectSaveFile(QStringLiteral("Save Picture"), plots);
     QTest::mouseClick(s.g().btnSavePicture, Qt::LeftButton);
     const QImage picture(s.f.dir.filePath(QStringLiteral("plots.png")));
     QCOMPARE(picture.size(), s.g().plots->size() * s.g().plots->devicePixelRatio());
     QVERIFY(s.f.panel(0).contains(QStringLiteral("plots.png")));
 
     s.f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Off);
-    next = s.f.dir.filePath(QStringLiteral("history.csv"));
+    const QString history = s.f.dir.filePath(QStringLiteral("history.csv"));
+    s.f.prompts.expectSaveFile(QStringLiteral("Export CSV"), history);
     QTest::mouseClick(s.g().btnExportCsv, Qt::LeftButton);
-    QCOMPARE(captions, (QStringList{QStringLiteral("Save Picture"), QStringLiteral("Export CSV")}));
-    QFile csv(next);
+    QCOMPARE(s.f.prompts.unanswered(), 0);
+    // Each suggestion is a name of its own kind in a folder that exists, with the filter of its
+    // kind.
+    const QStringList filters{QStringLiteral("PNG pictures (*.png)"),
+                              QStringLiteral("CSV files (*.csv)")};
+    for (int index = 0; index < 2; ++index) {
+        const UserPrompts::FileRequest& asked = s.f.prompts.asked().at(index).file;
+        QVERIFY(QFileInfo(QFileInfo(asked.path).path()).isDir());
+        QVERIFY(QFileInfo(asked.path).fileName().startsWith(QStringLiteral("karvo-graphs-")));
+        QCOMPARE(asked.filter, filters[index]);
+    }
+    QFile csv(history);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QVERIFY(lines[0].startsWith("time_s,ffb.totalForce,"));
     // One line per moment a record came, more than the force records alone.
     QVERIFY(lines.size() - 2 > s.g().history().series(TelemetrySeries::TotalForce).size());
     QVERIFY(s.f.boxes.isEmpty());
-    GraphsPage::setSaveFileNameHook({});
 }
 
 void TestGraphs::fileErrorsAndCancel() {
     AppFixture f;
     GraphsPage& g = *f.w().ui.graphsPage;
-    QString next;
-    GraphsPage::setSaveFileNameHook(
-        [&](const QString&, const QString&, const QString&) { return next; });
     // Cancelled: nothing written, nothing said.
+    f.prompts.expectSaveFile(QStringLiteral("Save Picture"), QString());
+    f.prompts.expectSaveFile(QStringLiteral("Export CSV"), QString());
     g.savePicture();
     g.exportCsv();
     QVERIFY(f.boxes.isEmpty());
@@ -280,7 +279,8 @@ void TestGraphs::fileErrorsAndCancel() {
     // A folder that is not there: a message naming the file, and no file.
     for (const QString& name :
          {QStringLiteral("gone/picture.png"), QStringLiteral("gone/data.csv")}) {
-        next = f.dir.filePath(name);
+        const QString next = f.dir.filePath(name);
+        f.prompts.expectSaveFile({}, next);
         name.endsWith(QLatin1String(".png")) ? g.savePicture() : g.exportCsv();
         QCOMPARE(f.boxes.size(), 1);
         QVERIFY2(f.boxes.takeFirst().startsWith(next + QStringLiteral(": cannot be written: ")),
@@ -291,7 +291,8 @@ void TestGraphs::fileErrorsAndCancel() {
     // An existing file that cannot be replaced (the disk is full, for root too) keeps its
     // contents, and the message names it.
     QDir(f.dir.path()).mkdir(QStringLiteral("locked"));
-    next = f.dir.filePath(QStringLiteral("locked/data.csv"));
+    const QString next = f.dir.filePath(QStringLiteral("locked/data.csv"));
+    f.prompts.expectSaveFile(QStringLiteral("Export CSV"), next);
     {
         QFile old(next);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -304,7 +305,6 @@ void TestGraphs::fileErrorsAndCancel() {
     QCOMPARE(f.boxes.size(), 1);
     QVERIFY(f.boxes.takeFirst().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(next)));
     QCOMPARE(f.fileInCwd(QStringLiteral("locked/data.csv")), QByteArray("old"));
-    GraphsPage::setSaveFileNameHook({});
 }
 
 void TestGraphs::followsTheTheme() {

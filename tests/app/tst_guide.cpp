@@ -66,13 +66,7 @@ private slots:
         qputenv("HOME", home_.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
     }
-    void cleanup() {
-        GuideController::setProgramStarter({});
-        GuideController::setSetupProbeFactory({});
-        ProfileFileActions::setSaveFileHook({});
-        FileDialogFolder::reset();
-        qunsetenv("KARVO_LAUNCHER");
-    }
+    void cleanup() { qunsetenv("KARVO_LAUNCHER"); }
 
     void bannerFollowsTheWheelBase() {
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
@@ -119,11 +113,11 @@ private slots:
         };
         withoutRule();
         int checks = 0;
-        GuideController::setSetupProbeFactory([&]() -> std::unique_ptr<SetupProbe> {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->setSetupProbeFactory([&]() -> std::unique_ptr<SetupProbe> {
             ++checks;
             return std::make_unique<FixedSetupProbe>(machine);
         });
-        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         QTRY_COMPARE(panel(f).state(), State::NoBase);
         panel(f).btnCheckSetup->click();
         auto* dialog = opened<SetupCheckDialog>(f, "setupCheck");
@@ -211,12 +205,12 @@ private slots:
         if (!launcher.isEmpty())
             qputenv("KARVO_LAUNCHER", launcher.toLocal8Bit());
         QStringList started;
-        GuideController::setProgramStarter(
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->setProgramStarter(
             [&started](const QString& program, const QStringList& arguments, QString*) {
                 started << program << arguments;
                 return true;
             });
-        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         QTRY_COMPARE(panel(f).state(), State::NoBase);
         panel(f).btnTrySimulated->click();
         const QString program =
@@ -226,11 +220,11 @@ private slots:
     }
 
     void aSimulatedCopyThatCannotStartSaysWhy() {
-        GuideController::setProgramStarter([](const QString&, const QStringList&, QString* error) {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        f.w().guide->setProgramStarter([](const QString&, const QStringList&, QString* error) {
             *error = QStringLiteral("No such file or directory");
             return false;
         });
-        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         f.w().guide->trySimulatedWheelBase();
         QCOMPARE(f.boxes, QStringList{QStringLiteral("The simulated wheel base could not be "
                                                      "started: No such file or directory.")});
@@ -350,25 +344,33 @@ private slots:
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QDir(documents).removeRecursively();
         // Without a documents folder: the home folder.
-        QCOMPARE(FileDialogFolder::start(), home.absolutePath());
+        const FileDialogFolder fresh;
+        QCOMPARE(fresh.start(), home.absolutePath());
         QVERIFY(home.mkpath(documents));
-        QCOMPARE(FileDialogFolder::start(), documents);
+        QCOMPARE(fresh.start(), documents);
 
         // A file chosen in a dialog: its folder is where the next dialog opens.
         const QString elsewhere = home.filePath(QStringLiteral("rigs"));
         QVERIFY(home.mkpath(elsewhere));
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
-        ProfileFileActions::setSaveFileHook([&elsewhere](const QString&, const QString& suggested) {
-            return QDir(elsewhere).filePath(suggested);
-        });
+        const QString exported = QDir(elsewhere).filePath(QStringLiteral("Profile 1.json"));
+        f.prompts.expectSaveFile(QStringLiteral("Export Profile"), exported);
         f.w().ui.actExportProfile->trigger();
-        QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("Profile 1.json"))));
-        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        // The dialog opened in the documents folder with the profile's name filled in.
+        QCOMPARE(f.prompts.asked().value(0).file.path,
+                 QDir(documents).filePath(QStringLiteral("Profile 1.json")));
+        QVERIFY(QFile::exists(exported));
+        FileDialogFolder& folder = f.w().fileActions->dialogFolder();
+        QCOMPARE(folder.start(), elsewhere);
+        // The next one opens there.
+        f.prompts.expectOpenFile(QStringLiteral("Import Profile"), QString());
+        f.w().ui.actImportProfile->trigger();
+        QCOMPARE(f.prompts.asked().value(1).file.path, elsewhere);
         // A cancelled dialog changes nothing; a folder that has gone is not offered.
-        FileDialogFolder::remember(QString());
-        QCOMPARE(FileDialogFolder::start(), elsewhere);
+        folder.remember(QString());
+        QCOMPARE(folder.start(), elsewhere);
         QVERIFY(QDir(elsewhere).removeRecursively());
-        QCOMPARE(FileDialogFolder::start(), documents);
+        QCOMPARE(folder.start(), documents);
     }
 
 private:

@@ -1,5 +1,6 @@
 // The File menu's profile files and device backups, driven through the real window on the
-// simulated wheel base with the dialogs, the confirmation and the progress view replaced.
+// simulated wheel base with the dialogs, the confirmation and the progress view answered from
+// the fixture's script.
 
 #include <QAction>
 #include <QComboBox>
@@ -8,69 +9,13 @@
 #include "GamesController.h"
 #include "TrayIcon.h"
 #include "ProfileFile.h"
-#include "ProfileFileActions.h"
 
 using namespace karvo;
 using namespace karvo::files;
 using karvo::test::AppFixture;
+using karvo::test::ScriptedPrompts;
 
 namespace {
-
-// A progress view that records what it was shown and can press "Cancel" at a given step.
-class RecordingProgress : public TransferProgress {
-public:
-    struct Seen {
-        QString title;
-        int steps = 0;
-        QStringList labels;
-        bool ended = false;
-    };
-    RecordingProgress(Seen& seen, int cancelAt) : seen_(seen), cancelAt_(cancelAt) {}
-    void begin(const QString& title, int steps, std::function<void()> cancel) override {
-        seen_.title = title;
-        seen_.steps = steps;
-        cancel_ = std::move(cancel);
-    }
-    void advance(int done, const QString& step) override {
-        seen_.labels << step;
-        if (done == cancelAt_)
-            cancel_();
-    }
-    void end() override { seen_.ended = true; }
-
-private:
-    Seen& seen_;
-    int cancelAt_;
-    std::function<void()> cancel_;
-};
-
-// The hooks of one test: the next file each dialog returns, the confirmation's answer.
-struct Dialogs {
-    QString openFile;
-    QString saveFile;
-    bool confirm = true;
-    QStringList questions;
-    int cancelAt = -1;
-    RecordingProgress::Seen progress;
-
-    Dialogs() {
-        ProfileFileActions::setOpenFileHook([this](const QString&) { return openFile; });
-        ProfileFileActions::setSaveFileHook(
-            [this](const QString&, const QString&) { return saveFile; });
-        ProfileFileActions::setConfirmHook([this](const QString& text) {
-            questions << text;
-            return confirm;
-        });
-        ProfileFileActions::setProgressFactory(
-            [this] { return std::make_unique<RecordingProgress>(progress, cancelAt); });
-    }
-    ~Dialogs() {
-        ProfileFileActions::setOpenFileHook({});
-        ProfileFileActions::setSaveFileHook({});
-        ProfileFileActions::setConfirmHook({});
-        ProfileFileActions::setProgressFactory({});
-    }
-};
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -124,7 +69,6 @@ void TestProfileActions::menuItemsSitAboveExit() {
 // imported from a file is shown through the editors' own conversions, as a device answer is.
 void TestProfileActions::exportImportExport() {
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     BasePage& page = *app.w().ui.basePage;
 
@@ -146,7 +90,7 @@ void TestProfileActions::exportImportExport() {
         writeProfileFile(shared, document);
     }
     app.firmware->clearReceived();
-    dialogs.openFile = shared;
+    app.prompts.expectOpenFile("Import Profile", shared);
     trigger(app.w(), "actImportProfile");
     QCOMPARE(
         app.panel(0).mid(11),
@@ -159,8 +103,10 @@ void TestProfileActions::exportImportExport() {
 
     const QString first = app.dir.filePath("Rally.json");
     const QString second = app.dir.filePath("copy/Rally.json");
-    dialogs.saveFile = first;
+    app.prompts.expectSaveFile("Export Profile", first);
     trigger(app.w(), "actExportProfile");
+    // Profile files only, or any file.
+    QCOMPARE(app.prompts.asked().last().file.filter, "Profile files (*.json);;All files (*)");
     const ProfileDocument exported = readProfileFile(first);
     QCOMPARE(exported.settings.wheelBase.springGain, 9900);
     QCOMPARE(exported.settings.wheelBase, page.wheelBaseConfig(QLocale()));
@@ -168,9 +114,9 @@ void TestProfileActions::exportImportExport() {
 
     page.sMaxAngle->setValue(300);
     page.userSpringGain->setValue(5);
-    dialogs.openFile = first;
+    app.prompts.expectOpenFile("Import Profile", first);
     trigger(app.w(), "actImportProfile");
-    dialogs.saveFile = second;
+    app.prompts.expectSaveFile("Export Profile", second);
     trigger(app.w(), "actExportProfile");
     QCOMPARE(withoutCreated(fileBytes(second)), withoutCreated(fileBytes(first)));
     QVERIFY(fileBytes(first).contains("\"created\""));
@@ -207,7 +153,6 @@ void TestProfileActions::badImportChangesNothing() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fault);
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     BasePage& page = *app.w().ui.basePage;
     page.sMaxAngle->setValue(345);
@@ -217,7 +162,7 @@ void TestProfileActions::badImportChangesNothing() {
     writeBytes(path, bytes);
     app.firmware->clearReceived();
 
-    dialogs.openFile = path;
+    app.prompts.expectOpenFile("Import Profile", path);
     trigger(app.w(), "actImportProfile");
     QCOMPARE(app.boxes.size(), 1);
     QVERIFY2(app.boxes.first().startsWith(path + ": " + fault), qPrintable(app.boxes.first()));
@@ -231,18 +176,18 @@ void TestProfileActions::badImportChangesNothing() {
 // backed-up records again, and the editors show the selected profile as the base now runs it.
 void TestProfileActions::backUpAndRestoreThroughTheMenu() {
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     WheelBaseFirmware& base = *app.firmware;
     const FlashImage before = base.flash();
     app.w().ui.basePage->sMaxAngle->setValue(456);  // unsaved: a backup keeps it
 
     const QString path = app.dir.filePath("backup.json");
-    dialogs.saveFile = path;
+    app.prompts.expectSaveFile("Back Up Device", path);
+    app.prompts.expectProgress("Back Up Device");
     trigger(app.w(), "actBackUpDevice");
-    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
-    QCOMPARE(dialogs.progress.title, "Back Up Device");
-    QCOMPARE(dialogs.progress.labels.size(), dialogs.progress.steps);
+    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().ended, 15000);
+    QCOMPARE(app.prompts.progressShown().title, "Back Up Device");
+    QCOMPARE(app.prompts.progressShown().labels.size(), app.prompts.progressShown().steps);
     QCOMPARE(app.panel(0).mid(11),
              "Backed up the five profiles and the hardware settings to " + path + ".");
     QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 456);
@@ -262,22 +207,26 @@ void TestProfileActions::backUpAndRestoreThroughTheMenu() {
     QCOMPARE(base.flash().profiles[0].wheelBase.steeringAngle, 456);
 
     QTest::qWait(100);  // the answers to the two saves
-    dialogs.openFile = path;
-    dialogs.confirm = false;
-    dialogs.progress = {};
+    app.prompts.expectOpenFile("Restore Device", path);
+    app.prompts.expectConfirm(false);
     base.clearReceived();
     trigger(app.w(), "actRestoreDevice");
-    QCOMPARE(dialogs.questions.size(), 1);
-    QVERIFY2(
-        dialogs.questions.first().contains("overwrites all five profiles (Profile 1 to Profile 5) "
-                                           "and the hardware settings"),
-        qPrintable(dialogs.questions.first()));
+    const ScriptedPrompts::Asked question = app.prompts.asked().last();
+    QVERIFY2(question.text.contains("overwrites all five profiles (Profile 1 to Profile 5) "
+                                    "and the hardware settings"),
+             qPrintable(question.text));
+    // "Cancel" is the default answer.
+    QVERIFY(question.buttons == UserPrompts::ConfirmButtons::YesCancel);
     QTest::qWait(50);
     QVERIFY(base.receivedReports().isEmpty());  // declined: nothing sent
 
-    dialogs.confirm = true;
+    app.prompts.expectOpenFile("Restore Device", path);
+    app.prompts.expectConfirm(true);
+    app.prompts.expectProgress("Restore Device");
     trigger(app.w(), "actRestoreDevice");
-    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().title == "Restore Device" &&
+                                 app.prompts.progressShown().ended,
+                             15000);
     QCOMPARE(app.panel(0).mid(11), "Restored the five profiles and the hardware settings.");
     QVERIFY(base.flash().hardware == before.hardware);
     for (int i = 0; i < 5; ++i) {
@@ -290,13 +239,12 @@ void TestProfileActions::backUpAndRestoreThroughTheMenu() {
 
 void TestProfileActions::cancelledBackupLeavesNoFile() {
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     const QStringList filesBefore = QDir(app.dir.path()).entryList(QDir::Files);
-    dialogs.saveFile = app.dir.filePath("backup.json");
-    dialogs.cancelAt = 4;
+    app.prompts.expectSaveFile("Back Up Device", app.dir.filePath("backup.json"));
+    app.prompts.expectProgress("Back Up Device", 4);
     trigger(app.w(), "actBackUpDevice");
-    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().ended, 15000);
     QCOMPARE(app.panel(0).mid(11), "Backup cancelled; no backup file was written.");
     QTest::qWait(100);
     QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), filesBefore);
@@ -304,7 +252,6 @@ void TestProfileActions::cancelledBackupLeavesNoFile() {
 
 void TestProfileActions::loadsAskedForDuringABackupWaitForIt() {
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     WheelBaseFirmware& base = *app.firmware;
     // Every slot stores something of its own, so that a slot read in another's place shows.
@@ -317,12 +264,13 @@ void TestProfileActions::loadsAskedForDuringABackupWaitForIt() {
     QTRY_COMPARE(base.flash().profiles[4].wheelBase.steeringAngle, 700);
     app.w().ui.basePage->cProfiles->setCurrentIndex(0);
     const QString path = app.dir.filePath("backup.json");
-    dialogs.saveFile = path;
+    app.prompts.expectSaveFile("Back Up Device", path);
+    app.prompts.expectProgress("Back Up Device");
     trigger(app.w(), "actBackUpDevice");
     // While it runs: a profile from the tray's menu, then one from the game switcher.
     emit app.w().tray->profileChosen(1);
     app.w().games->loadProfile(4);
-    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().ended, 15000);
     QVERIFY2(app.boxes.isEmpty(), qPrintable(app.boxes.join('\n')));
 
     const BackupDocument backup = readBackupFile(path);
@@ -337,7 +285,6 @@ void TestProfileActions::loadsAskedForDuringABackupWaitForIt() {
 
 void TestProfileActions::backupLeavesTheBaseRunningWhatItRan() {
     AppFixture app;
-    Dialogs dialogs;
     QVERIFY(app.waitConnectedAndSettled());
     WheelBaseFirmware& base = *app.firmware;
     // Applied, not saved: the base runs it, its slot does not hold it.
@@ -348,15 +295,17 @@ void TestProfileActions::backupLeavesTheBaseRunningWhatItRan() {
     const TUserEffectConfig runningEffects = base.userEffectConfig(0);
     const TMotorConfig motor = base.motorConfig();
 
-    dialogs.saveFile = app.dir.filePath("backup.json");
+    const QString path = app.dir.filePath("backup.json");
+    app.prompts.expectSaveFile("Back Up Device", path);
+    app.prompts.expectProgress("Back Up Device");
     trigger(app.w(), "actBackUpDevice");
-    QTRY_VERIFY_WITH_TIMEOUT(dialogs.progress.ended, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().ended, 15000);
     QTRY_VERIFY(app.w().queue->isIdle());
     QCOMPARE(base.wheelBaseConfig(0), running);
     QCOMPARE(base.userEffectConfig(0), runningEffects);
     QCOMPARE(base.motorConfig(), motor);
     // The backup holds what the slot stores, not what was applied.
-    QVERIFY(readBackupFile(dialogs.saveFile).profiles[0].wheelBase.steeringAngle != 456);
+    QVERIFY(readBackupFile(path).profiles[0].wheelBase.steeringAngle != 456);
 }
 
 QTEST_MAIN(TestProfileActions)
