@@ -142,9 +142,9 @@ bool parse(const QStringList& arguments, Config* config) {
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption countPaints(QStringLiteral("count-paints"),
                                          QStringLiteral("count the paint events of each widget"));
-    const QCommandLineOption infoPanel(QStringLiteral("info-panel"),
-                                       QStringLiteral("the Base page's info panel: moving or still"),
-                                       QStringLiteral("state"), QStringLiteral("moving"));
+    const QCommandLineOption infoPanel(
+        QStringLiteral("info-panel"), QStringLiteral("the Base page's info panel: moving or still"),
+        QStringLiteral("state"), QStringLiteral("moving"));
     parser.addOptions({source, rate, dump, window, page, seconds, warmup, rssEvery, dir,
                        traceAllocs, countPaints, infoPanel});
     parser.process(arguments);
@@ -203,9 +203,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (on && event->type() == QEvent::Paint)
-            ++counts[QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(
-                                                          watched->metaObject()->className()),
-                                                      watched->objectName())];
+            ++counts[QStringLiteral("%1 \"%2\"")
+                         .arg(QString::fromLatin1(watched->metaObject()->className()),
+                              watched->objectName())];
         return false;
     }
 };

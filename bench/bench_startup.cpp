@@ -163,14 +163,16 @@ bool runProcess(const QString& program, Run* run) {
     QDir(dir.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-session-bus")));
+    environment.insert(
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-session-bus")));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
 
-    const QStringList logPaths = {dir.filePath(QStringLiteral("application.log")),
-                                  dir.filePath(QStringLiteral("state/karvo-wheel-config/application.log"))};
+    const QStringList logPaths = {
+        dir.filePath(QStringLiteral("application.log")),
+        dir.filePath(QStringLiteral("state/karvo-wheel-config/application.log"))};
     QElapsedTimer clock;
     clock.start();
     process.start(program, {QStringLiteral("--simulate")});
@@ -182,10 +184,12 @@ bool runProcess(const QString& program, Run* run) {
     while (!found && clock.elapsed() < kGiveUpMs && process.state() == QProcess::Running) {
         for (const QString& logPath : logPaths) {
             QFile log(logPath);
-            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("Device found and connected."))
+            if (log.open(QIODevice::ReadOnly) &&
+                log.readAll().contains("Device found and connected."))
                 found = true;
         }
-        if (!found) QThread::usleep(500);
+        if (!found)
+            QThread::usleep(500);
     }
     run->connectedMs = clock.nsecsElapsed() / 1e6;
     run->cpuMs = processCpuMs(process.processId());
@@ -257,8 +261,8 @@ int main(int argc, char* argv[]) {
             }
         }
         for (int which = 0; which < 2; ++which) {
-            std::printf("%s %s\n", which == 0 ? "process:" : "compare:",
-                        qPrintable(programs[which]));
+            std::printf("%s %s\n",
+                        which == 0 ? "process:" : "compare:", qPrintable(programs[which]));
             summary("  start to \"Device found and connected.\", wall:", wall[which]);
             summary("  start to \"Device found and connected.\", processor:", cpu[which]);
         }

@@ -5,23 +5,21 @@
 // mode bit 0: the file exists beforehand; bit 1: the text bytes are UTF-16 code units (lone
 // surrogates included) rather than UTF-8.
 
-#include "AppendLogText.h"
-#include "KarvoError.h"
-#include "Windows1252.h"
-
+#include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "AppendLogText.h"
+#include "KarvoError.h"
+#include "Windows1252.h"
 
 namespace {
 

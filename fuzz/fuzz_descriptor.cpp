@@ -3,10 +3,7 @@
 // no IDs without report IDs in use, an error that names a byte inside the descriptor, and a
 // parse of any prefix giving no longer reports and no IDs that the whole descriptor lacks.
 
-#include "ReportDescriptor.h"
-
 #include <QRegularExpression>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <span>
+
+#include "ReportDescriptor.h"
 
 using karvo::parseReportDescriptor;
 using karvo::ReportLengths;
@@ -41,10 +40,13 @@ ReportLengths parseCopy(const std::uint8_t* data, std::size_t size) {
 void checkIds(const QList<quint8>& ids, int length, bool usesReportIds) {
     for (qsizetype i = 0; i < ids.size(); ++i) {
         check(ids[i] != 0, "report ID 0 listed");
-        if (i > 0) check(ids[i - 1] < ids[i], "report IDs not ascending");
+        if (i > 0)
+            check(ids[i - 1] < ids[i], "report IDs not ascending");
     }
-    if (!usesReportIds) check(ids.isEmpty(), "report IDs listed without report IDs in use");
-    if (!ids.isEmpty()) check(length >= 1, "a listed report has no length");
+    if (!usesReportIds)
+        check(ids.isEmpty(), "report IDs listed without report IDs in use");
+    if (!ids.isEmpty())
+        check(length >= 1, "a listed report has no length");
 }
 
 void checkResult(const ReportLengths& r, std::size_t size) {
@@ -64,7 +66,8 @@ void checkResult(const ReportLengths& r, std::size_t size) {
 
 bool contains(const QList<quint8>& whole, const QList<quint8>& part) {
     for (quint8 id : part)
-        if (!whole.contains(id)) return false;
+        if (!whole.contains(id))
+            return false;
     return true;
 }
 
@@ -87,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               prefix.feature <= whole.feature,
           "a prefix gave a longer report");
     check(!prefix.usesReportIds || whole.usesReportIds, "a prefix used report IDs, the whole not");
-    check(contains(whole.inputIds, prefix.inputIds) && contains(whole.outputIds, prefix.outputIds) &&
+    check(contains(whole.inputIds, prefix.inputIds) &&
+              contains(whole.outputIds, prefix.outputIds) &&
               contains(whole.featureIds, prefix.featureIds),
           "a prefix listed a report ID that the whole does not");
     return 0;

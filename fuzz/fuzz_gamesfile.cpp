@@ -2,14 +2,14 @@
 // used, no two of one name or for one game, and writes back to a file that reads as the same
 // configuration and writes back to itself; a refused one is named in the message.
 
-#include "GameRules.h"
-#include "GamesFile.h"
-#include "KarvoError.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "GameRules.h"
+#include "GamesFile.h"
+#include "KarvoError.h"
 
 using namespace karvo;
 

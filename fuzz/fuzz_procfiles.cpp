@@ -3,15 +3,14 @@
 // (missing parts are empty). Checked: nothing read outside the bytes, 4 KiB of a command line
 // kept at most, and the Steam app IDs of an environment the same however it arrives in pieces.
 
-#include "ProcessFields.h"
-#include "SteamAppIdCollector.h"
-
 #include <QList>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "ProcessFields.h"
+#include "SteamAppIdCollector.h"
 
 using namespace karvo;
 

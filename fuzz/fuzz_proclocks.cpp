@@ -2,16 +2,15 @@
 // device numbers and inode taken from the input's first bytes. Checks what the result promises:
 // a pid is only found on a line that is a FLOCK line for that very file and names that pid.
 
-#include "NodeLockHolder.h"
-
 #include <QByteArray>
 #include <QList>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "NodeLockHolder.h"
 
 using karvo::NodeLockHolder;
 

@@ -2,13 +2,13 @@
 // write back to a file that reads as the same records (compared byte by byte in their wire form,
 // so that NaN floats compare too), and that second file must write back to itself.
 
-#include "ProfileFile.h"
-#include "Records.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "ProfileFile.h"
+#include "Records.h"
 
 using namespace karvo;
 using namespace karvo::files;
@@ -23,7 +23,8 @@ void check(bool condition, const char* what) {
 }
 
 bool sameWire(const ProfileSettings& a, const ProfileSettings& b) {
-    return encode(a.wheelBase) == encode(b.wheelBase) && encode(a.userEffect) == encode(b.userEffect);
+    return encode(a.wheelBase) == encode(b.wheelBase) &&
+           encode(a.userEffect) == encode(b.userEffect);
 }
 
 void profile(const QByteArray& bytes) {

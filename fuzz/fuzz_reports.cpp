@@ -16,6 +16,19 @@
 //   then up to kMaxReports reports, each: report ID, data length, data bytes (the length is
 //   cut to what is left of the input)
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <vector>
+
 #include "CommandChannel.h"
 #include "CommandPacket.h"
 #include "DeviceLink.h"
@@ -28,20 +41,6 @@
 #include "Records.h"
 #include "ReportHandler.h"
 #include "SystemLog.h"
-
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <memory>
-#include <vector>
 
 using namespace karvo;
 
@@ -181,13 +180,18 @@ Fixture& fixture() {
 QString expectedFirmwareText(const std::vector<quint8>& data) {
     // Bytes that were not received read as 0.
     auto byteAt = [&](size_t i) { return i < data.size() ? static_cast<int>(data[i]) : 0; };
-    return QStringLiteral("%1.%2.%3.%4").arg(byteAt(2)).arg(byteAt(3)).arg(byteAt(4)).arg(byteAt(5));
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(byteAt(2))
+        .arg(byteAt(3))
+        .arg(byteAt(4))
+        .arg(byteAt(5));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
-    if (size < 4) return 0;
+    if (size < 4)
+        return 0;
     Fixture& fx = fixture();
     const std::uint8_t pendingMask = input[0];
     const std::uint8_t extraId = input[1];
@@ -224,7 +228,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         else if (markAcknowledged)
             channel.RequestQ.setValue(name, QStringLiteral("0"));
     }
-    if (pendingMask & 0x80) channel.RequestQ.setValue(QString::number(extraId), QStringLiteral("1"));
+    if (pendingMask & 0x80)
+        channel.RequestQ.setValue(QString::number(extraId), QStringLiteral("1"));
 
     const quint8 slot = profileSlot(profileIndex);
     size_t offset = 4;
@@ -270,7 +275,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         }
         if (reportId == kAxesReportId) {
             check(display.axesShown == axesBefore + 1, "report 1 did not show the axes once");
-            check(newWrites == 0 && display.shown == shownBefore, "report 1 did more than show axes");
+            check(newWrites == 0 && display.shown == shownBefore,
+                  "report 1 did more than show axes");
             continue;
         }
         if (reportId != kResponseReportId) {
@@ -281,7 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         check(display.axesShown == axesBefore, "report 65 showed axes");
         if (requestId == RequestId::Unsolicited) {
             check(newWrites == 0, "an unsolicited report was acknowledged");
-            check(channel.RequestQ.lines() == queueBefore, "an unsolicited report changed RequestQ");
+            check(channel.RequestQ.lines() == queueBefore,
+                  "an unsolicited report changed RequestQ");
         } else if (!pending) {
             check(newWrites == 0 && display.shown == shownBefore,
                   "a report for a request that is not pending was processed");
@@ -298,7 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         const quint8 recordType = data.empty() ? 0 : data[0];
         if ((pending || requestId == RequestId::Unsolicited) &&
             recordType == RecordType::FirmwareVersion) {
-            check(display.firmwareText == expectedFirmwareText(data), "wrong firmware version text");
+            check(display.firmwareText == expectedFirmwareText(data),
+                  "wrong firmware version text");
         }
     }
     return 0;

@@ -2,17 +2,16 @@
 // checks that writing the document and reading it back gives the same entries, with their text as
 // Windows-1252 can hold it.
 
-#include "IniDocument.h"
-#include "Windows1252.h"
-
 #include <QHash>
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "IniDocument.h"
+#include "Windows1252.h"
 
 using karvo::IniDocument;
 

@@ -52,7 +52,8 @@ void takeStack() {
     Stack* found = nullptr;
     for (int i = 0; i < stackCount && !found; ++i)
         if (stacks[i].depth == depth &&
-            std::memcmp(stacks[i].frames, frames + 2, sizeof(void*) * static_cast<size_t>(depth)) == 0)
+            std::memcmp(stacks[i].frames, frames + 2, sizeof(void*) * static_cast<size_t>(depth)) ==
+                0)
             found = &stacks[i];
     if (!found && stackCount < kStacks) {
         found = &stacks[stackCount++];
@@ -111,7 +112,8 @@ void printAllocationTrace(std::FILE* out, int count) {
                  static_cast<unsigned long long>(dropped));
     std::fflush(out);
     for (int i = 0; i < std::min(count, stackCount); ++i) {
-        std::fprintf(out, "--- %llu hits (%.1f %%)\n", static_cast<unsigned long long>(stacks[i].hits),
+        std::fprintf(out, "--- %llu hits (%.1f %%)\n",
+                     static_cast<unsigned long long>(stacks[i].hits),
                      100.0 * static_cast<double>(stacks[i].hits) / static_cast<double>(total));
         std::fflush(out);
         backtrace_symbols_fd(stacks[i].frames, stacks[i].depth, fileno(out));

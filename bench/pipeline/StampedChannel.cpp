@@ -1,10 +1,9 @@
 #include "StampedChannel.h"
 
-#include "AllocationCounter.h"
-
 #include <cmath>
 #include <cstring>
 
+#include "AllocationCounter.h"
 #include "Records.h"
 #include "ReportStamp.h"
 

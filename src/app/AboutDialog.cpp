@@ -1,15 +1,15 @@
 #include "AboutDialog.h"
 
-#include "GamesController.h"
-#include "TMainForm.h"
-#include "TamselConfig.h"
-
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include "GamesController.h"
+#include "TMainForm.h"
+#include "TamselConfig.h"
 
 namespace karvo {
 
@@ -63,7 +63,9 @@ AboutDialog::AboutDialog(TMainForm& window) : QDialog(&window), window_(window) 
     refresh();
 }
 
-QString AboutDialog::versionText() { return QStringLiteral("Version " KARVO_VERSION); }
+QString AboutDialog::versionText() {
+    return QStringLiteral("Version " KARVO_VERSION);
+}
 
 void AboutDialog::refresh() {
     lblAboutVersion->setText(versionText());
@@ -73,8 +75,9 @@ void AboutDialog::refresh() {
     if (window_.link->isUp() && version.match(firmware).hasMatch())
         lblAboutFirmware->setText(QStringLiteral("Wheel base firmware %1").arg(firmware));
     else if (window_.link->isUp())
-        lblAboutFirmware->setText(QStringLiteral("Wheel base connected; its firmware version has "
-                                                 "not been read yet"));
+        lblAboutFirmware->setText(
+            QStringLiteral("Wheel base connected; its firmware version has "
+                           "not been read yet"));
     else
         lblAboutFirmware->setText(QStringLiteral("No wheel base connected"));
 
@@ -84,8 +87,7 @@ void AboutDialog::refresh() {
     files << QStringLiteral("Application log: ") +
                  (logPath.isEmpty() ? QStringLiteral("none") : absolute(logPath));
     files << QStringLiteral("Games: ") + absolute(window_.games->watcher().filePath());
-    files << QStringLiteral("Debug log (with \"Log to File\"): ") +
-                 absolute(window_.logFileName());
+    files << QStringLiteral("Debug log (with \"Log to File\"): ") + absolute(window_.logFileName());
     lblAboutFiles->setText(QStringLiteral("Files in use:\n") + files.join(u'\n'));
 }
 

@@ -48,10 +48,11 @@ QString profileText(int profile) {
 // "karvo-wheel (pid 1234)": the name of the caller's executable.
 QString callerText(const QDBusConnection& connection, const QString& sender) {
     const QDBusReply<uint> pid = connection.interface()->servicePid(sender);
-    if (!pid.isValid()) return sender;
-    const QString exe =
-        QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid.value())).symLinkTarget();
-    const QString name = exe.isEmpty() ? QStringLiteral("unknown program") : QFileInfo(exe).fileName();
+    if (!pid.isValid())
+        return sender;
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid.value())).symLinkTarget();
+    const QString name =
+        exe.isEmpty() ? QStringLiteral("unknown program") : QFileInfo(exe).fileName();
     return QStringLiteral("%1 (pid %2)").arg(name).arg(pid.value());
 }
 }  // namespace
@@ -64,13 +65,15 @@ public:
     bool answered = false;
 
     void reply(const QVariantList& arguments = {}) {
-        if (answered) return;
+        if (answered)
+            return;
         answered = true;
         QDBusMessage answer = message.createReply(arguments);
         connection.send(answer);
     }
     void fail(BusError error, const QString& text) {
-        if (answered) return;
+        if (answered)
+            return;
         answered = true;
         connection.send(message.createErrorReply(bus::errorName(error), text));
     }
@@ -95,7 +98,8 @@ public:
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { end(false); });
         window_.reports->setCapture([this](quint8 type, quint8 requestId, ByteView payload) {
-            if (!ids_.contains(requestId)) return false;
+            if (!ids_.contains(requestId))
+                return false;
             switch (type) {
                 case RecordType::WheelBaseConfig:
                     records_.wheelBase = decodeWheelBaseConfig(payload);
@@ -118,18 +122,21 @@ public:
             ids_.remove(requestId);
             timer_.start(kAnswerTimeoutMs);
             // The acknowledgement goes out after the capture: go on from the event loop.
-            if (ids_.isEmpty()) QTimer::singleShot(0, this, [this] { end(true); });
+            if (ids_.isEmpty())
+                QTimer::singleShot(0, this, [this] { end(true); });
             return true;
         });
         timer_.start(kAnswerTimeoutMs);
     }
     ~RecordReads() override {
-        if (!ended_) window_.reports->setCapture({});
+        if (!ended_)
+            window_.reports->setCapture({});
     }
 
 private:
     void end(bool ok) {
-        if (ended_) return;
+        if (ended_)
+            return;
         ended_ = true;
         timer_.stop();
         window_.reports->setCapture({});
@@ -153,7 +160,8 @@ BusService::BusService(TMainForm& window, bool simulated)
     lastActive_ = ActiveProfile();
     connect(window_.ui.basePage->cProfiles, &QComboBox::currentIndexChanged, this, [this] {
         const int active = ActiveProfile();
-        if (active == lastActive_) return;
+        if (active == lastActive_)
+            return;
         lastActive_ = active;
         emit ActiveProfileChanged(active);
     });
@@ -201,12 +209,13 @@ std::shared_ptr<BusService::Call> BusService::delay(const QString& what, bool lo
 
 bool BusService::checkProfile(int profile, bool hardwareAllowed,
                               const std::shared_ptr<Call>& call) {
-    if ((profile >= 1 && profile <= 5) || (hardwareAllowed && profile == 0)) return true;
-    call->fail(BusError::InvalidArgument,
-               QStringLiteral("no profile %1 (1 to 5%2)")
-                   .arg(profile)
-                   .arg(hardwareAllowed ? QStringLiteral(", or 0 for the hardware settings")
-                                        : QString()));
+    if ((profile >= 1 && profile <= 5) || (hardwareAllowed && profile == 0))
+        return true;
+    call->fail(
+        BusError::InvalidArgument,
+        QStringLiteral("no profile %1 (1 to 5%2)")
+            .arg(profile)
+            .arg(hardwareAllowed ? QStringLiteral(", or 0 for the hardware settings") : QString()));
     return false;
 }
 
@@ -214,47 +223,55 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
                        std::function<void()> start, std::function<void()> done) {
     TransactionOptions options;
     options.showErrors = false;
-    options.startBy = QDeadlineTimer(static_cast<qint64>(timeoutMs ? timeoutMs : kDefaultTimeoutMs));
+    options.startBy =
+        QDeadlineTimer(static_cast<qint64>(timeoutMs ? timeoutMs : kDefaultTimeoutMs));
     options.finished = [this, call, done = std::move(done)](DeviceQueue::Result result,
                                                             const QString& message) {
         window_.reports->setCapture({});
-        if (result == DeviceQueue::Result::Done && done) done();
+        if (result == DeviceQueue::Result::Done && done)
+            done();
         if (result == DeviceQueue::Result::Done)
             call->reply();  // answers nothing if it has been answered already
         else
             call->fail(busError(result), message.isEmpty() ? resultText(result) : message);
     };
     TMainForm& window = window_;
-    window_.runTransaction(name, [&window, call, start = std::move(start)] {
-        // The base must be there when the transaction's turn comes.
-        HidDevice* device = window.link->CurrentDevice;
-        if (!device && !window.link->heldBy().isEmpty()) {
-            call->fail(BusError::InUse, QStringLiteral("the wheel base is in use by %1")
-                                            .arg(window.link->heldBy()));
-            window.queue->finish(DeviceQueue::Result::Failed);
-            return;
-        }
-        if (!device || !window.link->Ready) {
-            call->fail(BusError::NoDevice, QStringLiteral("no wheel base found (no HID device "
-                                                          "with vendor ID 0x9999)"));
-            window.queue->finish(DeviceQueue::Result::Failed);
-            return;
-        }
-        if (!device->readWriteAccess()) {
-            call->fail(BusError::NotAccessible,
-                       QStringLiteral("the wheel base %1 (%2) cannot be opened for reading and "
-                                      "writing; install the udev rule 70-karvo-wheel.rules into "
-                                      "/etc/udev/rules.d and plug it in again")
-                           .arg(device->productName(), device->path()));
-            window.queue->finish(DeviceQueue::Result::Failed);
-            return;
-        }
-        start();
-    }, options);
+    window_.runTransaction(
+        name,
+        [&window, call, start = std::move(start)] {
+            // The base must be there when the transaction's turn comes.
+            HidDevice* device = window.link->CurrentDevice;
+            if (!device && !window.link->heldBy().isEmpty()) {
+                call->fail(
+                    BusError::InUse,
+                    QStringLiteral("the wheel base is in use by %1").arg(window.link->heldBy()));
+                window.queue->finish(DeviceQueue::Result::Failed);
+                return;
+            }
+            if (!device || !window.link->Ready) {
+                call->fail(BusError::NoDevice, QStringLiteral("no wheel base found (no HID device "
+                                                              "with vendor ID 0x9999)"));
+                window.queue->finish(DeviceQueue::Result::Failed);
+                return;
+            }
+            if (!device->readWriteAccess()) {
+                call->fail(
+                    BusError::NotAccessible,
+                    QStringLiteral("the wheel base %1 (%2) cannot be opened for reading and "
+                                   "writing; install the udev rule 70-karvo-wheel.rules into "
+                                   "/etc/udev/rules.d and plug it in again")
+                        .arg(device->productName(), device->path()));
+                window.queue->finish(DeviceQueue::Result::Failed);
+                return;
+            }
+            start();
+        },
+        options);
 }
 
 void BusService::Show() {
-    QMetaObject::invokeMethod(&window_, [this] { window_.showFromBus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window_, [this] { window_.showFromBus(); }, Qt::QueuedConnection);
 }
 
 QVariantMap BusService::Status() {
@@ -268,7 +285,8 @@ QVariantMap BusService::Status() {
         {QLatin1String(bus::kStatusConnected), window_.link->isUp()},
         {QLatin1String(bus::kStatusNode), device ? device->path() : QString()},
         {QLatin1String(bus::kStatusProduct), device ? device->productName() : QString()},
-        {QLatin1String(bus::kStatusFirmware), version.match(firmware).hasMatch() ? firmware : QString()},
+        {QLatin1String(bus::kStatusFirmware),
+         version.match(firmware).hasMatch() ? firmware : QString()},
         {QLatin1String(bus::kStatusActiveProfile), ActiveProfile()},
         {QLatin1String(bus::kStatusSimulated), simulated_},
     };
@@ -304,14 +322,18 @@ void BusService::profileCommand(int profile, uint timeoutMs, bool save) {
                           .arg(save ? QStringLiteral("SaveProfile") : QStringLiteral("LoadProfile"))
                           .arg(profile),
                       true);
-    if (!checkProfile(profile, false, call)) return;
+    if (!checkProfile(profile, false, call))
+        return;
     auto answer = std::make_shared<std::shared_ptr<std::optional<TProfileCommandAnswer>>>();
     queue(
-        QStringLiteral("%1 Profile %2").arg(save ? QStringLiteral("Save") : QStringLiteral("Load")).arg(profile),
+        QStringLiteral("%1 Profile %2")
+            .arg(save ? QStringLiteral("Save") : QStringLiteral("Load"))
+            .arg(profile),
         call, timeoutMs,
         [this, profile, answer, save] {
             // Chosen by hand: the game switcher leaves it until the game running now ends.
-            if (window_.games) window_.games->watcher().profileChosenByUser(profile);
+            if (window_.games)
+                window_.games->watcher().profileChosenByUser(profile);
             *answer = watchProfileAnswer(window_);
             window_.setSelectedProfileIndex(profile - 1);
             if (save)
@@ -320,7 +342,8 @@ void BusService::profileCommand(int profile, uint timeoutMs, bool save) {
                 window_.profiles->btnLoadProfileClick();
         },
         [call, answer, profile, save] {
-            if (!*answer || !refused(**answer)) return;
+            if (!*answer || !refused(**answer))
+                return;
             const quint8 slot = profileSlot(profile - 1);
             call->fail(BusError::Refused,
                        save ? QStringLiteral("the wheel base refused to save slot %1").arg(slot)
@@ -332,14 +355,16 @@ void BusService::profileCommand(int profile, uint timeoutMs, bool save) {
 
 void BusService::Calibrate(int profile, uint timeoutMs) {
     auto call = delay(QStringLiteral("Calibrate(%1)").arg(profile), true);
-    if (!checkProfile(profile, false, call)) return;
+    if (!checkProfile(profile, false, call))
+        return;
     queue(QStringLiteral("Calibrate"), call, timeoutMs,
           [this, profile] { window_.channel->calibrate(profileSlot(profile - 1)); });
 }
 
 void BusService::Center(int profile, uint timeoutMs) {
     auto call = delay(QStringLiteral("Center(%1)").arg(profile), true);
-    if (!checkProfile(profile, false, call)) return;
+    if (!checkProfile(profile, false, call))
+        return;
     queue(QStringLiteral("Centre"), call, timeoutMs,
           [this, profile] { window_.channel->centre(profileSlot(profile - 1)); });
 }
@@ -379,14 +404,15 @@ QString jsonText(const QJsonObject& object) {
 // profile file's records are. Throws FieldFaultError naming the field.
 RecordReads::Records merged(int profile, const RecordReads::Records& read,
                             const QJsonObject& changes) {
-    const QStringList allowed =
-        profile == 0 ? QStringList{QLatin1String(files::kMotorKey), QLatin1String(files::kJoystickKey)}
-                     : QStringList{QLatin1String(files::kWheelBaseKey), QLatin1String(files::kUserEffectKey)};
+    const QStringList allowed = profile == 0 ? QStringList{QLatin1String(files::kMotorKey),
+                                                           QLatin1String(files::kJoystickKey)}
+                                             : QStringList{QLatin1String(files::kWheelBaseKey),
+                                                           QLatin1String(files::kUserEffectKey)};
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         if (!allowed.contains(it.key()))
-            throw files::FieldFaultError({it.key(), QStringLiteral("not a record of %1 (%2)")
-                                                        .arg(profileText(profile),
-                                                             allowed.join(QStringLiteral(" or ")))});
+            throw files::FieldFaultError(
+                {it.key(), QStringLiteral("not a record of %1 (%2)")
+                               .arg(profileText(profile), allowed.join(QStringLiteral(" or ")))});
         if (!it.value().isObject())
             throw files::FieldFaultError({it.key(), QStringLiteral("not a record object")});
     }
@@ -404,7 +430,8 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
         return record;
     };
     if (profile == 0) {
-        result.motor = files::motorFromJson(overlay(files::kMotorKey), QLatin1String(files::kMotorKey));
+        result.motor =
+            files::motorFromJson(overlay(files::kMotorKey), QLatin1String(files::kMotorKey));
         result.joystick = files::joystickFromJson(overlay(files::kJoystickKey),
                                                   QLatin1String(files::kJoystickKey));
     } else {
@@ -419,7 +446,8 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
 
 QString BusService::ReadRecords(int profile, uint timeoutMs) {
     auto call = delay(QStringLiteral("ReadRecords(%1)").arg(profile), false);
-    if (!checkProfile(profile, true, call)) return {};
+    if (!checkProfile(profile, true, call))
+        return {};
     queue(QStringLiteral("Read %1").arg(profileText(profile)), call, timeoutMs,
           [this, profile, call] {
               window_.queue->hold();
@@ -464,7 +492,8 @@ QString BusService::WriteRecords(int profile, const QString& records, bool save,
                           .arg(profile)
                           .arg(save ? QStringLiteral(", save") : QString()),
                       true);
-    if (!checkProfile(profile, true, call)) return {};
+    if (!checkProfile(profile, true, call))
+        return {};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(records.toUtf8(), &parseError);
     if (!document.isObject()) {
@@ -547,7 +576,8 @@ void BusService::runTransfer(const std::shared_ptr<Call>& call, bool restore,
                 window_.transferEnded(*transfer, restore, outcome == Outcome::Completed);
                 window_.SetSysLog(message);
                 if (outcome == Outcome::Completed) {
-                    if (completed) completed(*transfer);
+                    if (completed)
+                        completed(*transfer);
                     window_.queue->finish(DeviceQueue::Result::Done);
                     return;
                 }
@@ -582,9 +612,9 @@ void BusService::Restore(const QString& backup, uint timeoutMs) {
         return;
     }
     queue(QStringLiteral("Restore Device"), call, timeoutMs, [this, call, document] {
-        runTransfer(call, true,
-                    [document](files::DeviceTransfer& transfer) { transfer.startRestore(document); },
-                    {});
+        runTransfer(
+            call, true,
+            [document](files::DeviceTransfer& transfer) { transfer.startRestore(document); }, {});
     });
 }
 

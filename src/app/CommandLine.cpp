@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
-#include "SimulatedWheelBase.h"
-
 #include <cstdio>
+
+#include "SimulatedWheelBase.h"
 
 namespace karvo {
 
@@ -15,14 +15,22 @@ constexpr int kUsageExitCode = 2;
 // argument or after "=".
 const QStringList& toolkitOptionsWithValue() {
     static const QStringList names = {
-        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("title"),
-        QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
-        QStringLiteral("session"),      QStringLiteral("display"),
-        QStringLiteral("name"),         QStringLiteral("visual"),
-        QStringLiteral("style"),        QStringLiteral("stylesheet"),
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("name"),
+        QStringLiteral("visual"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
         QStringLiteral("qmljsdebugger"),
     };
     return names;

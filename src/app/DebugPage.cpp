@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -52,8 +52,8 @@ DebugPage::DebugPage(QWidget* parent) : QWidget(parent) {
     page->setSpacing(8);
     page->addWidget(buildStatistics());
     page->addWidget(buildLog(), 1);
-    chainTabOrder({enableLogTofile, LogfileSelector->lineEdit(), LogfileSelector->browseButton(),
-                   sysLog});
+    chainTabOrder(
+        {enableLogTofile, LogfileSelector->lineEdit(), LogfileSelector->browseButton(), sysLog});
     applyFixedWidths();
     arrangeStatistics(false);
 }

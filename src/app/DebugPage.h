@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QWidget>
-
 #include <optional>
 
 #include "CheckGroupBox.h"

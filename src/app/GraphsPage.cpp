@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "KarvoError.h"
-#include "SaveFile.h"
 #include "PageBuilders.h"
+#include "SaveFile.h"
 #include "TelemetryCsv.h"
 #include "UserPrompts.h"
 
@@ -63,10 +63,10 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
                         {S::SawUpForce},
                         {S::SawDownForce}},
                        "chartForces");
-    chartCalculated = plot(
-        tr("Calculated Parameters"), tr("Calculated parameters plot"),
-        {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
-        "chartCalculated");
+    chartCalculated =
+        plot(tr("Calculated Parameters"), tr("Calculated parameters plot"),
+             {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
+             "chartCalculated");
     chartWheel = plot(tr("Wheel"), tr("Wheel position plot"),
                       {{S::WheelAngle, true}, {S::AxisX, false, true}}, "chartWheel");
     chartForces->setGuideLines(ClippingMeter::kDefaultThreshold);

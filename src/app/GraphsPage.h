@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "EnvelopePlot.h"
 #include "HidController.h"
 #include "Records.h"
-#include "EnvelopePlot.h"
 #include "TelemetryHistory.h"
 
 namespace karvo {
@@ -123,11 +123,11 @@ private:
     bool layoutChanged_ = true;  // a new window, size or colour: draw even without new data
     int framesDrawn_ = 0;
     int meterLevel_ = -1;
-    double frameCostMs_ = 0;   // drawing and painting one frame, smoothed
+    double frameCostMs_ = 0;  // drawing and painting one frame, smoothed
     qint64 frameCpuNsTotal_ = 0;
     qint64 readoutClock_ = 0;  // when the angle and the meter were last shown
     const HidController* reader_ = nullptr;
-    quint64 readAtFrame_ = 0;     // the reader's counts at the last frame
+    quint64 readAtFrame_ = 0;  // the reader's counts at the last frame
     quint64 waitingAtFrame_ = 0;
     qint64 saturationCheckedUs_ = 0;
     bool saturated_ = false;

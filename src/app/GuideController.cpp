@@ -1,5 +1,11 @@
 #include "GuideController.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+
 #include "AboutDialog.h"
 #include "BasePage.h"
 #include "DeviceLink.h"
@@ -14,12 +20,6 @@
 #include "TMainForm.h"
 #include "ThreadTimer.h"
 #include "TrayIcon.h"
-
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QProcess>
 
 namespace karvo {
 
@@ -111,8 +111,9 @@ void GuideController::showSetupCheck() {
     };
     setupCheck_ = new SetupCheckDialog(*window_.deviceAccess, std::move(probe), &window_);
     if (dynamic_cast<SimulatedHidBackend*>(&window_.HIDCtl->backend()))
-        setupCheck_->setNote(QStringLiteral("This copy runs on the simulated wheel base; the "
-                                            "check is about a real one on this computer."));
+        setupCheck_->setNote(
+            QStringLiteral("This copy runs on the simulated wheel base; the "
+                           "check is about a real one on this computer."));
     setupCheck_->setModal(false);
     setupCheck_->show();
 }

@@ -1,5 +1,11 @@
 #include "GuideTour.h"
 
+#include <QDir>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
 #include "FixedSetupProbe.h"
 #include "GuideController.h"
 #include "HidController.h"
@@ -7,13 +13,6 @@
 #include "SimulatedHidBackend.h"
 #include "TMainForm.h"
 #include "WheelBaseDescriptor.h"
-
-#include <QDir>
-#include <QPointer>
-#include <QTabWidget>
-#include <QTimer>
-
-#include <memory>
 
 namespace karvo {
 
@@ -52,8 +51,8 @@ void runSteps(TMainForm* window, QString directory, std::shared_ptr<QList<Step>>
     applyTheme(*window, theme);
     QPointer<QWidget> shown = step.open();
     QTimer::singleShot(kSettleMs, window, [=] {
-        const QString name = QString::fromLatin1(step.name) + u'-' +
-                             QString::fromLatin1(kThemeNames[theme]);
+        const QString name =
+            QString::fromLatin1(step.name) + u'-' + QString::fromLatin1(kThemeNames[theme]);
         if (shown) {
             save(*shown, directory, name);
             shown->close();

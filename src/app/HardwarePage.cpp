@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
-
-#include <limits>
 
 #include "DecimalSpinEdit.h"
 #include "EditorConversions.h"
@@ -55,7 +54,8 @@ constexpr CarriedRange carriedRange() {
 
 DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* name,
                           CarriedRange range, const QString& spokenName, QWidget* parent) {
-    auto* edit = spoken(named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
+    auto* edit =
+        spoken(named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
     edit->setRange(range.minimum, range.maximum);
     return edit;
 }
@@ -102,9 +102,9 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
 
     btnHardwareApply = spoken(named(new QPushButton(tr("Apply"), this), "btnHardwareApply"),
                               tr("Apply hardware settings"));
-    btnHardwareSave = spoken(named(new QPushButton(tr("Save"), this), "btnHardwareSave"),
-                             tr("Save hardware settings"),
-                             tr("Stores the hardware settings on the wheel base"));
+    btnHardwareSave =
+        spoken(named(new QPushButton(tr("Save"), this), "btnHardwareSave"),
+               tr("Save hardware settings"), tr("Stores the hardware settings on the wheel base"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     for (QPushButton* button : {btnHardwareApply, btnHardwareSave}) {
@@ -118,12 +118,32 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
 
     // Tab follows the screen: the motor's groups column by column, then the joystick's left
     // column and its right column, then the buttons.
-    chainTabOrder({pwmMode,     pwmFreq,       PPR,       chkAbsEncoder, chkUseZ,
-                   chkReverseEncoder, PIDMode, controllerDirection, edtSampleTime,
-                   edtKp,       edtKi,         edtKd,     xAxisMin,      xAxisMax,
-                   yAxisMin,    yAxisMax,      zAxisMin,  zAxisMax,      rxAxisMin,
-                   rxAxisMax,   ryAxisMin,     ryAxisMax, rzAxisMin,     rzAxisMax,
-                   btnHardwareApply, btnHardwareSave});
+    chainTabOrder({pwmMode,
+                   pwmFreq,
+                   PPR,
+                   chkAbsEncoder,
+                   chkUseZ,
+                   chkReverseEncoder,
+                   PIDMode,
+                   controllerDirection,
+                   edtSampleTime,
+                   edtKp,
+                   edtKi,
+                   edtKd,
+                   xAxisMin,
+                   xAxisMax,
+                   yAxisMin,
+                   yAxisMax,
+                   zAxisMin,
+                   zAxisMax,
+                   rxAxisMin,
+                   rxAxisMax,
+                   ryAxisMin,
+                   ryAxisMax,
+                   rzAxisMin,
+                   rzAxisMax,
+                   btnHardwareApply,
+                   btnHardwareSave});
 
     applyFixedWidths();
     watchRanges(*this);
@@ -244,8 +264,8 @@ QWidget* HardwarePage::buildJoystick() {
     for (int row = 0; row < 6; ++row) {
         *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, carriedRange<qint32>(),
                                    left[row].spokenName, GroupJoystick);
-        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name, carriedRange<qint32>(),
-                                    right[row].spokenName, GroupJoystick);
+        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name,
+                                    carriedRange<qint32>(), right[row].spokenName, GroupJoystick);
         addField(grid, row, 0, left[row].caption, *left[row].edit);
         addField(grid, row, 2, right[row].caption, *right[row].edit);
     }

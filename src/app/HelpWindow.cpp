@@ -1,12 +1,12 @@
 #include "HelpWindow.h"
 
-#include "MainWindowUi.h"
-
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "MainWindowUi.h"
 
 namespace karvo {
 

@@ -4,9 +4,9 @@
 // exposes.
 #include <QAction>
 #include <QMainWindow>
-#include <QString>
 #include <QMenu>
 #include <QMenuBar>
+#include <QString>
 #include <QTabWidget>
 
 #include "BasePage.h"
@@ -54,7 +54,7 @@ public:
     StatusPanels* statusBar = nullptr;
 
     QMenuBar* MainMenu = nullptr;
-    QMenu* F2 = nullptr;  // "&File"
+    QMenu* F2 = nullptr;                  // "&File"
     QAction* actExportProfile = nullptr;  // "Export Profile…"
     QAction* actImportProfile = nullptr;  // "Import Profile…"
     QAction* actBackUpDevice = nullptr;   // "Back Up Device…"

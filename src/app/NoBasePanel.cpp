@@ -53,13 +53,15 @@ void NoBasePanel::setState(State state) {
             break;
         case State::NoBase:
             title_ = QStringLiteral("No wheel base found");
-            text = QStringLiteral("Check that it is plugged in by USB and switched on: the "
-                                  "program finds it by itself.");
+            text = QStringLiteral(
+                "Check that it is plugged in by USB and switched on: the "
+                "program finds it by itself.");
             break;
         case State::NoAccess:
             title_ = QStringLiteral("The wheel base cannot be opened");
-            text = QStringLiteral("This user may not read and write it: Setup \u2192 \"Install "
-                                  "Device Access Rule\u2026\" allows it.");
+            text = QStringLiteral(
+                "This user may not read and write it: Setup \u2192 \"Install "
+                "Device Access Rule\u2026\" allows it.");
             break;
     }
     lblNoBaseText->setText(QStringLiteral("<span style=\"font-size: 15px\"><b>%1.</b></span> %2")

@@ -32,8 +32,7 @@ inline QPushButton* button(const QString& caption, const char* name, QWidget* pa
 
 // A drop-down list that cannot be typed into. It may get narrower than its longest entry in a
 // small window; the page's columns give it the room for its entries at the design size.
-inline QComboBox* dropDown(const QStringList& items, int index, const char* name,
-                           QWidget* parent) {
+inline QComboBox* dropDown(const QStringList& items, int index, const char* name, QWidget* parent) {
     auto* list = named(new QComboBox(parent), name);
     list->setEditable(false);
     list->addItems(items);

@@ -1,9 +1,5 @@
 #include "PreferencesDialog.h"
 
-#include "DebugPage.h"
-#include "GamesPage.h"
-#include "TMainForm.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +9,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include "DebugPage.h"
+#include "GamesPage.h"
+#include "TMainForm.h"
 
 namespace karvo {
 
@@ -67,8 +67,8 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     prefGamesEnabled =
         named(new QCheckBox(QStringLiteral("Switch profiles when a game starts and ends"), games),
               "prefGamesEnabled", QStringLiteral("Switch profiles per game"));
-    prefGamesDefault =
-        named(new QComboBox(games), "prefGamesDefault", QStringLiteral("Profile when no game runs"));
+    prefGamesDefault = named(new QComboBox(games), "prefGamesDefault",
+                             QStringLiteral("Profile when no game runs"));
     for (int index = 0; index < window.ui.gamesPage->cGamesDefault->count(); ++index)
         prefGamesDefault->addItem(window.ui.gamesPage->cGamesDefault->itemText(index));
     auto* gamesForm = new QFormLayout(games);

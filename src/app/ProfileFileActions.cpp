@@ -60,8 +60,7 @@ QString ProfileFileActions::chooseSaveFile(const QString& caption, const QString
 }
 
 QString ProfileFileActions::chooseOpenFile(const QString& caption) {
-    const QString path =
-        prompts_.openFile(&window_, {caption, dialogFolder_.start(), kFileFilter});
+    const QString path = prompts_.openFile(&window_, {caption, dialogFolder_.start(), kFileFilter});
     dialogFolder_.remember(path);
     return path;
 }
@@ -106,8 +105,8 @@ bool ProfileFileActions::deviceReady() {
 }
 
 void ProfileFileActions::startProgress(const QString& title) {
-    progress_ = prompts_.progress(&window_, title, transfer_.stepCount(),
-                                  [this] { transfer_.cancel(); });
+    progress_ =
+        prompts_.progress(&window_, title, transfer_.stepCount(), [this] { transfer_.cancel(); });
 }
 
 void ProfileFileActions::backUpDevice() {
@@ -179,9 +178,9 @@ void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome
     progress_.reset();  // closes the progress view
     using Outcome = files::DeviceTransfer::Outcome;
     window_.transferEnded(transfer_, restoring_, outcome == Outcome::Completed);
-    window_.queue->finish(outcome == Outcome::Completed ? DeviceQueue::Result::Done
-                                                        : DeviceQueue::Result::Failed,
-                          message);
+    window_.queue->finish(
+        outcome == Outcome::Completed ? DeviceQueue::Result::Done : DeviceQueue::Result::Failed,
+        message);
     window_.SetSysLog(message);
     if (outcome == Outcome::Completed || outcome == Outcome::Cancelled)
         window_.SetAppStatus(message);

@@ -1,22 +1,21 @@
 #include "ScreenshotTour.h"
 
-#include "GuideTour.h"
-#include "KarvoError.h"
-#include "GamesController.h"
-#include "ProfileFileTour.h"
-#include "RunningGamesDialog.h"
-#include "TMainForm.h"
-#include "TrayIcon.h"
-#include <limits>
-
-#include "HardwarePage.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
-
 #include <functional>
+#include <limits>
+
+#include "GamesController.h"
+#include "GuideTour.h"
+#include "HardwarePage.h"
+#include "KarvoError.h"
+#include "ProfileFileTour.h"
+#include "RunningGamesDialog.h"
+#include "TMainForm.h"
+#include "TrayIcon.h"
 
 namespace karvo {
 
@@ -28,9 +27,9 @@ struct Shot {
     const char* name;
 };
 constexpr Shot kShots[] = {
-    {0, 0, "base-dark"},   {0, 1, "hardware-dark"},  {0, 2, "debug-dark"},
-    {0, 3, "graphs-dark"}, {0, 4, "games-dark"},     {1, 0, "base-light"},
-    {1, 1, "hardware-light"}, {1, 2, "debug-light"}, {1, 3, "graphs-light"},
+    {0, 0, "base-dark"},      {0, 1, "hardware-dark"}, {0, 2, "debug-dark"},
+    {0, 3, "graphs-dark"},    {0, 4, "games-dark"},    {1, 0, "base-light"},
+    {1, 1, "hardware-light"}, {1, 2, "debug-light"},   {1, 3, "graphs-light"},
     {1, 4, "games-light"},
 };
 constexpr int kSettleMs = 700;
@@ -108,8 +107,9 @@ void takeRangeShot(TMainForm* window, QString directory) {
 void takeShot(TMainForm* window, QString directory, int index) {
     constexpr int count = static_cast<int>(std::size(kShots));
     if (index >= 2 * count) {
-        window->resize(MainWindowUi::kDesignClientWidth,
-                       MainWindowUi::kDesignClientHeight + window->ui.MainMenu->sizeHint().height());
+        window->resize(
+            MainWindowUi::kDesignClientWidth,
+            MainWindowUi::kDesignClientHeight + window->ui.MainMenu->sizeHint().height());
         takeFocusShots(window, directory, 0, [window, directory] {
             takeProfileFileShots(*window, directory, QStringLiteral("light"),
                                  [window, directory] { takeRangeShot(window, directory); });

@@ -1,9 +1,5 @@
 #include "SetupCheckDialog.h"
 
-#include "DeviceAccessInstaller.h"
-#include "SetupCheck.h"
-#include "SetupProbe.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -13,6 +9,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "DeviceAccessInstaller.h"
+#include "SetupCheck.h"
+#include "SetupProbe.h"
 
 namespace karvo {
 

@@ -272,25 +272,44 @@ QString SkinManager::styleSheetFor(const QString& name) {
 QColor SkinManager::colour(const QString& name, Colour which) {
     const Colours c = coloursFor(name);
     switch (which) {
-    case Colour::Window: return c.window;
-    case Colour::Base: return c.base;
-    case Colour::Text: return c.text;
-    case Colour::DimText: return c.dimText;
-    case Colour::Button: return c.button;
-    case Colour::Frame: return c.frame;
-    case Colour::Outline: return c.outline;
-    case Colour::GroupTitle: return c.groupTitle;
-    case Colour::Accent: return c.accent;
-    case Colour::AccentText: return c.accentText;
-    case Colour::AccentLine: return c.accentLine;
-    case Colour::Groove: return c.groove;
-    case Colour::Handle: return c.handle;
-    case Colour::Tab: return c.tab;
-    case Colour::Menu: return c.menu;
-    case Colour::Status: return c.status;
-    case Colour::ToolTip: return c.tip;
-    case Colour::ToolTipText: return c.tipText;
-    case Colour::Disabled: return c.disabled;
+        case Colour::Window:
+            return c.window;
+        case Colour::Base:
+            return c.base;
+        case Colour::Text:
+            return c.text;
+        case Colour::DimText:
+            return c.dimText;
+        case Colour::Button:
+            return c.button;
+        case Colour::Frame:
+            return c.frame;
+        case Colour::Outline:
+            return c.outline;
+        case Colour::GroupTitle:
+            return c.groupTitle;
+        case Colour::Accent:
+            return c.accent;
+        case Colour::AccentText:
+            return c.accentText;
+        case Colour::AccentLine:
+            return c.accentLine;
+        case Colour::Groove:
+            return c.groove;
+        case Colour::Handle:
+            return c.handle;
+        case Colour::Tab:
+            return c.tab;
+        case Colour::Menu:
+            return c.menu;
+        case Colour::Status:
+            return c.status;
+        case Colour::ToolTip:
+            return c.tip;
+        case Colour::ToolTipText:
+            return c.tipText;
+        case Colour::Disabled:
+            return c.disabled;
     }
     return {};
 }

@@ -14,27 +14,26 @@ class SkinManager {
 public:
     // The colours a look is made of, by what they are used for.
     enum class Colour {
-        Window,       // pages and group boxes
-        Base,         // edits, lists, the log
-        Text,         // text on the window, the base and buttons
-        DimText,      // secondary text; the frame of an unchecked box
-        Button,       // buttons and drop-down lists
-        Frame,        // the frames of groups (decoration only)
-        Outline,      // the outline of a control: buttons, edits, lists, tabs, slider thumbs
-        GroupTitle,   // group captions and the selected page's tab
-        Accent,       // behind accent text: "Apply", pressed buttons, selected menu items
-        AccentText,   // text on the accent
-        AccentLine,   // accent lines and text on the window: hover, filled track, focus ring
-        Groove,       // the slider's track
-        Handle,       // the slider's thumb
-        Tab,          // pages' tabs not shown
-        Menu,         // menus and the menu bar
-        Status,       // the status bar
-        ToolTip,      // tool tips and the slider's position tip
+        Window,      // pages and group boxes
+        Base,        // edits, lists, the log
+        Text,        // text on the window, the base and buttons
+        DimText,     // secondary text; the frame of an unchecked box
+        Button,      // buttons and drop-down lists
+        Frame,       // the frames of groups (decoration only)
+        Outline,     // the outline of a control: buttons, edits, lists, tabs, slider thumbs
+        GroupTitle,  // group captions and the selected page's tab
+        Accent,      // behind accent text: "Apply", pressed buttons, selected menu items
+        AccentText,  // text on the accent
+        AccentLine,  // accent lines and text on the window: hover, filled track, focus ring
+        Groove,      // the slider's track
+        Handle,      // the slider's thumb
+        Tab,         // pages' tabs not shown
+        Menu,        // menus and the menu bar
+        Status,      // the status bar
+        ToolTip,     // tool tips and the slider's position tip
         ToolTipText,
-        Disabled,     // text of disabled controls
+        Disabled,  // text of disabled controls
     };
-
 
     SkinManager();
     ~SkinManager();

@@ -1,5 +1,16 @@
 #include "TMainForm.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
 #include "Autostart.h"
 #include "BasePage.h"
 #include "DebugPage.h"
@@ -18,17 +29,6 @@
 #include "TamselConfig.h"
 #include "ThreadTimer.h"
 #include "TrayIcon.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QIcon>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTimer>
 
 namespace karvo {
 
@@ -83,7 +83,8 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     skinManager = std::make_unique<SkinManager>();
     log = std::make_unique<SystemLog>(*this);
     link = std::make_unique<DeviceLink>(*HIDCtl, *this);
-    channel = std::make_unique<CommandChannel>(*link, *log, [this] { return selectedProfileIndex(); });
+    channel =
+        std::make_unique<CommandChannel>(*link, *log, [this] { return selectedProfileIndex(); });
     reports = std::make_unique<ReportHandler>(*channel, *this, *log);
     profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
@@ -123,17 +124,22 @@ TMainForm::~TMainForm() {
     DevMon->setEnabled(false);
     IncAngle->setEnabled(false);
     DecAngle->setEnabled(false);
-    if (link->CurrentDevice) HIDCtl->checkIn(link->CurrentDevice);
+    if (link->CurrentDevice)
+        HIDCtl->checkIn(link->CurrentDevice);
 }
 
 void TMainForm::connectHandlers() {
-    HIDCtl->setInputReportHandler([this](HidDevice* device, quint8 id, const quint8* data, quint16 size) {
-        reports->HIDCtlDeviceData(device, id, data, size);
-    });
+    HIDCtl->setInputReportHandler(
+        [this](HidDevice* device, quint8 id, const quint8* data, quint16 size) {
+            reports->HIDCtlDeviceData(device, id, data, size);
+        });
     connect(HIDCtl, &HidController::deviceChange, this, [this] { link->HIDCtlDeviceChange(); });
-    connect(DevMon, &ThreadTimer::timeout, this, [this] { guarded([this] { link->DevMonTimer(); }); });
-    connect(IncAngle, &ThreadTimer::timeout, this, [this] { guarded([this] { IncAngleTimer(); }); });
-    connect(DecAngle, &ThreadTimer::timeout, this, [this] { guarded([this] { DecAngleTimer(); }); });
+    connect(DevMon, &ThreadTimer::timeout, this,
+            [this] { guarded([this] { link->DevMonTimer(); }); });
+    connect(IncAngle, &ThreadTimer::timeout, this,
+            [this] { guarded([this] { IncAngleTimer(); }); });
+    connect(DecAngle, &ThreadTimer::timeout, this,
+            [this] { guarded([this] { DecAngleTimer(); }); });
     connectQueue();
 
     connect(ui.E1, &QAction::triggered, this, [this] { guarded([this] { E1Click(); }); });
@@ -146,18 +152,23 @@ void TMainForm::connectHandlers() {
 
     connect(ui.pageControl, &QTabWidget::currentChanged, this, [this](int) {
         QWidget* page = ui.pageControl->currentWidget();
-        if (page == ui.sTabSheet2) guarded([this] { sTabSheet2Show(); });
-        if (page == ui.sTabSheet3) guarded([this] { sTabSheet3Show(); });
+        if (page == ui.sTabSheet2)
+            guarded([this] { sTabSheet2Show(); });
+        if (page == ui.sTabSheet3)
+            guarded([this] { sTabSheet3Show(); });
     });
 
     BasePage* base = ui.basePage;
-    connect(base->btnApply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplyClick(); }); });
+    connect(base->btnApply, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnApplyClick(); }); });
     connect(base->btnCalibrate, &QPushButton::clicked, this,
             [this] { guarded([this] { btnCalibrateClick(); }); });
     connect(base->btnCenterize, &QPushButton::clicked, this,
             [this] { guarded([this] { btnCenterizeClick(); }); });
-    connect(base->btnIncWheel, &QPushButton::clicked, this, [this] { guarded([this] { btnIncWheelClick(); }); });
-    connect(base->btnDecWheel, &QPushButton::clicked, this, [this] { guarded([this] { btnDecWheelClick(); }); });
+    connect(base->btnIncWheel, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnIncWheelClick(); }); });
+    connect(base->btnDecWheel, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnDecWheelClick(); }); });
     base->btnIncWheel->installEventFilter(this);
     base->btnDecWheel->installEventFilter(this);
     connect(base->btnLoadProfile, &QPushButton::clicked, this,
@@ -187,7 +198,9 @@ void TMainForm::FormCreate() {
         TamselConfig1->ReadBool(kDebugSection, kLogToFileKey, false));
 }
 
-void TMainForm::FormShow() { restoreTheme(); }
+void TMainForm::FormShow() {
+    restoreTheme();
+}
 
 void TMainForm::FormResize() {
     ui.statusBar->setPanelWidth(0, std::max(0, ui.statusBar->width() - 365));
@@ -198,7 +211,9 @@ void TMainForm::FormClose() {
     profiles->StoreActiveProfileAtClose(connectedOnce_);
 }
 
-void TMainForm::E1Click() { terminateApplication(); }
+void TMainForm::E1Click() {
+    terminateApplication();
+}
 
 void TMainForm::terminateApplication() {
     // Ends the event loop without the close handler: the active profile is not stored.
@@ -206,15 +221,22 @@ void TMainForm::terminateApplication() {
     QCoreApplication::exit(0);
 }
 
-void TMainForm::N1Click() { guide->showAbout(); }
+void TMainForm::N1Click() {
+    guide->showAbout();
+}
 
-void TMainForm::P1Click() { guide->showPreferences(); }
+void TMainForm::P1Click() {
+    guide->showPreferences();
+}
 
-void TMainForm::H2Click() { guide->showHelp(); }
+void TMainForm::H2Click() {
+    guide->showHelp();
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shownOnce_) return;
+    if (shownOnce_)
+        return;
     shownOnce_ = true;
     guarded([this] { FormShow(); });
 }
@@ -225,7 +247,8 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!terminating_) guarded([this] { FormClose(); });
+    if (!terminating_)
+        guarded([this] { FormClose(); });
     event->accept();
 }
 
@@ -235,7 +258,8 @@ void TMainForm::changeEvent(QEvent* event) {
         // Minimizing hides the window to the tray; the icon brings it back. Link, watchdog and
         // power handling go on meanwhile. Without a tray the window stays minimized as usual.
         QTimer::singleShot(0, this, [this] {
-            if (isMinimized()) hideToTray();
+            if (isMinimized())
+                hideToTray();
         });
     }
 }
@@ -247,18 +271,24 @@ void TMainForm::hideToTray() {
 
 // ---- themes ----------------------------------------------------------------------------------
 
-void TMainForm::D1Click() { applyTheme(0, true); }
+void TMainForm::D1Click() {
+    applyTheme(0, true);
+}
 
-void TMainForm::L1Click() { applyTheme(1, true); }
+void TMainForm::L1Click() {
+    applyTheme(1, true);
+}
 
 void TMainForm::applyTheme(int theme, bool storeSetting) {
     const Theme& chosen = kThemes[theme];
     skinManager->setSkin(QString::fromLatin1(chosen.skin));
     ui.D1->setChecked(theme == 0);
     ui.L1->setChecked(theme == 1);
-    if (storeSetting) TamselConfig1->WriteInteger(kThemesSection, kThemeKey, theme);
+    if (storeSetting)
+        TamselConfig1->WriteInteger(kThemesSection, kThemeKey, theme);
     ui.graphsPage->applyPalette(QApplication::palette());
-    ui.basePage->InfoText->setBackgroundPicture(loadThemePicture(QString::fromLatin1(chosen.picture)));
+    ui.basePage->InfoText->setBackgroundPicture(
+        loadThemePicture(QString::fromLatin1(chosen.picture)));
 }
 
 void TMainForm::restoreTheme() {
@@ -294,20 +324,36 @@ void TMainForm::nudge(int delta) {
     ui.statusBar->setPanelText(2, QString::number(position));
 }
 
-void TMainForm::btnIncWheelClick() { nudge(+1); }
-void TMainForm::btnDecWheelClick() { nudge(-1); }
-void TMainForm::IncAngleTimer() { nudge(+1); }
-void TMainForm::DecAngleTimer() { nudge(-1); }
-void TMainForm::btnIncWheelMouseDown() { IncAngle->setEnabled(true); }
-void TMainForm::btnIncWheelMouseUp() { IncAngle->setEnabled(false); }
-void TMainForm::btnDecWheelMouseDown() { DecAngle->setEnabled(true); }
-void TMainForm::btnDecWheelMouseUp() { DecAngle->setEnabled(false); }
+void TMainForm::btnIncWheelClick() {
+    nudge(+1);
+}
+void TMainForm::btnDecWheelClick() {
+    nudge(-1);
+}
+void TMainForm::IncAngleTimer() {
+    nudge(+1);
+}
+void TMainForm::DecAngleTimer() {
+    nudge(-1);
+}
+void TMainForm::btnIncWheelMouseDown() {
+    IncAngle->setEnabled(true);
+}
+void TMainForm::btnIncWheelMouseUp() {
+    IncAngle->setEnabled(false);
+}
+void TMainForm::btnDecWheelMouseDown() {
+    DecAngle->setEnabled(true);
+}
+void TMainForm::btnDecWheelMouseUp() {
+    DecAngle->setEnabled(false);
+}
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Any mouse button starts and stops the auto-repeat; only the left one also clicks. The
     // second press of a double click comes as a double-click event and is a press too.
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (press || release) {
         if (watched == ui.basePage->btnIncWheel)
@@ -319,21 +365,33 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::enableLogTofileClick() {
-    TamselConfig1->WriteBool(kDebugSection, kLogToFileKey, ui.debugPage->enableLogTofile->isChecked());
+    TamselConfig1->WriteBool(kDebugSection, kLogToFileKey,
+                             ui.debugPage->enableLogTofile->isChecked());
 }
 
 // ---- status line and log ---------------------------------------------------------------------
 
-void TMainForm::SetAppStatus(const QString& msg) { log->SetAppStatus(msg); }
-void TMainForm::SetSysLog(const QString& msg) { log->SetSysLog(msg); }
-void TMainForm::setStatusText(const QString& text) { ui.statusBar->setPanelText(0, text); }
-void TMainForm::appendLogLine(const QString& line) { ui.debugPage->sysLog->appendPlainText(line); }
+void TMainForm::SetAppStatus(const QString& msg) {
+    log->SetAppStatus(msg);
+}
+void TMainForm::SetSysLog(const QString& msg) {
+    log->SetSysLog(msg);
+}
+void TMainForm::setStatusText(const QString& text) {
+    ui.statusBar->setPanelText(0, text);
+}
+void TMainForm::appendLogLine(const QString& line) {
+    ui.debugPage->sysLog->appendPlainText(line);
+}
 
 // ---- device link -----------------------------------------------------------------------------
 
-QString TMainForm::linkText() const { return ui.statusBar->panelText(4); }
-void TMainForm::setLinkText(const QString& text) { ui.statusBar->setPanelText(4, text); }
-
+QString TMainForm::linkText() const {
+    return ui.statusBar->panelText(4);
+}
+void TMainForm::setLinkText(const QString& text) {
+    ui.statusBar->setPanelText(4, text);
+}
 
 // ---- display of received records -------------------------------------------------------------
 
@@ -341,9 +399,15 @@ void TMainForm::showAxes(const TAxesReport& axes) {
     ui.graphsPage->addAxes(axes);
     ui.debugPage->showAxes(axes);
 }
-void TMainForm::showFirmwareVersion(const QString& text) { ui.statusBar->setPanelText(5, text); }
-void TMainForm::showJoystickConfig(const TJoystickConfig& record) { ui.hardwarePage->showJoystickConfig(record); }
-void TMainForm::showMotorConfig(const TMotorConfig& record) { ui.hardwarePage->showMotorConfig(record); }
+void TMainForm::showFirmwareVersion(const QString& text) {
+    ui.statusBar->setPanelText(5, text);
+}
+void TMainForm::showJoystickConfig(const TJoystickConfig& record) {
+    ui.hardwarePage->showJoystickConfig(record);
+}
+void TMainForm::showMotorConfig(const TMotorConfig& record) {
+    ui.hardwarePage->showMotorConfig(record);
+}
 void TMainForm::showWheelBaseConfig(const TWheelBaseConfig& record) {
     ui.basePage->showWheelBaseConfig(record, QLocale());
 }
@@ -368,18 +432,23 @@ void TMainForm::showFfbReport(const TFFBReport& record) {
 void TMainForm::profileCommandAnswered(const TProfileCommandAnswer& answer) {
     profiles->profileCommandAnswered(answer);
 }
-bool TMainForm::logToFileChecked() const { return ui.debugPage->enableLogTofile->isChecked(); }
-QString TMainForm::logFileName() const { return ui.debugPage->LogfileSelector->text(); }
+bool TMainForm::logToFileChecked() const {
+    return ui.debugPage->enableLogTofile->isChecked();
+}
+QString TMainForm::logFileName() const {
+    return ui.debugPage->LogfileSelector->text();
+}
 
 // ---- profiles --------------------------------------------------------------------------------
 
-int TMainForm::selectedProfileIndex() const { return ui.basePage->cProfiles->currentIndex(); }
+int TMainForm::selectedProfileIndex() const {
+    return ui.basePage->cProfiles->currentIndex();
+}
 
 void TMainForm::setSelectedProfileIndex(int index) {
     QComboBox* list = ui.basePage->cProfiles;
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
-
 
 // ---- errors and message boxes ----------------------------------------------------------------
 
@@ -394,13 +463,15 @@ void TMainForm::guarded(const std::function<void()>& handler) {
 void TMainForm::showErrorReport(const QString& text) {
     QString shown = text;
     // A full stop is added when the text ends in a character above the full stop.
-    if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += u'.';
+    if (!shown.isEmpty() && shown.back().unicode() > u'.')
+        shown += u'.';
     showMessage(QMessageBox::Critical, shown);
 }
 
 void TMainForm::showTrayMessage(const QString& text) {
     // The icon shows the message only while it is in the tray.
-    if (tray) tray->showMessage(kApplicationTitle, text);
+    if (tray)
+        tray->showMessage(kApplicationTitle, text);
 }
 
 void TMainForm::showMessage(QMessageBox::Icon icon, const QString& text) {

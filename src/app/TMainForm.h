@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+
 #include "CommandChannel.h"
-#include "DeviceQueue.h"
 #include "DeviceLink.h"
+#include "DeviceQueue.h"
 #include "LinkHost.h"
 #include "MainWindowUi.h"
 #include "PowerEvents.h"
@@ -11,13 +17,6 @@
 #include "RecordDisplay.h"
 #include "ReportHandler.h"
 #include "SystemLog.h"
-
-#include <QDeadlineTimer>
-#include <QMainWindow>
-#include <QMessageBox>
-
-#include <functional>
-#include <memory>
 
 namespace karvo {
 
@@ -65,7 +64,7 @@ public:
         QString autostartDirectory;
         // The udev rule that "Install Device Access Rule…" installs; empty when none ships.
         QString deviceAccessRule;
-        QString gamesPath;          // games.json; empty: the one in the config folder
+        QString gamesPath;  // games.json; empty: the one in the config folder
         QString procRoot = QStringLiteral("/proc");
         // What the window asks and tells the user in dialogs; it must outlive the window.
         // Without one the window shows Qt's dialogs (DialogPrompts).

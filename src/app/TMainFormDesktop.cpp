@@ -135,7 +135,8 @@ void TMainForm::showFromBus() {
         showFromTray();
         return;
     }
-    if (isMinimized()) showNormal();
+    if (isMinimized())
+        showNormal();
     raise();
     activateWindow();
 }

@@ -49,32 +49,37 @@ void TMainForm::runTransaction(const QString& name, std::function<void()> start,
         } catch (const std::exception& error) {
             const QString text = errorText(error);
             queue->finish(DeviceQueue::Result::Failed, text);
-            if (showErrors) showErrorReport(text);
+            if (showErrors)
+                showErrorReport(text);
         }
     };
     queue->enqueue(std::move(transaction));
 }
 
 namespace {
-QString profileName(int index) { return QStringLiteral("Profile %1").arg(index + 1); }
+QString profileName(int index) {
+    return QStringLiteral("Profile %1").arg(index + 1);
+}
 }  // namespace
 
 void TMainForm::requestLoad(int index, const TransactionOptions& options) {
-    runTransaction(QStringLiteral("Load %1").arg(profileName(index)),
-                   [this, index] {
-                       setSelectedProfileIndex(index);
-                       profiles->btnLoadProfileClick();
-                   },
-                   options);
+    runTransaction(
+        QStringLiteral("Load %1").arg(profileName(index)),
+        [this, index] {
+            setSelectedProfileIndex(index);
+            profiles->btnLoadProfileClick();
+        },
+        options);
 }
 
 void TMainForm::requestSave(int index, const TransactionOptions& options) {
-    runTransaction(QStringLiteral("Save %1").arg(profileName(index)),
-                   [this, index] {
-                       setSelectedProfileIndex(index);
-                       profiles->btnSaveProfileClick();
-                   },
-                   options);
+    runTransaction(
+        QStringLiteral("Save %1").arg(profileName(index)),
+        [this, index] {
+            setSelectedProfileIndex(index);
+            profiles->btnSaveProfileClick();
+        },
+        options);
 }
 
 void TMainForm::btnApplyClick() {
@@ -113,13 +118,15 @@ void TMainForm::sTabSheet2Show() {
 void TMainForm::deviceConnected(bool firstConnection) {
     runTransaction(QStringLiteral("Read firmware version"), [this] { channel->RequestFirmware(); });
     connectedOnce_ = true;
-    if (firstConnection) profiles->startupLoad();
+    if (firstConnection)
+        profiles->startupLoad();
 }
 
-void TMainForm::pressLoad() { requestLoad(selectedProfileIndex()); }
+void TMainForm::pressLoad() {
+    requestLoad(selectedProfileIndex());
+}
 
-void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restore,
-                              bool completed) {
+void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restore, bool completed) {
     // A backup ends by loading the selected slot again, which drops what was written to the
     // base but not saved: the base gets the records it ran before once more. After a restore
     // it runs the restored profile instead.
@@ -128,7 +135,8 @@ void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restor
         return;
     }
     channel->forgetLastWrites();
-    if (!completed) return;
+    if (!completed)
+        return;
     // The editors show the restored profile as a load would.
     showWheelBaseConfig(transfer.loadedProfile().wheelBase);
     showUserEffectConfig(transfer.loadedProfile().userEffect);

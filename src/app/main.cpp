@@ -1,6 +1,14 @@
 // Karvo Wheel Configuration: finds the wheel base, edits its configuration and profiles, shows
 // what it streams. With --simulate it talks to a built-in simulated wheel base instead.
 
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 #include "BusService.h"
 #include "CommandLine.h"
 #include "DeviceAccessInstaller.h"
@@ -19,22 +27,14 @@
 #include "TrayIcon.h"
 #include "UserLocations.h"
 
-#include <QApplication>
-#include <QDBusConnection>
-#include <QDir>
-#include <QSessionManager>
-
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-
 using namespace karvo;
 
 int main(int argc, char* argv[]) {
     // Answered before any window system is touched: --help, --version and a wrong option work
     // without a display.
     const CommandLine commandLine = CommandLine::parse(argc, argv);
-    if (const std::optional<int> answered = commandLine.answerWithoutWindow()) return *answered;
+    if (const std::optional<int> answered = commandLine.answerWithoutWindow())
+        return *answered;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KarvoWheelConfig"));
@@ -50,8 +50,7 @@ int main(int argc, char* argv[]) {
     if (!tour && !instance.acquire()) {
         const bool shown = !commandLine.hidden && SingleInstance::askToShow(simulated);
         std::fprintf(stderr, "%s%s is already running (pid %lld)%s.\n",
-                     qPrintable(kApplicationTitle),
-                     simulated ? " (simulated wheel base)" : "",
+                     qPrintable(kApplicationTitle), simulated ? " (simulated wheel base)" : "",
                      static_cast<long long>(instance.holderPid()),
                      shown ? "; its window is shown" : "");
         return 0;
@@ -60,16 +59,18 @@ int main(int argc, char* argv[]) {
     TMainForm::Options options;
     options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath());
     QApplication::setWindowIcon(applicationIcon());
-    options.deviceAccessRule = DeviceAccessInstaller::findRule(QCoreApplication::applicationFilePath());
+    options.deviceAccessRule =
+        DeviceAccessInstaller::findRule(QCoreApplication::applicationFilePath());
     // Started through the launcher (an installed copy), the desktop starts the launcher again;
     // a copy started directly is started again in the folder it runs in now.
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
-    if (options.autostartProgram.isEmpty()) options.autostartDirectory = QDir::currentPath();
+    if (options.autostartProgram.isEmpty())
+        options.autostartDirectory = QDir::currentPath();
     if (commandLine.simulate) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = commandLine.tracePath;
-        simulated.streamRate = parseStreamRate(commandLine.streamRate)
-                                   .value_or(WheelBaseFirmware::StreamRate::Gentle);
+        simulated.streamRate =
+            parseStreamRate(commandLine.streamRate).value_or(WheelBaseFirmware::StreamRate::Gentle);
         options.backend = makeSimulatedBackend(simulated);
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
@@ -86,7 +87,8 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         TMainForm window(std::move(options));
-        if (commandLine.simulate) GuideController::markSimulated(window);
+        if (commandLine.simulate)
+            GuideController::markSimulated(window);
 
         // The end of the session: SIGTERM/SIGHUP at log-out and shutdown, logind's shutdown, and
         // the X11 session manager's quit; its commit-data request (also sent for checkpoints) is
@@ -94,7 +96,8 @@ int main(int argc, char* argv[]) {
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
                          [&window](int) { window.power->WMENDSESSION(); });
-        LogindMonitor logind(*window.power, [&window](const QString& msg) { window.SetSysLog(msg); });
+        LogindMonitor logind(*window.power,
+                             [&window](const QString& msg) { window.SetSysLog(msg); });
         logind.start();
         SessionManagerRequests sessionManager(*window.power, window);
         QObject::connect(
@@ -117,9 +120,11 @@ int main(int argc, char* argv[]) {
             window.startHidden();
         else
             window.show();
-        if (commandLine.screenshots) startScreenshotTour(window, commandLine.screenshotsDir);
+        if (commandLine.screenshots)
+            startScreenshotTour(window, commandLine.screenshotsDir);
         // A session end that arrived while the window was being shown has ended its loop already.
-        if (!window.isTerminating()) exitCode = app.exec();
+        if (!window.isTerminating())
+            exitCode = app.exec();
     }
     return exitCode;
 }

@@ -1,8 +1,8 @@
 #include "WriteAll.h"
 
-#include <cerrno>
-
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace karvo {
 

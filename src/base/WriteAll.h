@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <sys/types.h>
+
+#include <QByteArray>
 
 namespace karvo {
 

@@ -78,15 +78,15 @@ int doctorExitCode(const SetupReport& report) {
     if (!first)
         return ExitCode::Done;
     switch (first->blocks) {
-    case SetupCheckItem::Blocks::NoBase:
-        return ExitCode::NoDevice;
-    case SetupCheckItem::Blocks::NoAccess:
-        return ExitCode::NotAccessible;
-    case SetupCheckItem::Blocks::InUse:
-        return ExitCode::InUse;
-    case SetupCheckItem::Blocks::Nothing:
-    case SetupCheckItem::Blocks::Other:
-        break;
+        case SetupCheckItem::Blocks::NoBase:
+            return ExitCode::NoDevice;
+        case SetupCheckItem::Blocks::NoAccess:
+            return ExitCode::NotAccessible;
+        case SetupCheckItem::Blocks::InUse:
+            return ExitCode::InUse;
+        case SetupCheckItem::Blocks::Nothing:
+        case SetupCheckItem::Blocks::Other:
+            break;
     }
     return ExitCode::DeviceFailed;
 }

@@ -1,12 +1,12 @@
 #include "DeviceLink.h"
 
+#include <QLoggingCategory>
+
 #include "HidBackend.h"
 #include "HidController.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
 #include "LinkHost.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDevices, "karvo.devices", QtWarningMsg)
 
@@ -25,14 +25,16 @@ DeviceLink::DeviceLink(HidController& hid, LinkHost& host, QObject* parent)
 DeviceLink::~DeviceLink() = default;
 
 void DeviceLink::HIDCtlDeviceChange() {
-    if (!Enumerating) runPass();
+    if (!Enumerating)
+        runPass();
 }
 
 void DeviceLink::runPass() {
     connectedThisPass_ = false;
     heldBy_.clear();
     hid_.enumerate([this](HidDevice* device, int index) { return HIDCtlEnumerate(device, index); });
-    if (!connectedThisPass_) dropDevice();
+    if (!connectedThisPass_)
+        dropDevice();
 }
 
 bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
@@ -54,37 +56,47 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
 void DeviceLink::connectionSteps(HidDevice* device, int index) {
     // The held device is closed and checked out again, also when it is the one visited, so
     // its reader restarts. The lock stays: the wheel base is not given up in between.
-    if (CurrentDevice) hid_.checkIn(CurrentDevice);
-    if (!lockWheelBase(device->path())) return;
+    if (CurrentDevice)
+        hid_.checkIn(CurrentDevice);
+    if (!lockWheelBase(device->path()))
+        return;
     hid_.checkOut(CurrentDevice, index);
-    if (!CurrentDevice) return;
+    if (!CurrentDevice)
+        return;
     connectedThisPass_ = true;
     host_.setLinkText(kLinkConnected);
     host_.SetSysLog(QStringLiteral("Device found and connected."));
-    if (!CurrentDevice->readWriteAccess()) host_.SetSysLog(kNoAccessHint);
+    if (!CurrentDevice->readWriteAccess())
+        host_.SetSysLog(kNoAccessHint);
     setReady(true);
     const bool first = Startup;
     host_.deviceConnected(first);
-    if (first) Startup = false;
+    if (first)
+        Startup = false;
 }
 
 void DeviceLink::DevMonTimer() {
     if (host_.linkText() == kLinkDisconnected && !Enumerating) {
-        if (CurrentDevice) hid_.checkIn(CurrentDevice);
+        if (CurrentDevice)
+            hid_.checkIn(CurrentDevice);
     }
-    if (!CurrentDevice && !Enumerating) runPass();
+    if (!CurrentDevice && !Enumerating)
+        runPass();
 }
 
 void DeviceLink::dropDevice() {
     const bool held = CurrentDevice != nullptr || Ready;
-    if (CurrentDevice) hid_.checkIn(CurrentDevice);
+    if (CurrentDevice)
+        hid_.checkIn(CurrentDevice);
     releaseWheelBase();
     markDown();
-    if (held) emit linkLost();
+    if (held)
+        emit linkLost();
 }
 
 bool DeviceLink::lockWheelBase(const QString& path) {
-    if (!exclusive_ || (lock_ && lock_->covers(path))) return true;
+    if (!exclusive_ || (lock_ && lock_->covers(path)))
+        return true;
     QString holder;
     std::unique_ptr<HidDeviceLock> lock = hid_.backend().lockDevice(path, &holder);
     if (!lock) {
@@ -93,7 +105,8 @@ bool DeviceLink::lockWheelBase(const QString& path) {
         releaseWheelBase();
         heldBy_ = holder.isEmpty() ? QStringLiteral("another program") : holder;
         const QString message = inUse();
-        if (message != inUseLogged_) host_.SetSysLog(message);
+        if (message != inUseLogged_)
+            host_.SetSysLog(message);
         inUseLogged_ = message;
         return false;
     }
@@ -102,7 +115,9 @@ bool DeviceLink::lockWheelBase(const QString& path) {
     return true;
 }
 
-void DeviceLink::releaseWheelBase() { lock_.reset(); }
+void DeviceLink::releaseWheelBase() {
+    lock_.reset();
+}
 
 QString DeviceLink::inUse() const {
     return heldBy_.isEmpty() ? QString() : QStringLiteral("the wheel base is in use by ") + heldBy_;
@@ -114,7 +129,8 @@ void DeviceLink::markDown() {
 }
 
 void DeviceLink::setReady(bool ready) {
-    if (Ready == ready) return;
+    if (Ready == ready)
+        return;
     Ready = ready;
     emit readyChanged(ready);
 }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
 #include "WheelBaseDescriptor.h"
@@ -13,7 +12,6 @@ class HidController;
 class HidDevice;
 class HidDeviceLock;
 class LinkHost;
-
 
 inline const QString kLinkConnected = QStringLiteral("Connected");
 inline const QString kLinkDisconnected = QStringLiteral("Disconnected");

@@ -61,7 +61,8 @@ std::optional<quint64> realUidFromStatus(QByteArrayView status) {
 }
 
 QString firstArgumentOf(QByteArrayView commandLine) {
-    const QByteArrayView kept = commandLine.first(std::min(commandLine.size(), kMaxCommandLineKept));
+    const QByteArrayView kept =
+        commandLine.first(std::min(commandLine.size(), kMaxCommandLineKept));
     const qsizetype end = kept.indexOf('\0');
     return QString::fromUtf8(end < 0 ? kept : kept.first(end));
 }

@@ -97,8 +97,9 @@ bool ProcessScanner::continuePass(const Budget& budget) {
     bool first = true;
     while (next_ < pids_.size()) {
         // Stop before a process that might not fit; the first one of a slice always goes.
-        if (!first && (sliceReads_ > budget.maxReads - kMaxReadsPerProcess ||
-                       (budget.maxNanoseconds >= 0 && clock.nsecsElapsed() >= budget.maxNanoseconds)))
+        if (!first &&
+            (sliceReads_ > budget.maxReads - kMaxReadsPerProcess ||
+             (budget.maxNanoseconds >= 0 && clock.nsecsElapsed() >= budget.maxNanoseconds)))
             break;
         first = false;
         visit(pids_[next_++]);
@@ -198,7 +199,8 @@ bool ProcessScanner::readStat(int dir, const char* path, quint64& startTime, QBy
     ::close(fd);
     if (got <= 0)
         return false;
-    const std::optional<StatFields> fields = parseStatLine(QByteArrayView(buffer_.constData(), got));
+    const std::optional<StatFields> fields =
+        parseStatLine(QByteArrayView(buffer_.constData(), got));
     if (!fields)
         return false;
     startTime = fields->startTime;
@@ -211,7 +213,8 @@ ProcessScanner::ExeLink ProcessScanner::readExe(int dir, const char* path) {
     ++counters_.reads;
     ++sliceReads_;
     buffer_.resize(kChunk);
-    const ssize_t got = ::readlinkat(dir, path, buffer_.data(), static_cast<size_t>(buffer_.size()));
+    const ssize_t got =
+        ::readlinkat(dir, path, buffer_.data(), static_cast<size_t>(buffer_.size()));
     if (got < 0)
         return {{}, errno};
     return {QByteArray(buffer_.constData(), got), 0};

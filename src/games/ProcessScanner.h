@@ -35,7 +35,7 @@ public:
     };
     // Counts kept since construction, for tests and benchmarks.
     struct Counters {
-        quint64 reads = 0;              // every open, stat or readlink of a process's files
+        quint64 reads = 0;  // every open, stat or readlink of a process's files
         quint64 commandLineReads = 0;
         quint64 environmentReads = 0;
         int readsInLastSlice = 0;

@@ -35,8 +35,8 @@ QList<quint64> SteamAppIdCollector::finish() {
 }
 
 void SteamAppIdCollector::entryDone() {
-    static constexpr QByteArrayView kNames[] = {"SteamAppId=", "SteamGameId=",
-                                                "STEAM_COMPAT_APP_ID="};
+    static constexpr QByteArrayView kNames[] = {
+        "SteamAppId=", "SteamGameId=", "STEAM_COMPAT_APP_ID="};
     if (!tooLong_) {
         const QByteArrayView entry(entry_, entryLength_);
         for (const QByteArrayView name : kNames) {

@@ -23,7 +23,8 @@ void SystemLog::SetSysLog(const QString& msg) {
     const QString logLine = line(msg);
     // The view gets the line first, so it is kept even when the file cannot be written.
     view_.appendLogLine(logLine);
-    if (logFilePath_.isEmpty()) return;  // a program that keeps no log file
+    if (logFilePath_.isEmpty())
+        return;  // a program that keeps no log file
     try {
         AppendLogText(logFilePath_, logLine + QStringLiteral("\r\n"));
         failureShown_ = false;

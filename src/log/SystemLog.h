@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTime>
-
 #include <functional>
 
 namespace karvo {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-
 #include <array>
 #include <cstring>
 #include <thread>
@@ -292,7 +291,8 @@ bool GuiHandOff::wait(const Ticket& ticket, std::chrono::microseconds watch) {
     Call& call = *ticket.call_;
     Shared& shared = *shared_;
     if (watch.count() > 0)
-        watchForReturn(shared, [&call] { return call.done; }, watch);
+        watchForReturn(
+            shared, [&call] { return call.done; }, watch);
     std::unique_lock lock(shared.mutex);
     shared.wake.wait(lock, [&] { return call.done || shared.cancelled; });
     return call.ran;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QObject>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

@@ -4,18 +4,17 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
-
 #include <memory>
 
 namespace karvo {
 
 // What a backend knows about one HID device node without opening it.
 struct HidDeviceInfo {
-    QString path;             // the node: "/dev/hidraw3", "sim:wheel-1", ...
-    QString instanceId;       // changes when another device takes over the same node
+    QString path;        // the node: "/dev/hidraw3", "sim:wheel-1", ...
+    QString instanceId;  // changes when another device takes over the same node
     quint16 vendorId = 0;
     quint16 productId = 0;
-    QString productName;      // empty when it cannot be read
+    QString productName;         // empty when it cannot be read
     int inputReportLength = 0;   // longest input report, report-ID byte included
     int outputReportLength = 0;  // longest output report, report-ID byte included
 };

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "HidBackend.h"
-#include "HidDevice.h"
-
 #include <QObject>
-
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "HidBackend.h"
+#include "HidDevice.h"
 
 namespace karvo {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "HidBackend.h"
-
 #include <QString>
-
 #include <atomic>
 #include <memory>
 #include <thread>
+
+#include "HidBackend.h"
 
 namespace karvo {
 

@@ -373,9 +373,9 @@ QStringList LinuxHidBackend::deviceNodes(const QString& path) {
         return nodes;
     const UdevDevicePtr node(udev_device_new_from_devnum(udev_, 'c', status.st_rdev));
     // Parents belong to the child device: no unref.
-    udev_device* usb = node ? udev_device_get_parent_with_subsystem_devtype(node.get(), "usb",
-                                                                            "usb_device")
-                            : nullptr;
+    udev_device* usb =
+        node ? udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_device")
+             : nullptr;
     if (!usb)
         return nodes;  // not on USB (uhid, Bluetooth): the node is the whole device
     const QByteArray usbPath(udev_device_get_syspath(usb));
@@ -387,9 +387,9 @@ QStringList LinuxHidBackend::deviceNodes(const QString& path) {
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
         const UdevDevicePtr other(
             udev_device_new_from_syspath(udev_, udev_list_entry_get_name(entry)));
-        udev_device* otherUsb = other ? udev_device_get_parent_with_subsystem_devtype(
-                                            other.get(), "usb", "usb_device")
-                                      : nullptr;
+        udev_device* otherUsb =
+            other ? udev_device_get_parent_with_subsystem_devtype(other.get(), "usb", "usb_device")
+                  : nullptr;
         const char* devnode = other ? udev_device_get_devnode(other.get()) : nullptr;
         if (!otherUsb || !devnode || usbPath != udev_device_get_syspath(otherUsb))
             continue;
@@ -402,8 +402,7 @@ QStringList LinuxHidBackend::deviceNodes(const QString& path) {
     return nodes;
 }
 
-std::unique_ptr<HidDeviceLock> LinuxHidBackend::lockDevice(const QString& path,
-                                                           QString* holder) {
+std::unique_ptr<HidDeviceLock> LinuxHidBackend::lockDevice(const QString& path, QString* holder) {
     auto lock = std::make_unique<LinuxHidDeviceLock>();
     for (const QString& nodePath : deviceNodes(path)) {
         // Never read or written, only locked; O_NOCTTY because a terminal can stand in for a node.
@@ -424,9 +423,8 @@ std::unique_ptr<HidDeviceLock> LinuxHidBackend::lockDevice(const QString& path,
         ::close(fd);
         if (lockError == EWOULDBLOCK) {
             if (holder)
-                *holder = NodeLockHolder::describe(QStringLiteral("/proc"),
-                                                   major(status.st_dev), minor(status.st_dev),
-                                                   status.st_ino);
+                *holder = NodeLockHolder::describe(QStringLiteral("/proc"), major(status.st_dev),
+                                                   minor(status.st_dev), status.st_ino);
             return nullptr;  // the nodes locked so far are released with the lock object
         }
         // A file system without flock() support: the node is used unlocked.

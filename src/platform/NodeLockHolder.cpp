@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
-
 #include <climits>
 
 namespace karvo {
@@ -23,8 +22,7 @@ constexpr qint64 kMaxLocksTableBytes = 4 * 1024 * 1024;
 constexpr qint64 kMaxCommBytes = 64;
 const QString kAnotherProgram = QStringLiteral("another program");
 
-bool fileMatches(const QByteArray& field, quint32 deviceMajor, quint32 deviceMinor,
-                 quint64 inode) {
+bool fileMatches(const QByteArray& field, quint32 deviceMajor, quint32 deviceMinor, quint64 inode) {
     const QList<QByteArray> parts = field.split(':');
     if (parts.size() != 3)
         return false;
@@ -40,9 +38,8 @@ bool fileMatches(const QByteArray& field, quint32 deviceMajor, quint32 deviceMin
 
 }  // namespace
 
-std::optional<qint64> NodeLockHolder::pidFromLocks(QByteArrayView locksTable,
-                                                   quint32 deviceMajor, quint32 deviceMinor,
-                                                   quint64 inode) {
+std::optional<qint64> NodeLockHolder::pidFromLocks(QByteArrayView locksTable, quint32 deviceMajor,
+                                                   quint32 deviceMinor, quint64 inode) {
     const QList<QByteArray> lines = locksTable.toByteArray().split('\n');
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.simplified().split(' ');
@@ -63,9 +60,8 @@ std::optional<qint64> NodeLockHolder::pidFromLocks(QByteArrayView locksTable,
 QString NodeLockHolder::programName(const QString& procRoot, qint64 pid) {
     const QString folder = procRoot + u'/' + QString::number(pid) + u'/';
     char target[PATH_MAX];
-    const ssize_t length =
-        ::readlink(QFile::encodeName(folder + QStringLiteral("exe")).constData(), target,
-                   sizeof target);
+    const ssize_t length = ::readlink(QFile::encodeName(folder + QStringLiteral("exe")).constData(),
+                                      target, sizeof target);
     if (length > 0) {
         QString path = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(length)));
         // The kernel marks an executable that has been replaced or removed since it started.
@@ -99,8 +95,8 @@ QByteArray NodeLockHolder::locksTable(const QString& procRoot) {
     return text;
 }
 
-QString NodeLockHolder::describe(const QString& procRoot, quint32 deviceMajor,
-                                 quint32 deviceMinor, quint64 inode) {
+QString NodeLockHolder::describe(const QString& procRoot, quint32 deviceMajor, quint32 deviceMinor,
+                                 quint64 inode) {
     const std::optional<qint64> pid =
         pidFromLocks(locksTable(procRoot), deviceMajor, deviceMinor, inode);
     if (!pid || *pid <= 0)

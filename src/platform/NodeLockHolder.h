@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 namespace karvo {

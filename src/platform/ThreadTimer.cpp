@@ -1,18 +1,21 @@
 #include "ThreadTimer.h"
 
-#include "GuiHandOff.h"
-
 #include <chrono>
+
+#include "GuiHandOff.h"
 
 namespace karvo {
 
 ThreadTimer::ThreadTimer(QObject* parent)
     : QObject(parent), handOff_(std::make_unique<GuiHandOff>(this)) {}
 
-ThreadTimer::~ThreadTimer() { stopWorker(); }
+ThreadTimer::~ThreadTimer() {
+    stopWorker();
+}
 
 void ThreadTimer::setInterval(int milliseconds) {
-    if (milliseconds == intervalMs_) return;
+    if (milliseconds == intervalMs_)
+        return;
     intervalMs_ = milliseconds;
     if (enabled_ && !manual_) {
         stopWorker();
@@ -21,10 +24,12 @@ void ThreadTimer::setInterval(int milliseconds) {
 }
 
 void ThreadTimer::setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
     manualElapsedMs_ = 0;
-    if (manual_) return;
+    if (manual_)
+        return;
     if (enabled)
         startWorker();
     else
@@ -32,15 +37,19 @@ void ThreadTimer::setEnabled(bool enabled) {
 }
 
 void ThreadTimer::setManualClock(bool manual) {
-    if (manual == manual_) return;
-    if (enabled_ && !manual_) stopWorker();
+    if (manual == manual_)
+        return;
+    if (enabled_ && !manual_)
+        stopWorker();
     manual_ = manual;
     manualElapsedMs_ = 0;
-    if (enabled_ && !manual_) startWorker();
+    if (enabled_ && !manual_)
+        startWorker();
 }
 
 int ThreadTimer::advance(int milliseconds) {
-    if (!manual_) return 0;
+    if (!manual_)
+        return 0;
     if (inManualTick_) {
         // Time passing inside a tick's handler: the overdue tick follows once it has returned.
         manualElapsedMs_ = std::min(intervalMs_, manualElapsedMs_ + std::max(0, milliseconds));
@@ -56,7 +65,8 @@ int ThreadTimer::advance(int milliseconds) {
             inManualTick_ = false;
             continue;
         }
-        if (milliseconds <= 0) break;
+        if (milliseconds <= 0)
+            break;
         const int step = std::min(milliseconds, intervalMs_ - manualElapsedMs_);
         manualElapsedMs_ += step;
         milliseconds -= step;
@@ -74,7 +84,8 @@ void ThreadTimer::startWorker() {
 }
 
 void ThreadTimer::stopWorker() {
-    if (!worker_.joinable()) return;
+    if (!worker_.joinable())
+        return;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -92,10 +103,12 @@ void ThreadTimer::workerLoop(int intervalMs) {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            if (wake_.wait_until(lock, nextTick, [this] { return stop_; })) return;
+            if (wake_.wait_until(lock, nextTick, [this] { return stop_; }))
+                return;
         }
         const auto tickStart = Clock::now();
-        if (!handOff_->run([this] { emit timeout(); })) return;
+        if (!handOff_->run([this] { emit timeout(); }))
+            return;
         // The next tick is one interval after this one began, or at once if the handler overran.
         nextTick = std::max(tickStart + interval, Clock::now());
     }

@@ -9,7 +9,8 @@ QString ProfileOutcome::text() const {
     const QString profile = QStringLiteral("Profile %1").arg(profileIndex + 1);
     if (failure.isEmpty())
         return profile + (load ? QStringLiteral(" loaded") : QStringLiteral(" saved"));
-    return profile + (load ? QStringLiteral(" was not loaded: ") : QStringLiteral(" was not saved: ")) +
+    return profile +
+           (load ? QStringLiteral(" was not loaded: ") : QStringLiteral(" was not saved: ")) +
            failure;
 }
 

@@ -45,8 +45,8 @@ void Profiles::beginLoad() {
     const auto notSent = [this, index](RequestOutcome outcome) {
         if (outcome != RequestOutcome::NotReady)
             return false;
-        reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
-                                                          kNotReadyStatus));
+        reportProfileOutcome(
+            log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNotReadyStatus));
         return true;
     };
     loadRefusal_.clear();
@@ -75,12 +75,14 @@ void Profiles::beginSave() {
     if (sent == RequestOutcome::Sent)
         savingIndex_ = index;  // it ends with the base's answer
     else if (sent == RequestOutcome::NotReady)
-        reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Save, index,
-                                                          kNotReadyStatus));
+        reportProfileOutcome(
+            log_, ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNotReadyStatus));
     StoreActiveProfile();
 }
 
-void Profiles::btnHardwareSaveClick() { channel_.Save(kHardwareSlot); }
+void Profiles::btnHardwareSaveClick() {
+    channel_.Save(kHardwareSlot);
+}
 
 void Profiles::StoreActiveProfile() {
     const int index = host_.selectedProfileIndex();
@@ -95,15 +97,19 @@ int Profiles::ReadActiveProfile() {
 }
 
 void Profiles::StoreActiveProfileAtClose(bool connected) {
-    if (!connected) return;
+    if (!connected)
+        return;
     // The file as it is now, not the copy held since the start.
     TamselConfig current(settings_.filePath());
     const int stored = current.ReadInteger(kSection, kActiveProfile, 0);
-    if (lastKnownActive_ && stored != *lastKnownActive_) return;
+    if (lastKnownActive_ && stored != *lastKnownActive_)
+        return;
     StoreActiveProfile();
 }
 
-void Profiles::abandonLoad() { ProfileLoading.setValue(kLoading, kOff); }
+void Profiles::abandonLoad() {
+    ProfileLoading.setValue(kLoading, kOff);
+}
 
 void Profiles::trackerStep(quint8 requestId) {
     // A save ends with the acknowledgement of the base's answer: its words come after the
@@ -113,10 +119,14 @@ void Profiles::trackerStep(quint8 requestId) {
         saveOutcome_.reset();
         reportProfileOutcome(log_, outcome);
     }
-    if (ProfileLoading.value(kLoading) != kOn) return;
-    if (requestId == RequestId::WheelBase) ProfileLoading.setValue(kWheelBase, kOff);
-    if (requestId == RequestId::UserEffect) ProfileLoading.setValue(kUserEffect, kOff);
-    if (requestId == RequestId::Telemetry) ProfileLoading.setValue(kTelemetry, kOff);
+    if (ProfileLoading.value(kLoading) != kOn)
+        return;
+    if (requestId == RequestId::WheelBase)
+        ProfileLoading.setValue(kWheelBase, kOff);
+    if (requestId == RequestId::UserEffect)
+        ProfileLoading.setValue(kUserEffect, kOff);
+    if (requestId == RequestId::Telemetry)
+        ProfileLoading.setValue(kTelemetry, kOff);
     if (ProfileLoading.value(kWheelBase) == kOff && ProfileLoading.value(kUserEffect) == kOff &&
         ProfileLoading.value(kTelemetry) == kOff) {
         // A failing apply leaves "Loading" at "1": the next acknowledgement tries again.
@@ -124,15 +134,15 @@ void Profiles::trackerStep(quint8 requestId) {
         try {
             host_.pressApply();
         } catch (const std::exception& error) {
-            reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load,
-                                                              index, errorText(error)));
+            reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
+                                                              errorText(error)));
             throw;
         }
         ProfileLoading.setValue(kLoading, kOff);
-        reportProfileOutcome(log_, loadRefusal_.isEmpty()
-                                       ? ProfileOutcome::done(ProfileOutcome::Command::Load, index)
-                                       : ProfileOutcome::failed(ProfileOutcome::Command::Load,
-                                                                index, loadRefusal_));
+        reportProfileOutcome(
+            log_, loadRefusal_.isEmpty()
+                      ? ProfileOutcome::done(ProfileOutcome::Command::Load, index)
+                      : ProfileOutcome::failed(ProfileOutcome::Command::Load, index, loadRefusal_));
     }
 }
 

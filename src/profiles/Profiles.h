@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
 #include "NameValueList.h"
 #include "ProfileOutcome.h"
 #include "Records.h"
-
-#include <QString>
-#include <QtGlobal>
-
-#include <optional>
 
 namespace karvo {
 
@@ -64,9 +63,9 @@ private:
     SystemLog& log_;
     ProfileHost& host_;
     std::optional<int> lastKnownActive_;  // what the settings file held when last read or written
-    std::optional<int> savingIndex_;  // a save sent whose answer has not come
+    std::optional<int> savingIndex_;      // a save sent whose answer has not come
     std::optional<ProfileOutcome> saveOutcome_;  // answered, said at its acknowledgement
-    QString loadRefusal_;             // why the base refused the load being followed
+    QString loadRefusal_;                        // why the base refused the load being followed
 };
 
 }  // namespace karvo

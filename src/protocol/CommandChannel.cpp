@@ -1,18 +1,20 @@
 #include "CommandChannel.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "DeviceLink.h"
 #include "HidDevice.h"
 #include "SystemLog.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 namespace karvo {
 
 CommandChannel::CommandChannel(DeviceLink& link, SystemLog& log, ProfileIndex profileIndex)
     : link_(link), log_(log), profileIndex_(std::move(profileIndex)) {}
 
-quint8 CommandChannel::selectedSlot() const { return profileSlot(profileIndex_ ? profileIndex_() : 0); }
+quint8 CommandChannel::selectedSlot() const {
+    return profileSlot(profileIndex_ ? profileIndex_() : 0);
+}
 
 bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 len) {
     HidDevice* device = link_.CurrentDevice;
@@ -29,8 +31,9 @@ bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
     const std::vector<quint8> report = transmitBuffer(cmdBytes, len, device->outputReportLength());
     QString error;
     if (device->write(report.data(), static_cast<int>(report.size()), &error)) {
-        log_.SetAppStatus(QStringLiteral("[") + rqType + QStringLiteral("]Data successfully sent (") +
-                          QString::number(len) + QStringLiteral(") bytes"));
+        log_.SetAppStatus(QStringLiteral("[") + rqType +
+                          QStringLiteral("]Data successfully sent (") + QString::number(len) +
+                          QStringLiteral(") bytes"));
         return true;
     }
     log_.SetAppStatus(QStringLiteral("[") + rqType + QStringLiteral("]") + kSendFailedStatus);
@@ -43,18 +46,21 @@ bool CommandChannel::sendPacket(const TCommandPacket& packet, const QString& ide
 }
 
 bool CommandChannel::waitForReady() {
-    if (link_.Ready) return true;
+    if (link_.Ready)
+        return true;
     // The window keeps handling events while the request waits; nothing spins.
     QEventLoop loop;
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&link_, &DeviceLink::readyChanged, &loop, [&loop](bool ready) {
-        if (ready) loop.quit();
+        if (ready)
+            loop.quit();
     });
     giveUp.start(readyTimeoutMs_);
     loop.exec();
-    if (link_.Ready) return true;
+    if (link_.Ready)
+        return true;
     log_.SetAppStatus(kNotReadyStatus);
     return false;
 }
@@ -67,7 +73,8 @@ RequestOutcome CommandChannel::sendRequest(const TCommandPacket& packet,
         return RequestOutcome::NotReady;
     const bool written = sendPacket(packet, identifier);
     RequestQ.setValue(QString::number(packet.requestId), QStringLiteral("1"));
-    if (written && requestSent_) requestSent_(packet.requestId);
+    if (written && requestSent_)
+        requestSent_(packet.requestId);
     return RequestOutcome::Sent;
 }
 
@@ -88,7 +95,8 @@ void CommandChannel::SendAck(quint8 requestId) {
     // No device test here: Send reports a missing device, and the entry is marked done anyway.
     sendPacket(ackPacket(selectedSlot(), requestId), QStringLiteral("Ack"));
     RequestQ.setValue(QString::number(requestId), QStringLiteral("0"));
-    if (acknowledged_) acknowledged_(requestId);
+    if (acknowledged_)
+        acknowledged_(requestId);
 }
 
 void CommandChannel::RequestFirmware() {
@@ -97,7 +105,8 @@ void CommandChannel::RequestFirmware() {
 }
 
 void CommandChannel::RequestJoystickConfig() {
-    Recv(kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick, QStringLiteral("LoadJoy"));
+    Recv(kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
+         QStringLiteral("LoadJoy"));
 }
 
 void CommandChannel::RequestMotorConfig() {
@@ -116,17 +125,23 @@ void CommandChannel::dropRequest(quint8 requestId) {
     RequestQ.setValue(QString::number(requestId), QStringLiteral("0"));
 }
 
-void CommandChannel::btnCalibrateClick() { calibrate(selectedSlot()); }
+void CommandChannel::btnCalibrateClick() {
+    calibrate(selectedSlot());
+}
 
-void CommandChannel::btnCenterizeClick() { centre(selectedSlot()); }
+void CommandChannel::btnCenterizeClick() {
+    centre(selectedSlot());
+}
 
 void CommandChannel::calibrate(quint8 slot) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     sendPacket(calibratePacket(slot), QStringLiteral("Calibrate"));
 }
 
 void CommandChannel::centre(quint8 slot) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     sendPacket(centrePacket(slot), QStringLiteral("Centerize"));
 }
 
@@ -136,40 +151,48 @@ void CommandChannel::sendWrite(const TCommandPacket& packet, const QString& iden
 }
 
 void CommandChannel::resendLastWrites() {
-    if (!link_.CurrentDevice) return;
-    for (const auto& [type, write] : lastWrites_) sendPacket(write.packet, write.identifier);
+    if (!link_.CurrentDevice)
+        return;
+    for (const auto& [type, write] : lastWrites_)
+        sendPacket(write.packet, write.identifier);
 }
 
 void CommandChannel::SendWheelBaseConfig(const std::function<TWheelBaseConfig()>& build) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     const TWheelBaseConfig record = build();
     writeWheelBaseConfig(selectedSlot(), record);
 }
 
 void CommandChannel::SendUserEffectConfig(const std::function<TUserEffectConfig()>& build) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     const TUserEffectConfig record = build();
     writeUserEffectConfig(selectedSlot(), record);
 }
 
 void CommandChannel::writeWheelBaseConfig(quint8 slot, const TWheelBaseConfig& record) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     sendWrite(wheelBaseWritePacket(slot, record), QStringLiteral("Wheelbase"));
 }
 
 void CommandChannel::writeUserEffectConfig(quint8 slot, const TUserEffectConfig& record) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     sendWrite(userEffectWritePacket(slot, record), QStringLiteral("User effect"));
 }
 
 void CommandChannel::SendJoystickConfig(const std::function<TJoystickConfig()>& build) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     const TJoystickConfig record = build();
     sendWrite(joystickWritePacket(selectedSlot(), record), QStringLiteral("Joystick"));
 }
 
 void CommandChannel::SendMotorConfig(const std::function<TMotorConfig()>& build) {
-    if (!link_.CurrentDevice) return;
+    if (!link_.CurrentDevice)
+        return;
     const TMotorConfig record = build();
     sendWrite(motorWritePacket(selectedSlot(), record), QStringLiteral("Motor"));
 }

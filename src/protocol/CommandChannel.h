@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <map>
+
 #include "CommandPacket.h"
 #include "NameValueList.h"
 #include "Records.h"
-
-#include <QString>
-
-#include <functional>
-#include <map>
 
 namespace karvo {
 
@@ -32,7 +31,7 @@ enum class RequestOutcome {
 // after a time-out, and mark their request ID pending in RequestQ.
 class CommandChannel {
 public:
-    using ProfileIndex = std::function<int()>;       // the selected entry of cProfiles
+    using ProfileIndex = std::function<int()>;         // the selected entry of cProfiles
     using Acknowledged = std::function<void(quint8)>;  // runs after each SendAck
     // Runs after a request has been written and marked pending (not when its write failed:
     // no answer can come).

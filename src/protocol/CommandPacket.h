@@ -3,13 +3,12 @@
 // Command packets: HID output report 20 with an 8-byte header, an optional payload record and
 // one checksum byte after a payload.
 
-#include "Records.h"
-
 #include <QString>
 #include <QtGlobal>
-
 #include <array>
 #include <vector>
+
+#include "Records.h"
 
 namespace karvo {
 
@@ -35,7 +34,7 @@ constexpr quint8 Motor = 226;
 constexpr quint8 WheelBase = 227;
 constexpr quint8 UserEffect = 228;
 constexpr quint8 Telemetry = 229;
-constexpr quint8 Profile = 254;     // profile load and profile save
+constexpr quint8 Profile = 254;      // profile load and profile save
 constexpr quint8 Unsolicited = 255;  // reports the device sends on its own
 }  // namespace RequestId
 
@@ -72,7 +71,8 @@ quint8 profileSlot(int profileIndex);
 // The packet catalogue. Each returns the packet with every header byte set as catalogued.
 TCommandPacket calibratePacket(quint8 slot);
 TCommandPacket centrePacket(quint8 slot);
-TCommandPacket readRequestPacket(quint8 slot, quint8 objectType, quint8 objectIndex, quint8 requestId);
+TCommandPacket readRequestPacket(quint8 slot, quint8 objectType, quint8 objectIndex,
+                                 quint8 requestId);
 TCommandPacket loadPacket(quint8 slot);
 TCommandPacket savePacket(quint8 slot);
 TCommandPacket ackPacket(quint8 slot, quint8 requestId);

@@ -19,7 +19,8 @@ void NameValueList::setValue(const QString& name, const QString& value) {
 
 QStringList NameValueList::lines() const {
     QStringList result;
-    for (qsizetype i = 0; i < names_.size(); ++i) result.append(names_.at(i) + '=' + values_.at(i));
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        result.append(names_.at(i) + '=' + values_.at(i));
     return result;
 }
 

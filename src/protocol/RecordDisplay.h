@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Records.h"
-
 #include <QString>
+
+#include "Records.h"
 
 namespace karvo {
 

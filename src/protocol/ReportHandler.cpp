@@ -14,14 +14,17 @@ namespace karvo {
 ReportHandler::ReportHandler(CommandChannel& channel, RecordDisplay& display, SystemLog& log)
     : channel_(channel), display_(display), log_(log) {}
 
-void ReportHandler::HIDCtlDeviceData(HidDevice*, quint8 reportId, const quint8* data, quint16 size) {
-    if (Closing) return;
+void ReportHandler::HIDCtlDeviceData(HidDevice*, quint8 reportId, const quint8* data,
+                                     quint16 size) {
+    if (Closing)
+        return;
     const ByteView report(data, data ? size : 0);
     if (reportId == kAxesReportId) {
         display_.showAxes(decodeAxesReport(report));
         return;
     }
-    if (reportId != kResponseReportId) return;
+    if (reportId != kResponseReportId)
+        return;
 
     // Bytes the device did not send read as 0; nothing past `size` is ever read.
     const quint8 recordType = report.size() > 0 ? report[0] : 0;
@@ -36,7 +39,8 @@ void ReportHandler::HIDCtlDeviceData(HidDevice*, quint8 reportId, const quint8* 
     try {
         const bool taken = requestId != RequestId::Unsolicited && capture_ &&
                            capture_(recordType, requestId, payload);
-        if (!taken) dispatch(recordType, payload);
+        if (!taken)
+            dispatch(recordType, payload);
     } catch (const std::exception& error) {
         failure = errorText(error);
     }
@@ -47,7 +51,8 @@ void ReportHandler::HIDCtlDeviceData(HidDevice*, quint8 reportId, const quint8* 
             failure = errorText(error);
         }
     }
-    if (!failure.isEmpty()) log_.SetAppStatus(failure);
+    if (!failure.isEmpty())
+        log_.SetAppStatus(failure);
 }
 
 void ReportHandler::dispatch(quint8 recordType, ByteView payload) {
@@ -104,7 +109,8 @@ void ReportHandler::dispatch(quint8 recordType, ByteView payload) {
 
 template <typename Record>
 void ReportHandler::dumpIfEnabled(const Record& record) {
-    if (!display_.logToFileChecked()) return;
+    if (!display_.logToFileChecked())
+        return;
     try {
         // Every object ends with CR LF, so the debug log holds one JSON object per line.
         AppendLogText(display_.logFileName(), DumpRecordJson(record) + QStringLiteral("\r\n"));

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Records.h"
-
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
+
+#include "Records.h"
 
 namespace karvo {
 

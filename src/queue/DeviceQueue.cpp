@@ -5,7 +5,8 @@ namespace karvo {
 DeviceQueue::DeviceQueue(QObject* parent) : QObject(parent) {
     answerTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, [this] {
-        if (!running_ || held_) return;
+        if (!running_ || held_)
+            return;
         end(Result::TimedOut, QStringLiteral("the wheel base did not answer in time"));
     });
 }
@@ -24,7 +25,8 @@ void DeviceQueue::enqueue(Transaction transaction) {
 }
 
 void DeviceQueue::scheduleNext() {
-    if (nextScheduled_ || running_) return;
+    if (nextScheduled_ || running_)
+        return;
     nextScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         nextScheduled_ = false;
@@ -40,7 +42,8 @@ void DeviceQueue::startNext() {
             // The caller has stopped waiting: the work is dropped, never done later.
             const QString message =
                 QStringLiteral("busy: %1 did not start before its deadline").arg(next.name);
-            if (next.finished) next.finished(Result::Busy, message);
+            if (next.finished)
+                next.finished(Result::Busy, message);
             emit transactionEnded(next.name, Result::Busy, message);
             continue;
         }
@@ -53,42 +56,50 @@ void DeviceQueue::startNext() {
         try {
             // A copy runs: the transaction may end (and be released) inside its own start.
             const std::function<void()> start = current_.start;
-            if (start) start();
+            if (start)
+                start();
         } catch (const std::exception& error) {
             // Start functions report their own errors; this only keeps the queue going.
             if (running_ && generation == generation_)
                 end(Result::Failed, QString::fromLocal8Bit(error.what()));
         }
         starting_ = false;
-        if (running_ && generation == generation_) completeIfDone();
+        if (running_ && generation == generation_)
+            completeIfDone();
     }
 }
 
 void DeviceQueue::await(quint8 requestId) {
-    if (!running_) return;
+    if (!running_)
+        return;
     awaited_.insert(requestId);
     answerTimer_.start(answerTimeoutMs_);
 }
 
 void DeviceQueue::hold() {
-    if (running_) held_ = true;
+    if (running_)
+        held_ = true;
 }
 
 void DeviceQueue::finish(Result result, const QString& message) {
-    if (running_) end(result, message);
+    if (running_)
+        end(result, message);
 }
 
 void DeviceQueue::answered(quint8 requestId) {
-    if (!running_ || !awaited_.remove(requestId)) return;
+    if (!running_ || !awaited_.remove(requestId))
+        return;
     if (awaited_.isEmpty())
         answerTimer_.stop();
     else
         answerTimer_.start(answerTimeoutMs_);  // the time-out counts per awaited answer
-    if (!starting_) completeIfDone();
+    if (!starting_)
+        completeIfDone();
 }
 
 void DeviceQueue::completeIfDone() {
-    if (running_ && !held_ && awaited_.isEmpty()) end(Result::Done, QString());
+    if (running_ && !held_ && awaited_.isEmpty())
+        end(Result::Done, QString());
 }
 
 void DeviceQueue::end(Result result, const QString& message) {
@@ -100,18 +111,23 @@ void DeviceQueue::end(Result result, const QString& message) {
     ++generation_;
     Transaction ended = std::move(current_);
     current_ = Transaction{};
-    if (result != Result::Done && !outstanding.isEmpty() && abandoned_) abandoned_(outstanding);
-    if (ended.finished) ended.finished(result, message);
+    if (result != Result::Done && !outstanding.isEmpty() && abandoned_)
+        abandoned_(outstanding);
+    if (ended.finished)
+        ended.finished(result, message);
     emit transactionEnded(ended.name, result, message);
-    if (!starting_) scheduleNext();
+    if (!starting_)
+        scheduleNext();
 }
 
 void DeviceQueue::failAll(Result result, const QString& message) {
     std::deque<Transaction> dropped;
     dropped.swap(waiting_);
-    if (running_) end(result, message);
+    if (running_)
+        end(result, message);
     for (Transaction& transaction : dropped) {
-        if (transaction.finished) transaction.finished(result, message);
+        if (transaction.finished)
+            transaction.finished(result, message);
         emit transactionEnded(transaction.name, result, message);
     }
 }

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 
@@ -33,9 +32,9 @@ public:
 
     using Finished = std::function<void(Result result, const QString& message)>;
     struct Transaction {
-        QString name;  // for the log: "Load Profile 2"
+        QString name;                 // for the log: "Load Profile 2"
         std::function<void()> start;  // reports its own errors; throws nothing
-        Finished finished;  // may be empty
+        Finished finished;            // may be empty
         QDeadlineTimer startBy{QDeadlineTimer::Forever};
     };
 

@@ -10,18 +10,24 @@ PowerEvents::PowerEvents(DeviceLink& link, ThreadTimer& devMon, PowerHost& host,
 
 QString PowerEvents::eventText(quint32 code) {
     switch (code) {
-        case PowerEvent::QuerySuspend: return QStringLiteral("Windows is asking for hibernate Mode");
-        case PowerEvent::QueryStandby: return QStringLiteral("Windows is asking for standby Mode");
+        case PowerEvent::QuerySuspend:
+            return QStringLiteral("Windows is asking for hibernate Mode");
+        case PowerEvent::QueryStandby:
+            return QStringLiteral("Windows is asking for standby Mode");
         case PowerEvent::QuerySuspendFailed:
             return QStringLiteral("Windows is denied to go to hibernate mode");
         case PowerEvent::QueryStandbyFailed:
             return QStringLiteral(" Windows is denied to go to standby mode");
-        case PowerEvent::Suspend: return QStringLiteral("Windows is going to hibernate");
-        case PowerEvent::Standby: return QStringLiteral("Windows is going to standby");
+        case PowerEvent::Suspend:
+            return QStringLiteral("Windows is going to hibernate");
+        case PowerEvent::Standby:
+            return QStringLiteral("Windows is going to standby");
         case PowerEvent::ResumeCritical:
             return QStringLiteral("Windows has resumed from critical hibernate mode");
-        case PowerEvent::ResumeSuspend: return QStringLiteral("Windows has resumed from hibernate mode");
-        case PowerEvent::ResumeStandby: return QStringLiteral("Windows has resumed from standby mode");
+        case PowerEvent::ResumeSuspend:
+            return QStringLiteral("Windows has resumed from hibernate mode");
+        case PowerEvent::ResumeStandby:
+            return QStringLiteral("Windows has resumed from standby mode");
         case PowerEvent::ResumeAutomatic:
             return QStringLiteral("Windows has resumed to handle an automatic event");
         default:
@@ -62,7 +68,8 @@ void PowerEvents::OnSuspend() {
 
 void PowerEvents::OnResume() {
     host_.SetSysLog(QStringLiteral("Re-connecting with device."));
-    if (!link_.Enumerating) link_.runPass();
+    if (!link_.Enumerating)
+        link_.runPass();
     devMon_.setEnabled(true);
     emit resumeHandled();
 }

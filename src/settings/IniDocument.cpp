@@ -1,10 +1,9 @@
 #include "IniDocument.h"
 
-#include "Windows1252.h"
-
 #include <QStringView>
-
 #include <limits>
+
+#include "Windows1252.h"
 
 namespace karvo {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "IniDocument.h"
-
 #include <QString>
-
 #include <optional>
+
+#include "IniDocument.h"
 
 namespace karvo {
 

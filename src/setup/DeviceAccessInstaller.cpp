@@ -109,13 +109,14 @@ QString DeviceAccessInstaller::replugHint() const {
 
 QString DeviceAccessInstaller::installScript() const {
     const QByteArray hash = QCryptographicHash::hash(ruleText(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(kScript)
-        .arg(shellQuoted(paths_.ruleFolder), ruleName(), QString::fromLatin1(hash.toHex()),
-             shellQuoted(paths_.udevControl), shellQuoted(paths_.udevadm));
+    return QString::fromLatin1(kScript).arg(
+        shellQuoted(paths_.ruleFolder), ruleName(), QString::fromLatin1(hash.toHex()),
+        shellQuoted(paths_.udevControl), shellQuoted(paths_.udevadm));
 }
 
 QString DeviceAccessInstaller::manualCommands() const {
-    const QString rule = rulePath_.isEmpty() ? QStringLiteral("packaging/") + ruleName() : rulePath_;
+    const QString rule =
+        rulePath_.isEmpty() ? QStringLiteral("packaging/") + ruleName() : rulePath_;
     return QStringLiteral("sudo cp %1 %2/\nsudo udevadm control --reload && sudo udevadm trigger")
         .arg(rule, paths_.ruleFolder);
 }

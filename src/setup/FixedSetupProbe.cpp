@@ -20,14 +20,8 @@ QList<HidNodeFacts> FixedSetupProbe::hidNodes(quint16 vendorId) {
 FixedSetupProbe FixedSetupProbe::working() {
     FixedSetupProbe probe;
     const QString usbPath = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-3");
-    probe.usb << UsbDeviceFacts{usbPath,
-                                0x9999,
-                                0x0102,
-                                QStringLiteral("Karvo Wheel Base"),
-                                1,
-                                4,
-                                1,
-                                {QStringLiteral("usbhid")}};
+    probe.usb << UsbDeviceFacts{usbPath, 0x9999, 0x0102, QStringLiteral("Karvo Wheel Base"),
+                                1,       4,      1,      {QStringLiteral("usbhid")}};
     HidNodeFacts node;
     node.devNode = QStringLiteral("/dev/hidraw3");
     node.usbSysPath = usbPath;
@@ -38,8 +32,8 @@ FixedSetupProbe FixedSetupProbe::working() {
     node.changed = QDateTime(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
     probe.nodes << node;
     const DeviceAccessInstaller::Paths paths;
-    probe.rules[paths.packagedRule] = {true, true, QDateTime(QDate(2026, 12, 1), QTime(12, 0),
-                                                             Qt::UTC)};
+    probe.rules[paths.packagedRule] = {true, true,
+                                       QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC)};
     probe.seatFacts = {true, {}, true, true, false, QStringLiteral("seat0")};
     probe.desktopFacts = {true, true, true, 0};
     return probe;

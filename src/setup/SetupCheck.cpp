@@ -1,8 +1,8 @@
 #include "SetupCheck.h"
 
-#include "WheelBaseDescriptor.h"
-
 #include <functional>
+
+#include "WheelBaseDescriptor.h"
 
 namespace karvo {
 
@@ -106,8 +106,7 @@ SetupReport SetupCheck::run() {
     for (const Step& step : baseSteps) {
         if (blocked) {
             SetupCheckItem check = item(step.id, step.title);
-            report.items << skipped(check,
-                                    QStringLiteral("The problem above comes first."));
+            report.items << skipped(check, QStringLiteral("The problem above comes first."));
             continue;
         }
         SetupCheckItem check = step.run(item(step.id, step.title));
@@ -176,11 +175,12 @@ SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
     if (!kernel.hidraw)
         missing << QStringLiteral("hidraw");
     if (!kernel.hid || !kernel.usbhid) {
-        return problem(check, Blocks::NoBase,
-                       QStringLiteral("The kernel's USB HID driver is not loaded (missing: %1).")
-                           .arg(missing.join(QStringLiteral(", "))),
-                       QStringLiteral("Load the kernel modules, then plug the wheel base in again."),
-                       QStringLiteral("sudo modprobe -a usbhid hidraw"));
+        return problem(
+            check, Blocks::NoBase,
+            QStringLiteral("The kernel's USB HID driver is not loaded (missing: %1).")
+                .arg(missing.join(QStringLiteral(", "))),
+            QStringLiteral("Load the kernel modules, then plug the wheel base in again."),
+            QStringLiteral("sudo modprobe -a usbhid hidraw"));
     }
     if (device.hidInterfaces == 0) {
         return problem(check, Blocks::NoBase,
@@ -229,9 +229,10 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
         }
     }
     if (!closed) {
-        return ok(check, nodes_.size() == 1
-                             ? QStringLiteral("%1 can be read and written.").arg(nodes_.first().devNode)
-                             : QStringLiteral("Its nodes can be read and written."));
+        return ok(check,
+                  nodes_.size() == 1
+                      ? QStringLiteral("%1 can be read and written.").arg(nodes_.first().devNode)
+                      : QStringLiteral("Its nodes can be read and written."));
     }
     const HidNodeFacts& node = *closed;
     const QString cannot = QStringLiteral("%1 (%2) cannot be opened for reading and writing: ")
@@ -243,8 +244,9 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
         "Install the device access rule: it gives the user at the seat access to the wheel "
         "base. You are asked for an administrator's password.");
     if (!etc.present && !packaged.present) {
-        problem(check, Blocks::NoAccess, cannot + QStringLiteral("the device access rule is not installed."),
-                installAdvice, fixCommand());
+        problem(check, Blocks::NoAccess,
+                cannot + QStringLiteral("the device access rule is not installed."), installAdvice,
+                fixCommand());
         check.fixable = true;
         return check;
     }
@@ -257,8 +259,8 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
     }
     const RuleFileFacts& rule = etc.present ? etc : packaged;
     const QString rulePath = etc.present ? etcPath : rulePaths_.packagedRule;
-    const bool ruleNewer = rule.modified.isValid() && node.changed.isValid() &&
-                           rule.modified > node.changed;
+    const bool ruleNewer =
+        rule.modified.isValid() && node.changed.isValid() && rule.modified > node.changed;
     if (!node.uaccessTag) {
         if (ruleNewer) {
             return problem(check, Blocks::NoAccess,
@@ -268,16 +270,18 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
                                                     "device:"),
                            kTrigger);
         }
-        return problem(check, Blocks::NoAccess,
-                       cannot + QStringLiteral("udev has not applied the rule %1 to it.").arg(rulePath),
-                       QStringLiteral("Reload udev's rules and apply them to the device, or "
-                                      "restart the computer."),
-                       QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
+        return problem(
+            check, Blocks::NoAccess,
+            cannot + QStringLiteral("udev has not applied the rule %1 to it.").arg(rulePath),
+            QStringLiteral("Reload udev's rules and apply them to the device, or "
+                           "restart the computer."),
+            QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
     }
     const SeatFacts& seat = seatFacts();
     QString notAtSeat;
     if (!seat.logindReachable)
-        notAtSeat = QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
+        notAtSeat =
+            QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
     else if (!seat.inSession)
         notAtSeat = QStringLiteral("you are not in a login session at the seat.");
     else if (seat.remote)
@@ -309,10 +313,11 @@ SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
         const NodeHolderFacts holder = probe_.holder(node.devNode);
         if (holder.pid == 0)
             continue;
-        const QString name = holder.pid < 0 ? QStringLiteral("another program")
-                             : holder.program.isEmpty()
-                                 ? QStringLiteral("another program (pid %1)").arg(holder.pid)
-                                 : QStringLiteral("%1 (pid %2)").arg(holder.program).arg(holder.pid);
+        const QString name =
+            holder.pid < 0 ? QStringLiteral("another program")
+            : holder.program.isEmpty()
+                ? QStringLiteral("another program (pid %1)").arg(holder.pid)
+                : QStringLiteral("%1 (pid %2)").arg(holder.program).arg(holder.pid);
         if (holder.pid == own)
             return ok(check, QStringLiteral("This program holds the wheel base."));
         const qint64 window = desktopFacts().windowPid;

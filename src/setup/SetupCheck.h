@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "DeviceAccessInstaller.h"
 #include "SetupProbe.h"
 #include "SetupReport.h"
-
-#include <optional>
 
 namespace karvo {
 

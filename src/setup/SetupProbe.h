@@ -22,8 +22,8 @@ struct UsbDeviceFacts {
 
 // One hidraw node of a HID device, as udev and the node itself describe it.
 struct HidNodeFacts {
-    QString devNode;     // "/dev/hidraw3"
-    QString usbSysPath;  // the USB device it belongs to; empty for another bus
+    QString devNode;      // "/dev/hidraw3"
+    QString usbSysPath;   // the USB device it belongs to; empty for another bus
     bool present = true;  // the node exists in /dev
     bool readable = false;
     bool writable = false;  // by this process

@@ -4,21 +4,22 @@ namespace karvo {
 
 QString SetupCheckItem::stateName(State state) {
     switch (state) {
-    case State::Ok:
-        return QStringLiteral("ok");
-    case State::Problem:
-        return QStringLiteral("problem");
-    case State::Warning:
-        return QStringLiteral("warning");
-    case State::Skipped:
-        break;
+        case State::Ok:
+            return QStringLiteral("ok");
+        case State::Problem:
+            return QStringLiteral("problem");
+        case State::Warning:
+            return QStringLiteral("warning");
+        case State::Skipped:
+            break;
     }
     return QStringLiteral("skipped");
 }
 
 const SetupCheckItem* SetupReport::firstBlocking() const {
     for (const SetupCheckItem& check : items)
-        if (check.state == SetupCheckItem::State::Problem && check.blocks != SetupCheckItem::Blocks::Nothing)
+        if (check.state == SetupCheckItem::State::Problem &&
+            check.blocks != SetupCheckItem::Blocks::Nothing)
             return &check;
     return nullptr;
 }

@@ -44,7 +44,8 @@ void forEachDevice(udev_enumerate* enumeration, udev* context, Visit visit) {
     udev_enumerate_scan_devices(enumeration);
     udev_list_entry* entry = nullptr;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration)) {
-        udev_device* device = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
+        udev_device* device =
+            udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
         if (!device)
             continue;  // gone since the scan
         visit(device);
@@ -88,7 +89,8 @@ QList<UsbDeviceFacts> SystemSetupProbe::usbDevices(quint16 vendorId) {
     QList<UsbDeviceFacts> found;
     if (!udev_)
         return found;
-    const QByteArray vendor = QStringLiteral("%1").arg(vendorId, 4, 16, QLatin1Char('0')).toLatin1();
+    const QByteArray vendor =
+        QStringLiteral("%1").arg(vendorId, 4, 16, QLatin1Char('0')).toLatin1();
     udev_enumerate* devices = udev_enumerate_new(udev_);
     udev_enumerate_add_match_subsystem(devices, "usb");
     udev_enumerate_add_match_property(devices, "DEVTYPE", "usb_device");
@@ -97,8 +99,8 @@ QList<UsbDeviceFacts> SystemSetupProbe::usbDevices(quint16 vendorId) {
         UsbDeviceFacts facts;
         facts.sysPath = text(udev_device_get_syspath(device));
         facts.vendorId = vendorId;
-        facts.productId =
-            static_cast<quint16>(text(udev_device_get_sysattr_value(device, "idProduct")).toUInt(nullptr, 16));
+        facts.productId = static_cast<quint16>(
+            text(udev_device_get_sysattr_value(device, "idProduct")).toUInt(nullptr, 16));
         facts.product = text(udev_device_get_sysattr_value(device, "product")).trimmed();
         facts.busNumber = text(udev_device_get_sysattr_value(device, "busnum")).toInt();
         facts.deviceNumber = text(udev_device_get_sysattr_value(device, "devnum")).toInt();
@@ -127,15 +129,17 @@ QList<HidNodeFacts> SystemSetupProbe::hidNodes(quint16 vendorId) {
         udev_device* hid = udev_device_get_parent_with_subsystem_devtype(node, "hid", nullptr);
         quint16 vendor = 0;
         quint16 product = 0;
-        if (!hid || !LinuxHidBackend::parseHidId(text(udev_device_get_property_value(hid, "HID_ID")),
-                                                 &vendor, &product) ||
+        if (!hid ||
+            !LinuxHidBackend::parseHidId(text(udev_device_get_property_value(hid, "HID_ID")),
+                                         &vendor, &product) ||
             vendor != vendorId)
             return;
         HidNodeFacts facts;
         facts.devNode = text(udev_device_get_devnode(node));
         if (facts.devNode.isEmpty())
             facts.devNode = QStringLiteral("/dev/") + text(udev_device_get_sysname(node));
-        if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device"))
+        if (udev_device* usb =
+                udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device"))
             facts.usbSysPath = text(udev_device_get_syspath(usb));
         facts.uaccessTag = udev_device_has_tag(node, "uaccess") > 0;
         const QByteArray path = QFile::encodeName(facts.devNode);
@@ -195,10 +199,10 @@ SeatFacts SystemSetupProbe::seat() {
                 QStringLiteral("GetAll"), {QStringLiteral("org.freedesktop.login1.Session")});
     if (reply.type() != QDBusMessage::ReplyMessage) {
         const QString name = reply.errorName();
-        facts.logindReachable = name != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") &&
-                                name != QLatin1String("org.freedesktop.DBus.Error.NoReply") &&
-                                name != QLatin1String("org.freedesktop.DBus.Error.TimedOut") &&
-                                !name.isEmpty();
+        facts.logindReachable =
+            name != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") &&
+            name != QLatin1String("org.freedesktop.DBus.Error.NoReply") &&
+            name != QLatin1String("org.freedesktop.DBus.Error.TimedOut") && !name.isEmpty();
         facts.error = reply.errorMessage().isEmpty() ? name : reply.errorMessage();
         return facts;
     }
@@ -227,9 +231,9 @@ NodeHolderFacts SystemSetupProbe::holder(const QString& devNode) {
     if (::stat(QFile::encodeName(devNode).constData(), &status) != 0)
         return facts;
     const QString proc = QStringLiteral("/proc");
-    const std::optional<qint64> pid = NodeLockHolder::pidFromLocks(
-        NodeLockHolder::locksTable(proc), major(status.st_dev), minor(status.st_dev),
-        status.st_ino);
+    const std::optional<qint64> pid =
+        NodeLockHolder::pidFromLocks(NodeLockHolder::locksTable(proc), major(status.st_dev),
+                                     minor(status.st_dev), status.st_ino);
     if (!pid)
         return facts;
     facts.pid = *pid > 0 ? *pid : -1;
@@ -251,24 +255,23 @@ DesktopFacts SystemSetupProbe::desktop() {
     if (trayCheck_) {
         facts.trayHost = trayCheck_();
     } else if (hasOwner(bus, kTrayWatcher)) {
-        facts.trayHost = firstValue(busCall(bus, kTrayWatcher, QStringLiteral("/StatusNotifierWatcher"),
-                                            kProperties, QStringLiteral("Get"),
-                                            {kTrayWatcher,
-                                             QStringLiteral("IsStatusNotifierHostRegistered")}))
-                             .toBool();
+        facts.trayHost =
+            firstValue(busCall(bus, kTrayWatcher, QStringLiteral("/StatusNotifierWatcher"),
+                               kProperties, QStringLiteral("Get"),
+                               {kTrayWatcher, QStringLiteral("IsStatusNotifierHostRegistered")}))
+                .toBool();
     }
-    facts.notifications =
-        hasOwner(bus, kNotifications) ||
-        firstValue(busCall(bus, kDBusService, kDBusPath, kDBusService,
-                           QStringLiteral("ListActivatableNames")))
-            .toStringList()
-            .contains(kNotifications);
+    facts.notifications = hasOwner(bus, kNotifications) ||
+                          firstValue(busCall(bus, kDBusService, kDBusPath, kDBusService,
+                                             QStringLiteral("ListActivatableNames")))
+                              .toStringList()
+                              .contains(kNotifications);
     const QString window = bus::serviceName(false);
     if (hasOwner(bus, window)) {
-        facts.windowPid = firstValue(busCall(bus, kDBusService, kDBusPath, kDBusService,
-                                             QStringLiteral("GetConnectionUnixProcessID"),
-                                             {window}))
-                              .toLongLong();
+        facts.windowPid =
+            firstValue(busCall(bus, kDBusService, kDBusPath, kDBusService,
+                               QStringLiteral("GetConnectionUnixProcessID"), {window}))
+                .toLongLong();
     }
     return facts;
 }

@@ -1,11 +1,11 @@
 #include "SimulatedWheelBase.h"
 
-#include "SimulatedHidBackend.h"
-#include "WireTrace.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "SimulatedHidBackend.h"
+#include "WireTrace.h"
 
 namespace karvo {
 
@@ -17,10 +17,14 @@ QString simulatedStateFilePath() {
 
 std::optional<WheelBaseFirmware::StreamRate> parseStreamRate(const QString& text) {
     using Rate = WheelBaseFirmware::StreamRate;
-    if (text == QLatin1String("off")) return Rate::Off;
-    if (text == QLatin1String("gentle")) return Rate::Gentle;
-    if (text == QLatin1String("1khz")) return Rate::Fast1kHz;
-    if (text == QLatin1String("max")) return Rate::Max;
+    if (text == QLatin1String("off"))
+        return Rate::Off;
+    if (text == QLatin1String("gentle"))
+        return Rate::Gentle;
+    if (text == QLatin1String("1khz"))
+        return Rate::Fast1kHz;
+    if (text == QLatin1String("max"))
+        return Rate::Max;
     return std::nullopt;
 }
 

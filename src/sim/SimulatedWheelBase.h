@@ -1,11 +1,10 @@
 #pragma once
 
-#include "WheelBaseFirmware.h"
-
 #include <QString>
-
 #include <memory>
 #include <optional>
+
+#include "WheelBaseFirmware.h"
 
 namespace karvo {
 
@@ -15,7 +14,7 @@ class HidBackend;
 // start, keeping its saved profiles in simulatedStateFilePath(), so the window and the
 // command-line companion see the same device.
 struct SimulatedWheelBaseOptions {
-    QString tracePath;  // append every report on the wire here; empty for none
+    QString tracePath;                 // append every report on the wire here; empty for none
     std::shared_ptr<WireTrace> trace;  // a trace already opened, used instead of tracePath
     WheelBaseFirmware::StreamRate streamRate = WheelBaseFirmware::StreamRate::Gentle;
 };

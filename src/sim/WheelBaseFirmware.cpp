@@ -409,8 +409,7 @@ std::optional<QByteArray> WheelBaseFirmware::takeInputReport(int timeoutMs) {
     return taken;
 }
 
-std::optional<int> WheelBaseFirmware::takeInputReport(quint8* buffer, int capacity,
-                                                      int timeoutMs) {
+std::optional<int> WheelBaseFirmware::takeInputReport(quint8* buffer, int capacity, int timeoutMs) {
     int copied = 0;
     if (!takeInputReportLocked(timeoutMs, [&](ByteView report) {
             copied = std::min(static_cast<int>(report.size()), std::max(0, capacity));

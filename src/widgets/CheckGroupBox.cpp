@@ -1,7 +1,6 @@
 #include "CheckGroupBox.h"
 
 #include <QAccessible>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>

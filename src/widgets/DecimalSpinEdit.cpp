@@ -122,9 +122,9 @@ void DecimalSpinEdit::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(isEnabled() ? outlineColour_ : palette().color(QPalette::Disabled,
-                                                                         QPalette::WindowText),
-                        1));
+    painter.setPen(QPen(
+        isEnabled() ? outlineColour_ : palette().color(QPalette::Disabled, QPalette::WindowText),
+        1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }

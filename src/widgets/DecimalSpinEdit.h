@@ -2,7 +2,6 @@
 
 #include <QAbstractSpinBox>
 #include <QColor>
-
 #include <limits>
 
 namespace karvo {

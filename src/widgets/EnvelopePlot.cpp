@@ -1,17 +1,16 @@
 #include "EnvelopePlot.h"
 
-#include "AccessibleFactory.h"
-
 #include <time.h>
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleFactory.h"
 #include "SampleRing.h"
 
 namespace karvo {
@@ -30,7 +29,7 @@ constexpr int kMargin = 2;
 constexpr int kTitleHeight = 16;
 constexpr int kTimeAxisHeight = 16;
 constexpr int kValueAxisWidth = 46;
-constexpr int kRightGap = 8;  // between the plot and the legend without a right axis
+constexpr int kRightGap = 8;             // between the plot and the legend without a right axis
 constexpr qint64 kBridgeUs = 1'000'000;  // gaps up to this long are joined by a line
 
 QFont smallFont() {
@@ -69,8 +68,7 @@ qint64 threadCpuNs() {
     return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-EnvelopePlot::EnvelopePlot(const QString& title, QWidget* parent)
-    : QWidget(parent), title_(title) {
+EnvelopePlot::EnvelopePlot(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
     installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -146,7 +144,8 @@ void EnvelopePlot::applyPalette(const QPalette& palette) {
 
 QRect EnvelopePlot::plotArea() const {
     const int left = kMargin + kValueAxisWidth;
-    const int right = width() - kMargin - kLegendWidth - (hasRightAxis() ? kValueAxisWidth : kRightGap);
+    const int right =
+        width() - kMargin - kLegendWidth - (hasRightAxis() ? kValueAxisWidth : kRightGap);
     const int top = kTitleHeight + 2;
     const int bottom = height() - kTimeAxisHeight - 1;
     return QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
@@ -241,8 +240,7 @@ void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
         const double window = static_cast<double>(windowUs_) / 1e6;
         const double step = tickStepSeconds();
         for (double t = step; t < window - 1e-9; t += step)
-            gridColumns_.push_back(
-                static_cast<int>(std::lround((1 - t / window) * (columns - 1))));
+            gridColumns_.push_back(static_cast<int>(std::lround((1 - t / window) * (columns - 1))));
         drawnNewest_ = newest;
         gridOldest_ = oldest;
         drawColumns(oldest, newest);
@@ -306,8 +304,8 @@ void EnvelopePlot::drawColumns(qint64 from, qint64 to) {
     for (qint64 k = from; k <= to; ++k) {
         const int x = static_cast<int>(((k % columns) + columns) % columns);
         const auto position = static_cast<int>(k - oldest);
-        clearColumn(x, std::find(gridColumns_.begin(), gridColumns_.end(), position) !=
-                           gridColumns_.end());
+        clearColumn(
+            x, std::find(gridColumns_.begin(), gridColumns_.end(), position) != gridColumns_.end());
         // The guide lines are dotted, two pixels on and two off.
         if ((k & 2) == 0)
             for (const int y : guideRows_)
@@ -446,8 +444,8 @@ void EnvelopePlot::rebuildStatic() {
     for (int i = 0; i < ticks; ++i) {
         const double value = leftRange_ - i * 2 * leftRange_ / (ticks - 1);
         const int y = rowY(value, leftRange_);
-        p.drawText(QRect(kMargin, y - 7, kValueAxisWidth - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(value, 'f', 0));
+        p.drawText(QRect(kMargin, y - 7, kValueAxisWidth - 4, 14),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', 0));
         if (hasRightAxis()) {
             const double r = rightRange_ - i * 2 * rightRange_ / (ticks - 1);
             p.drawText(QRect(plot.right() + 5, y - 7, kValueAxisWidth - 4, 14),
@@ -473,7 +471,8 @@ void EnvelopePlot::rebuildStatic() {
             label = mix(label, background_, 0.6);
         }
         const int y = entry.center().y();
-        p.fillRect(QRect(entry.left() + 2, y - (trace.bold ? 1 : 0), 14, trace.bold ? 3 : 1), swatch);
+        p.fillRect(QRect(entry.left() + 2, y - (trace.bold ? 1 : 0), 14, trace.bold ? 3 : 1),
+                   swatch);
         p.setPen(label);
         p.drawText(entry.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(trace.caption, Qt::ElideRight, entry.width() - 20));
@@ -496,7 +495,8 @@ void EnvelopePlot::paintEvent(QPaintEvent* event) {
         const qreal ratio = image_.devicePixelRatio();
         const qint64 oldest = drawnNewest_ - columns + 1;
         const int split = static_cast<int>(((oldest % columns) + columns) % columns);
-        p.drawImage(QPointF(plot.topLeft()), image_, QRectF(split, 0, columns - split, image_.height()));
+        p.drawImage(QPointF(plot.topLeft()), image_,
+                    QRectF(split, 0, columns - split, image_.height()));
         if (split > 0)
             p.drawImage(QPointF(plot.left() + (columns - split) / ratio, plot.top()), image_,
                         QRectF(0, 0, split, image_.height()));
@@ -535,20 +535,22 @@ QString EnvelopePlot::readoutAt(int x) const {
         return {};
     const int columns = image_.width();
     const qint64 newest = ColumnEnvelope::columnOf(toUs_, columns, windowUs_);
-    const qint64 column = std::min(
-        newest, newest - columns + 1 +
-                    static_cast<qint64>((x - plot.left()) * image_.devicePixelRatio()));
+    const qint64 column =
+        std::min(newest, newest - columns + 1 +
+                             static_cast<qint64>((x - plot.left()) * image_.devicePixelRatio()));
     const qint64 end =
         std::min(toUs_, ColumnEnvelope::columnStartUs(column + 1, columns, windowUs_) - 1);
-    const qint64 windowStart = ColumnEnvelope::columnStartUs(newest - columns + 1, columns, windowUs_);
+    const qint64 windowStart =
+        ColumnEnvelope::columnStartUs(newest - columns + 1, columns, windowUs_);
     QString text = QStringLiteral("%1 s").arg(static_cast<double>(end - toUs_) / 1e6, 0, 'f', 2);
     for (const Trace& trace : traces_) {
         if (!trace.shown)
             continue;
         const int index = trace.ring->upperBound(end) - 1;
         const bool held = index >= 0 && trace.ring->timeAt(index) >= windowStart;
-        text += QStringLiteral("\n%1: %2").arg(
-            trace.caption, held ? valueText(trace.ring->valueAt(index)) : QStringLiteral("\u2013"));
+        text += QStringLiteral("\n%1: %2")
+                    .arg(trace.caption,
+                         held ? valueText(trace.ring->valueAt(index)) : QStringLiteral("\u2013"));
     }
     return text;
 }
@@ -562,8 +564,8 @@ QString EnvelopePlot::summary() const {
         }
         const SampleRing& ring = *trace.ring;
         parts << QStringLiteral("%1 %2").arg(
-            trace.caption, ring.isEmpty() ? QStringLiteral("\u2013")
-                                          : valueText(ring.valueAt(ring.size() - 1)));
+            trace.caption,
+            ring.isEmpty() ? QStringLiteral("\u2013") : valueText(ring.valueAt(ring.size() - 1)));
     }
     return tr("%1 over the last %2 s: %3")
         .arg(title_)

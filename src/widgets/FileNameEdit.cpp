@@ -59,8 +59,8 @@ QString FileNameEdit::dialogStart(const QString& current) {
 QString FileNameEdit::systemBrowseDialog(QWidget* parent, const QString& current) {
     // Starts in the current file's folder with its name filled in. Qt's dialog has no read-only
     // box to hide, and no option is passed that would add one.
-    return QFileDialog::getSaveFileName(parent, QString(), dialogStart(current), QString(),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, QString(), dialogStart(current), QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void FileNameEdit::browse() {

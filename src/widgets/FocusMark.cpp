@@ -42,8 +42,8 @@ void FocusMark::follow(QWidget* widget) {
     QWidget* window = parentWidget();
     // Only the controls of this window; a focus that moves to a menu or to another window takes
     // the ring away.
-    const bool ours = widget != nullptr && widget != this && widget != window &&
-                      window->isAncestorOf(widget);
+    const bool ours =
+        widget != nullptr && widget != this && widget != window && window->isAncestorOf(widget);
     if (!ours && widget != nullptr && widget->window() != window)
         return;  // another window (a dialog, a popup): the ring stays where it was
     release();
@@ -88,15 +88,15 @@ void FocusMark::place() {
 
 bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-        place();
-        break;
-    default:
-        break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            place();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

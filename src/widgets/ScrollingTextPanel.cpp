@@ -58,8 +58,7 @@ constexpr int kBandAlpha = 230;
 constexpr int kBandPadding = 6;
 
 QColor bandBehind(const QColor& text) {
-    return luminance(text) < 0.2 ? QColor(255, 255, 255, kBandAlpha)
-                                 : QColor(0, 0, 0, kBandAlpha);
+    return luminance(text) < 0.2 ? QColor(255, 255, 255, kBandAlpha) : QColor(0, 0, 0, kBandAlpha);
 }
 
 }  // namespace

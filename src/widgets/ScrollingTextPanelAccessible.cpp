@@ -14,18 +14,18 @@ ScrollingTextPanel* ScrollingTextPanelAccessible::panel() const {
 QString ScrollingTextPanelAccessible::text(QAccessible::Text kind) const {
     const QString shown = panel()->shownText();
     switch (kind) {
-    case QAccessible::Name: {
-        const QString name = panel()->accessibleName();
-        return name.isEmpty() ? shown : name;
-    }
-    case QAccessible::Value:
-        return shown;
-    case QAccessible::Description: {
-        const QString description = panel()->accessibleDescription();
-        return description.isEmpty() ? shown : description;
-    }
-    default:
-        return QAccessibleWidget::text(kind);
+        case QAccessible::Name: {
+            const QString name = panel()->accessibleName();
+            return name.isEmpty() ? shown : name;
+        }
+        case QAccessible::Value:
+            return shown;
+        case QAccessible::Description: {
+            const QString description = panel()->accessibleDescription();
+            return description.isEmpty() ? shown : description;
+        }
+        default:
+            return QAccessibleWidget::text(kind);
     }
 }
 

@@ -33,8 +33,9 @@ int StatusPanelsAccessible::childCount() const {
 }
 
 QAccessibleInterface* StatusPanelsAccessible::child(int index) const {
-    return index >= 0 && index < panels_.size() ? QAccessible::accessibleInterface(panels_.at(index))
-                                                : nullptr;
+    return index >= 0 && index < panels_.size()
+               ? QAccessible::accessibleInterface(panels_.at(index))
+               : nullptr;
 }
 
 int StatusPanelsAccessible::indexOfChild(const QAccessibleInterface* child) const {

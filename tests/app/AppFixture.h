@@ -5,29 +5,28 @@
 // thread timers driven by hand and its prompts answered from a script (ScriptedPrompts):
 // message boxes are captured instead of shown, any other dialog must be expected.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
 #include "BasePage.h"
 #include "DebugPage.h"
 #include "HardwarePage.h"
 #include "HidController.h"
 #include "KarvoError.h"
 #include "ScriptedPrompts.h"
-#include "SkinManager.h"
 #include "SimulatedHidBackend.h"
+#include "SkinManager.h"
 #include "TMainForm.h"
 #include "ThreadTimer.h"
 #include "WheelBaseFirmware.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
 
 namespace karvo::test {
 
@@ -45,7 +44,8 @@ public:
         settingsPath = dir.filePath(QStringLiteral("KarvoWheelConfig.ini"));
         if (!setup.settings.isNull()) {
             QFile file(settingsPath);
-            if (file.open(QIODevice::WriteOnly)) file.write(setup.settings);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(setup.settings);
         }
         auto backend = std::make_unique<SimulatedHidBackend>();
         sim = backend.get();

@@ -1,11 +1,11 @@
 // The window program's command line: read before any window system is touched, so that help,
 // version and mistakes are answered without a display; the toolkit's own options pass through.
 
-#include "CommandLine.h"
-
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+
+#include "CommandLine.h"
 
 using namespace karvo;
 
@@ -54,11 +54,11 @@ private slots:
             << QStringList{"--trace", "t.log", "--help"} << int(Action::ShowHelp) << "";
         QTest::newRow("version") << QStringList{"--version"} << int(Action::ShowVersion) << "";
         QTest::newRow("toolkit options")
-            << QStringList{"-session", "1a2b3c", "-platform", "offscreen", "-style=fusion",
-                           "--reverse", "--simulate"}
+            << QStringList{"-session",      "1a2b3c",    "-platform", "offscreen",
+                           "-style=fusion", "--reverse", "--simulate"}
             << int(Action::Run) << "";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << int(Action::Refuse)
-                                        << "unknown option \"--bogus\"";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << int(Action::Refuse) << "unknown option \"--bogus\"";
         QTest::newRow("single-dash spelling of ours")
             << QStringList{"-simulate"} << int(Action::Refuse) << "unknown option";
         QTest::newRow("flag with a value")
@@ -84,9 +84,8 @@ private slots:
     }
 
     void takesOurOptionsInBothSpellings() {
-        const CommandLine line = CommandLine::parse(
-            {"--simulate", "--trace=wire.log", "--stream", "max", "--hidden", "--screenshots",
-             "shots"});
+        const CommandLine line = CommandLine::parse({"--simulate", "--trace=wire.log", "--stream",
+                                                     "max", "--hidden", "--screenshots", "shots"});
         QCOMPARE(int(line.action), int(Action::Run));
         QVERIFY(line.simulate);
         QVERIFY(line.hidden);
@@ -102,15 +101,17 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::newRow("help") << QStringList{"--help"} << 0
-                              << "Usage: karvo-wheel-config [options]\n" << "";
+                              << "Usage: karvo-wheel-config [options]\n"
+                              << "";
         QTest::newRow("version") << QStringList{"--version"} << 0
-                                 << "karvo-wheel-config " KARVO_VERSION "\n" << "";
+                                 << "karvo-wheel-config " KARVO_VERSION "\n"
+                                 << "";
         QTest::newRow("help with a session to restore")
             << QStringList{"-session", "1a2b3c", "--help"} << 0
-            << "Usage: karvo-wheel-config [options]\n" << "";
-        QTest::newRow("unknown option")
-            << QStringList{"--bogus"} << 2 << ""
-            << "karvo-wheel-config: unknown option \"--bogus\"\n";
+            << "Usage: karvo-wheel-config [options]\n"
+            << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                        << "karvo-wheel-config: unknown option \"--bogus\"\n";
     }
     void answersWithoutADisplay() {
         QFETCH(QStringList, arguments);

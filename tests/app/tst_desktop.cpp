@@ -311,9 +311,10 @@ void TestDesktop::installDeviceAccess_data() {
 
     QTest::newRow("installed") << "installed" << true << kRule << "";
     QTest::newRow("the rule beside the program is a link to another file")
-        << "installed" << true << "link" << "";
-    QTest::newRow("no rule beside the program: installed all the same")
-        << "installed" << true << "" << "";
+        << "installed" << true << "link"
+        << "";
+    QTest::newRow("no rule beside the program: installed all the same") << "installed" << true << ""
+                                                                        << "";
     QTest::newRow("user says no")
         << "installed" << false << kRule
         << "The device access rule was not installed: the installation was declined.";

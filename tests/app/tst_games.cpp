@@ -358,15 +358,16 @@ private slots:
         };
         QVERIFY(!dialog.chkShowAllProcesses->isChecked());
         QCOMPARE(shown(), (QStringList{"rally.exe", "Alpha", "bash"}));
-        QCOMPARE(table->item(0, RunningGamesDialog::NameColumn)->text(), QStringLiteral("rally.exe"));
+        QCOMPARE(table->item(0, RunningGamesDialog::NameColumn)->text(),
+                 QStringLiteral("rally.exe"));
         table->selectRow(4);
         QVERIFY(!dialog.picked());
 
         dialog.chkShowAllProcesses->setChecked(true);
-        QCOMPARE(shown(), (QStringList{"rally.exe", "Alpha", "bash", "at-spi2-registryd",
-                                       "dbus-daemon", "gvfsd-fuse", "kwin_wayland", "services.exe",
-                                       "steamwebhelper", "winedevice.exe", "wineserver",
-                                       "xdg-desktop-portal"}));
+        QCOMPARE(shown(),
+                 (QStringList{"rally.exe", "Alpha", "bash", "at-spi2-registryd", "dbus-daemon",
+                              "gvfsd-fuse", "kwin_wayland", "services.exe", "steamwebhelper",
+                              "winedevice.exe", "wineserver", "xdg-desktop-portal"}));
         table->selectRow(4);
         QCOMPARE(dialog.picked()->executableName, QStringLiteral("dbus-daemon"));
         dialog.edtProcessFilter->setText("WINE");

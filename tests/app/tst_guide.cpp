@@ -2,12 +2,19 @@
 // simulated copy's title, the user guide, About, Preferences, the tray's tick on the active
 // profile and where the file dialogs open.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
 #include "AboutDialog.h"
 #include "AppFixture.h"
-#include "DeviceAccessInstaller.h"
-#include "FixedSetupProbe.h"
 #include "Autostart.h"
+#include "DeviceAccessInstaller.h"
 #include "FileDialogFolder.h"
+#include "FixedSetupProbe.h"
 #include "GamesPage.h"
 #include "GuideController.h"
 #include "HelpWindow.h"
@@ -18,13 +25,6 @@
 #include "TamselConfig.h"
 #include "TrayIcon.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QRegularExpression>
-#include <QMessageBox>
-#include <QTextBrowser>
-
 using namespace karvo;
 using namespace karvo::test;
 
@@ -32,7 +32,9 @@ namespace {
 
 using State = NoBasePanel::State;
 
-NoBasePanel& panel(AppFixture& f) { return *f.w().ui.basePage->noBasePanel; }
+NoBasePanel& panel(AppFixture& f) {
+    return *f.w().ui.basePage->noBasePanel;
+}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -99,7 +101,8 @@ private slots:
         f.w().link->runPass();
         QCOMPARE(panel(f).state(), State::NoAccess);
         QCOMPARE(panel(f).title(), QStringLiteral("The wheel base cannot be opened"));
-        QVERIFY(panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
+        QVERIFY(
+            panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
     }
 
     void checkSetupListsTheChecksAndOffersFixOnlyWhenItApplies() {
@@ -132,12 +135,13 @@ private slots:
         const QStringList ids = {"usb",    "hidraw",      "access", "in-use",
                                  "logind", "session-bus", "tray",   "notifications"};
         QStringList rows;
-        for (const QFrame* row : dialog->findChildren<QFrame*>(
-                 QRegularExpression(QStringLiteral("^checkRow_"))))
+        for (const QFrame* row :
+             dialog->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^checkRow_"))))
             rows << row->objectName().mid(9);
         QCOMPARE(rows, ids);
         const auto badge = [dialog](const char* id) {
-            return dialog->findChild<QLabel*>(QStringLiteral("lblCheckState_") + id)->accessibleName();
+            return dialog->findChild<QLabel*>(QStringLiteral("lblCheckState_") + id)
+                ->accessibleName();
         };
         QCOMPARE(badge("usb"), QStringLiteral("OK"));
         QCOMPARE(badge("access"), QStringLiteral("Problem"));
@@ -287,8 +291,9 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         const MainWindowUi& ui = f.w().ui;
-        QCOMPARE(dialog->prefTheme->currentIndex(),
-                 ui.D1->isChecked() ? 0 : ui.L1->isChecked() ? 1 : -1);
+        QCOMPARE(dialog->prefTheme->currentIndex(), ui.D1->isChecked()   ? 0
+                                                    : ui.L1->isChecked() ? 1
+                                                                         : -1);
 
         dialog->prefTheme->setCurrentIndex(1);
         emit dialog->prefTheme->activated(1);

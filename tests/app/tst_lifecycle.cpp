@@ -1,14 +1,14 @@
 // The window's life cycle, menu commands, error report, nudge buttons and themes.
 
-#include "AppFixture.h"
-#include "PowerEvents.h"
-#include "SessionManagerRequests.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include "AppFixture.h"
+#include "PowerEvents.h"
+#include "SessionManagerRequests.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -32,7 +32,8 @@ private slots:
     }
 
     void logToFileComesFromTheSettingsAndClicksWriteIt() {
-        AppFixture f({.plugWheelBase = false, .notifications = true,
+        AppFixture f({.plugWheelBase = false,
+                      .notifications = true,
                       .settings = "[Debug]\r\nLogToFile=1\r\n\r\n"});
         QVERIFY(f.w().ui.debugPage->enableLogTofile->isChecked());
         f.w().ui.debugPage->enableLogTofile->setChecked(false);
@@ -58,9 +59,12 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "'abc' is not a valid floating point value"
                                 << "'abc' is not a valid floating point value.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("digit") << "Error 5" << "Error 5.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
     }
     void errorReportAddsAFullStopAfterLettersOnly() {
         QFETCH(QString, text);
@@ -131,7 +135,8 @@ private slots:
     }
 
     void anUnknownThemeValueIsLeftAlone() {
-        AppFixture f({.plugWheelBase = false, .notifications = true,
+        AppFixture f({.plugWheelBase = false,
+                      .notifications = true,
                       .settings = "[Themes]\r\nActive=2\r\n\r\n"});
         f.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
@@ -175,9 +180,9 @@ private slots:
                 out.write(file);
             }
             f.w().FormClose();
-            QVERIFY2(f.settingsFile().contains(changedMeanwhile ? "ActiveProfile=3"
-                                                                : "ActiveProfile=1"),
-                     f.settingsFile().constData());
+            QVERIFY2(
+                f.settingsFile().contains(changedMeanwhile ? "ActiveProfile=3" : "ActiveProfile=1"),
+                f.settingsFile().constData());
         }
     }
 

@@ -73,11 +73,13 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
-        for (int i = 0; i < before; ++i) f.sim->plugDevice(0x1234, QStringLiteral("Keyboard"));
+        for (int i = 0; i < before; ++i)
+            f.sim->plugDevice(0x1234, QStringLiteral("Keyboard"));
         f.firmware = std::make_shared<WheelBaseFirmware>();
         f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Off);
         f.wheelPath = f.sim->plugWheelBase(f.firmware);
-        for (int i = 0; i < after; ++i) f.sim->plugDevice(0x5678, QStringLiteral("Pedals"));
+        for (int i = 0; i < after; ++i)
+            f.sim->plugDevice(0x5678, QStringLiteral("Pedals"));
         QVERIFY(f.waitConnectedAndSettled());
         QVERIFY(consistent(f));
         // Watchdog ticks while connected change nothing.

@@ -1,16 +1,15 @@
 // Profile load, save, the tracker that re-applies a loaded profile, and the remembered profile.
 
-#include "AppFixture.h"
-#include "FirmwareRecords.h"
-#include "ProfileOutcome.h"
-
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
-
 #include <algorithm>
+
+#include "AppFixture.h"
+#include "FirmwareRecords.h"
+#include "ProfileOutcome.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -44,10 +43,14 @@ QStringList commandsReceived(const WheelBaseFirmware& firmware) {
         const auto command = static_cast<quint8>(r[3]);
         const auto type = static_cast<quint8>(r[4]);
         const QString slot = QString::number(static_cast<quint8>(r[2]));
-        if (command == 1) names << (type == 3 ? "wheelbase-" : type == 5 ? "usereffect-" : "write-") + slot;
-        if (command == 2) names << "Load-" + slot;
-        if (command == 3) names << "Save-" + slot;
-        if (command == 0) names << "read" + QString::number(static_cast<quint8>(r[5])) + "-" + slot;
+        if (command == 1)
+            names << (type == 3 ? "wheelbase-" : type == 5 ? "usereffect-" : "write-") + slot;
+        if (command == 2)
+            names << "Load-" + slot;
+        if (command == 3)
+            names << "Save-" + slot;
+        if (command == 0)
+            names << "read" + QString::number(static_cast<quint8>(r[5])) + "-" + slot;
     }
     return names;
 }
@@ -116,8 +119,10 @@ private slots:
         f.w().ui.basePage->edtPeakGain->setText("x");
         deliver(f.w(), answerFor(229));
         QVERIFY(f.panel(0).endsWith("] 'x' is not a valid floating point value"));
-        QCOMPARE(f.logLines().filter("] Profile 1 was not loaded: 'x' is not a valid floating "
-                                     "point value").size(),
+        QCOMPARE(f.logLines()
+                     .filter("] Profile 1 was not loaded: 'x' is not a valid floating "
+                             "point value")
+                     .size(),
                  1);
         QCOMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("1"));
         QVERIFY(commandsReceived(*f.firmware).filter("wheelbase-").isEmpty());
@@ -134,21 +139,26 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("words");
-        QTest::newRow("loaded") << 0 << 1 << "" << "Profile 2 loaded";
-        QTest::newRow("saved") << 1 << 4 << "" << "Profile 5 saved";
+        QTest::newRow("loaded") << 0 << 1 << ""
+                                << "Profile 2 loaded";
+        QTest::newRow("saved") << 1 << 4 << ""
+                               << "Profile 5 saved";
         QTest::newRow("not loaded") << 0 << 0 << "Device not ready"
                                     << "Profile 1 was not loaded: Device not ready";
-        QTest::newRow("not saved") << 1 << 2 << profileAnswerFailure(2)
-                                   << "Profile 3 was not saved: the wheel base refused it (status 2)";
+        QTest::newRow("not saved")
+            << 1 << 2 << profileAnswerFailure(2)
+            << "Profile 3 was not saved: the wheel base refused it (status 2)";
     }
     void profileWords() {
         QFETCH(int, command);
         QFETCH(int, index);
         QFETCH(QString, failure);
         QFETCH(QString, words);
-        const auto which = command == 0 ? ProfileOutcome::Command::Load : ProfileOutcome::Command::Save;
-        const ProfileOutcome outcome = failure.isEmpty() ? ProfileOutcome::done(which, index)
-                                                         : ProfileOutcome::failed(which, index, failure);
+        const auto which =
+            command == 0 ? ProfileOutcome::Command::Load : ProfileOutcome::Command::Save;
+        const ProfileOutcome outcome = failure.isEmpty()
+                                           ? ProfileOutcome::done(which, index)
+                                           : ProfileOutcome::failed(which, index, failure);
         QCOMPARE(outcome.text(), words);
         QVERIFY(profileAnswerFailure(0).isEmpty());
     }
@@ -246,7 +256,8 @@ private slots:
         f.firmware->clearReceived();
         f.w().setSelectedProfileIndex(4);
         f.w().ui.basePage->btnSaveProfile->click();
-        QCOMPARE(commandsReceived(*f.firmware), (QStringList{"wheelbase-10", "usereffect-10", "Save-10"}));
+        QCOMPARE(commandsReceived(*f.firmware),
+                 (QStringList{"wheelbase-10", "usereffect-10", "Save-10"}));
         QVERIFY(f.settingsFile().contains("ActiveProfile=4\r\n"));
     }
 
@@ -277,9 +288,11 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("slot");
-        QTest::newRow("profile 2 stored") << QByteArray("[Profiles]\r\nActiveProfile=1\r\n\r\n") << 1 << "7";
+        QTest::newRow("profile 2 stored")
+            << QByteArray("[Profiles]\r\nActiveProfile=1\r\n\r\n") << 1 << "7";
         QTest::newRow("nothing stored") << QByteArray() << 0 << "6";
-        QTest::newRow("out of range") << QByteArray("[Profiles]\r\nActiveProfile=9\r\n\r\n") << -1 << "5";
+        QTest::newRow("out of range")
+            << QByteArray("[Profiles]\r\nActiveProfile=9\r\n\r\n") << -1 << "5";
     }
     void startupLoad() {
         QFETCH(QByteArray, settings);

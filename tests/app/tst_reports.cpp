@@ -1,11 +1,10 @@
 // Incoming reports: request tracking, dispatch, acknowledgements, dumps and their failures.
 
-#include "AppFixture.h"
-
-#include "WireTrace.h"
-
 #include <QComboBox>
 #include <QLabel>
+
+#include "AppFixture.h"
+#include "WireTrace.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -20,7 +19,8 @@ QByteArray response(quint8 type, quint8 id, QByteArray payload = {}) {
 }
 
 void deliver(TMainForm& w, quint8 reportId, const QByteArray& data) {
-    w.reports->HIDCtlDeviceData(nullptr, reportId, reinterpret_cast<const quint8*>(data.constData()),
+    w.reports->HIDCtlDeviceData(nullptr, reportId,
+                                reinterpret_cast<const quint8*>(data.constData()),
                                 static_cast<quint16>(data.size()));
 }
 
@@ -37,7 +37,7 @@ class TestReports : public QObject {
 
 private slots:
     void requestTracking_data() {
-        QTest::addColumn<QString>("entry");      // RequestQ entry of the report's ID before it
+        QTest::addColumn<QString>("entry");  // RequestQ entry of the report's ID before it
         QTest::addColumn<int>("requestId");
         QTest::addColumn<bool>("processed");
         QTest::addColumn<QString>("entryAfter");
@@ -55,7 +55,8 @@ private slots:
         QVERIFY(f.waitConnectedAndSettled());
         f.firmware->clearReceived();
         const QString name = QString::number(requestId);
-        if (!entry.isEmpty()) f.w().channel->RequestQ.setValue(name, entry);
+        if (!entry.isEmpty())
+            f.w().channel->RequestQ.setValue(name, entry);
         TWheelBaseConfig record;
         record.steeringAngle = 720;
         record.stopForce = 1234;
@@ -88,7 +89,9 @@ private slots:
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());
         f.w().channel->RequestQ.setValue("224", "1");
-        deliver(f.w(), 65, QByteArray::fromHex("00E0" "0A0003FF"));
+        deliver(f.w(), 65,
+                QByteArray::fromHex("00E0"
+                                    "0A0003FF"));
         QCOMPARE(f.panel(5), QStringLiteral("10.0.3.255"));
         QCOMPARE(f.logLines().filter(QStringLiteral("] FW Version: 10.0.3.255")).size(), 1);
         QVERIFY(f.fileInCwd("application.log").contains("] FW Version: 10.0.3.255\r\n"));
@@ -99,12 +102,16 @@ private slots:
         QVERIFY(f.waitConnectedAndSettled());
         f.firmware->clearReceived();
         f.w().channel->RequestQ.setValue("229", "1");
-        deliver(f.w(), 65, QByteArray::fromHex("04E5" "0102030405"));
+        deliver(f.w(), 65,
+                QByteArray::fromHex("04E5"
+                                    "0102030405"));
         f.w().channel->RequestQ.setValue("228", "1");
         deliver(f.w(), 65, QByteArray::fromHex("77E4"));
         QCOMPARE(f.firmware->receivedReports().size(), 2);
-        QCOMPARE(hex(f.firmware->receivedReports()[0], 9), QStringLiteral("14 09 06 90 90 E5 90 00 00"));
-        QCOMPARE(hex(f.firmware->receivedReports()[1], 9), QStringLiteral("14 09 06 90 90 E4 90 00 00"));
+        QCOMPARE(hex(f.firmware->receivedReports()[0], 9),
+                 QStringLiteral("14 09 06 90 90 E5 90 00 00"));
+        QCOMPARE(hex(f.firmware->receivedReports()[1], 9),
+                 QStringLiteral("14 09 06 90 90 E4 90 00 00"));
     }
 
     void otherReportIdsAndClosingAreIgnored() {
@@ -126,7 +133,10 @@ private slots:
     void axesReportSkipsItsFirstFourBytes() {
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());
-        deliver(f.w(), 1, QByteArray::fromHex("7F7F7F7F" "FFFFFFFF" "02000000"));
+        deliver(f.w(), 1,
+                QByteArray::fromHex("7F7F7F7F"
+                                    "FFFFFFFF"
+                                    "02000000"));
         f.debugOnScreen();
         QCOMPARE(f.w().ui.debugPage->wX->text(), QStringLiteral("-1"));
         QCOMPARE(f.w().ui.debugPage->wY->text(), QStringLiteral("2"));
@@ -137,7 +147,10 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("type only") << QByteArray::fromHex("A0");
-        QTest::newRow("half a record") << QByteArray::fromHex("A0FF" "05000000" "0600");
+        QTest::newRow("half a record") << QByteArray::fromHex(
+            "A0FF"
+            "05000000"
+            "0600");
     }
     void shortReportsDecodeMissingBytesAsZero() {
         QFETCH(QByteArray, data);
@@ -147,7 +160,8 @@ private slots:
         std::unique_ptr<quint8[]> exact(new quint8[static_cast<size_t>(data.size()) + 0]);
         std::copy(data.begin(), data.end(), exact.get());
         f.debugOnScreen();
-        f.w().reports->HIDCtlDeviceData(nullptr, 65, exact.get(), static_cast<quint16>(data.size()));
+        f.w().reports->HIDCtlDeviceData(nullptr, 65, exact.get(),
+                                        static_cast<quint16>(data.size()));
         if (data.size() == 8) {
             QCOMPARE(f.w().ui.debugPage->cPos->text(), QStringLiteral("5"));
             QCOMPARE(f.w().ui.debugPage->mPos->text(), QStringLiteral("6"));
@@ -177,9 +191,10 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("{\"damperForce\":0,") && lines[0].endsWith("}\r"));
         QCOMPARE(lines[1],
-                 QByteArray("{\"PPR\":2400,\"reverseEncoder\":false,\"sampleTime\":5,\"absEncoder\":false,"
-                            "\"Kp\":1.5,\"Ki\":0.100000001490116,\"Kd\":0,\"ctrlDirection\":1,"
-                            "\"zIndex\":true,\"pwmMode\":1,\"pwmFreq\":2,\"pidMode\":0}\r"));
+                 QByteArray(
+                     "{\"PPR\":2400,\"reverseEncoder\":false,\"sampleTime\":5,\"absEncoder\":false,"
+                     "\"Kp\":1.5,\"Ki\":0.100000001490116,\"Kd\":0,\"ctrlDirection\":1,"
+                     "\"zIndex\":true,\"pwmMode\":1,\"pwmFreq\":2,\"pidMode\":0}\r"));
         QCOMPARE(lines[2], QByteArray());
         // PWM statistics are looked up in the editing lists.
         f.debugOnScreen();
@@ -211,9 +226,12 @@ private slots:
     void aFailedDumpIsShownAndTheAnswerStillAcknowledged_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty name") << "" << "Invalid characters in path";
-        QTest::newRow("missing folder") << "no/such/folder/debug.log" << "The specified path was not found";
-        QTest::newRow("a folder, not a file") << "afolder" << "Cannot open file \"";
+        QTest::newRow("empty name") << ""
+                                    << "Invalid characters in path";
+        QTest::newRow("missing folder") << "no/such/folder/debug.log"
+                                        << "The specified path was not found";
+        QTest::newRow("a folder, not a file") << "afolder"
+                                              << "Cannot open file \"";
     }
     void aFailedDumpIsShownAndTheAnswerStillAcknowledged() {
         QFETCH(QString, fileName);
@@ -228,8 +246,8 @@ private slots:
         TWheelBaseConfig record;
         record.steeringAngle = 999;
         deliver(f.w(), 65, response(3, 227, bytesOf(record)));
-        QCOMPARE(f.w().ui.basePage->sMaxAngle->value(), 999);             // shown first
-        QCOMPARE(f.firmware->receivedReports().size(), 1);                 // acknowledged
+        QCOMPARE(f.w().ui.basePage->sMaxAngle->value(), 999);                 // shown first
+        QCOMPARE(f.firmware->receivedReports().size(), 1);                    // acknowledged
         QVERIFY2(f.panel(0).contains("] " + error), qPrintable(f.panel(0)));  // and made known
         QVERIFY(f.boxes.isEmpty());
     }

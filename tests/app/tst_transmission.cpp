@@ -1,11 +1,10 @@
 // Command packets as the simulated wheel base receives them, and the status texts of sending.
 
-#include "AppFixture.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "AppFixture.h"
 #include "DecimalSpinEdit.h"
 #include "RangeMark.h"
 
@@ -21,28 +20,36 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("expected");  // first 9 bytes of each report, in order
         QTest::addColumn<QString>("status");
-        QTest::newRow("calibrate, profile 1") << 0 << "calibrate"
-            << QStringList{"14 09 06 06 00 00 00 00 00"} << "[Calibrate]Data successfully sent (9) bytes";
-        QTest::newRow("centre, profile 3") << 2 << "centre"
-            << QStringList{"14 09 08 05 00 00 00 00 00"} << "[Centerize]Data successfully sent (9) bytes";
-        QTest::newRow("calibrate, no profile") << -1 << "calibrate"
-            << QStringList{"14 09 05 06 00 00 00 00 00"} << "[Calibrate]Data successfully sent (9) bytes";
-        QTest::newRow("firmware") << 0 << "firmware"
-            << QStringList{"14 09 0B 00 00 E0 FF 00 00"} << "[Firmware]Data successfully sent (9) bytes";
-        QTest::newRow("hardware save") << 3 << "hardware save"
-            << QStringList{"14 09 0B 03 00 FE FF 00 00"} << "[Save-11]Data successfully sent (9) bytes";
-        QTest::newRow("hardware page shown") << 0 << "hardware page"
+        QTest::newRow("calibrate, profile 1")
+            << 0 << "calibrate" << QStringList{"14 09 06 06 00 00 00 00 00"}
+            << "[Calibrate]Data successfully sent (9) bytes";
+        QTest::newRow("centre, profile 3")
+            << 2 << "centre" << QStringList{"14 09 08 05 00 00 00 00 00"}
+            << "[Centerize]Data successfully sent (9) bytes";
+        QTest::newRow("calibrate, no profile")
+            << -1 << "calibrate" << QStringList{"14 09 05 06 00 00 00 00 00"}
+            << "[Calibrate]Data successfully sent (9) bytes";
+        QTest::newRow("firmware") << 0 << "firmware" << QStringList{"14 09 0B 00 00 E0 FF 00 00"}
+                                  << "[Firmware]Data successfully sent (9) bytes";
+        QTest::newRow("hardware save")
+            << 3 << "hardware save" << QStringList{"14 09 0B 03 00 FE FF 00 00"}
+            << "[Save-11]Data successfully sent (9) bytes";
+        QTest::newRow("hardware page shown")
+            << 0 << "hardware page"
             << QStringList{"14 09 0B 00 01 E1 01 00 00", "14 09 0B 00 02 E2 02 00 00"}
             << "[LoadMotor]Data successfully sent (9) bytes";
-        QTest::newRow("profile 2 load") << 1 << "load"
+        QTest::newRow("profile 2 load")
+            << 1 << "load"
             << QStringList{"14 09 07 02 00 FE FF 00 00", "14 09 07 00 03 E3 00 00 00",
                            "14 09 07 00 05 E4 03 00 00", "14 09 07 00 04 E5 04 00 00"}
             << "[LoadTelemetry]Data successfully sent (9) bytes";
-        QTest::newRow("no profile load") << -1 << "load"
+        QTest::newRow("no profile load")
+            << -1 << "load"
             << QStringList{"14 09 05 02 00 FE FF 00 00", "14 09 05 00 03 E3 00 00 00",
                            "14 09 05 00 05 E4 03 00 00", "14 09 05 00 04 E5 04 00 00"}
             << "[LoadTelemetry]Data successfully sent (9) bytes";
-        QTest::newRow("hardware apply, profile 4") << 3 << "hardware apply"
+        QTest::newRow("hardware apply, profile 4")
+            << 3 << "hardware apply"
             << QStringList{"14 39 09 01 01 00 01 30 60", "14 24 09 01 02 00 02 1B 01"}
             << "[Motor]Data successfully sent (36) bytes";
     }
@@ -56,13 +63,20 @@ private slots:
         f.firmware->clearReceived();
         f.w().setSelectedProfileIndex(profile);
         QCOMPARE(f.w().selectedProfileIndex(), profile);
-        if (action == "calibrate") f.w().ui.basePage->btnCalibrate->click();
-        if (action == "centre") f.w().ui.basePage->btnCenterize->click();
-        if (action == "firmware") f.w().channel->RequestFirmware();
-        if (action == "hardware save") f.w().ui.hardwarePage->btnHardwareSave->click();
-        if (action == "hardware page") f.w().ui.pageControl->setCurrentWidget(f.w().ui.sTabSheet2);
-        if (action == "load") f.w().ui.basePage->btnLoadProfile->click();
-        if (action == "hardware apply") f.w().ui.hardwarePage->btnHardwareApply->click();
+        if (action == "calibrate")
+            f.w().ui.basePage->btnCalibrate->click();
+        if (action == "centre")
+            f.w().ui.basePage->btnCenterize->click();
+        if (action == "firmware")
+            f.w().channel->RequestFirmware();
+        if (action == "hardware save")
+            f.w().ui.hardwarePage->btnHardwareSave->click();
+        if (action == "hardware page")
+            f.w().ui.pageControl->setCurrentWidget(f.w().ui.sTabSheet2);
+        if (action == "load")
+            f.w().ui.basePage->btnLoadProfile->click();
+        if (action == "hardware apply")
+            f.w().ui.hardwarePage->btnHardwareApply->click();
 
         const QList<QByteArray> received = f.firmware->receivedReports();
         QStringList got;
@@ -75,7 +89,8 @@ private slots:
         // Every byte after the packet is zero.
         for (const QByteArray& report : received) {
             const int length = static_cast<quint8>(report[1]);
-            for (int i = length; i < report.size(); ++i) QCOMPARE(report[i], '\0');
+            for (int i = length; i < report.size(); ++i)
+                QCOMPARE(report[i], '\0');
         }
     }
 
@@ -146,7 +161,8 @@ private slots:
         f.w().ui.basePage->edtQFactor->setText(QStringLiteral("abc"));
         f.w().ui.basePage->btnApply->click();
         QVERIFY(f.firmware->receivedReports().isEmpty());
-        QCOMPARE(f.boxes, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+        QCOMPARE(f.boxes,
+                 QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
     }
 
     // Values the motor may not take, typed or received, stop "Apply" before any packet: the
@@ -265,7 +281,8 @@ private slots:
         QCOMPARE(received.size(), 2);
         QCOMPARE(hex(received[0], 8), QStringLiteral("14 38 0A 01 03 00 00 2F"));
         QCOMPARE(hex(received[1], 8), QStringLiteral("14 25 0A 01 05 00 03 1C"));
-        QVERIFY(f.panel(0).endsWith(QStringLiteral("] [User effect]Data successfully sent (37) bytes")));
+        QVERIFY(f.panel(0).endsWith(
+            QStringLiteral("] [User effect]Data successfully sent (37) bytes")));
         QCOMPARE(f.firmware->wheelBaseConfig(10).steeringAngle, quint16{900});
         QCOMPARE(f.firmware->rejectedWrites(), 0);
     }

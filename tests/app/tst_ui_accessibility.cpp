@@ -144,11 +144,11 @@ private slots:
                 const double minimum = value->minimumValue().toDouble();
                 const double maximum = value->maximumValue().toDouble();
                 const double current = value->currentValue().toDouble();
-                QVERIFY2(minimum < maximum && minimum <= current && current <= maximum,
-                         qPrintable(what + QStringLiteral(" %1..%2 = %3")
-                                               .arg(minimum)
-                                               .arg(maximum)
-                                               .arg(current)));
+                QVERIFY2(
+                    minimum < maximum && minimum <= current && current <= maximum,
+                    qPrintable(
+                        what +
+                        QStringLiteral(" %1..%2 = %3").arg(minimum).arg(maximum).arg(current)));
             }
         }
     }
@@ -206,39 +206,79 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");  // the page's controls; empty: not checked
         QTest::newRow("Base") << 0
-                              << QStringList{"btnDecWheel",       "sMaxAngle",
-                                             "btnIncWheel",       "btnCenterize",
-                                             "btnCalibrate",      "sStopForce",
-                                             "sMinForce",         "sOverallFilter",
-                                             "sDamperFilter",     "sInertiaFilter",
-                                             "sFrictionFilter",   "edtQFactor",
-                                             "edtPeakGain",       "chkEnableTelemetry",
-                                             "sOverall",          "sConstantGain",
-                                             "sRampGain",         "sSpringGain",
-                                             "sDamperGain",       "sInertiaGain",
-                                             "sFrictionGain",     "sSquareGain",
-                                             "sTriangleGain",     "sSineGain",
-                                             "sSawtoothUpGain",   "sSawtoothDownGain",
-                                             "GroupUserDamper",   "userDamperForce",
-                                             "userDamperGain",    "GroupUserFriction",
-                                             "userFrictionForce", "userFrictionGain",
-                                             "GroupUserInertia",  "userInertiaForce",
-                                             "userInertiaGain",   "GroupUserSpring",
-                                             "userSpringForce",   "userSpringGain",
-                                             "userEffectOffset",  "userEffectGain",
-                                             "userEffectSaturation", "userEffectCoefficient",
-                                             "btnApply",          "cProfiles",
-                                             "btnLoadProfile",    "btnSaveProfile"};
+                              << QStringList{"btnDecWheel",
+                                             "sMaxAngle",
+                                             "btnIncWheel",
+                                             "btnCenterize",
+                                             "btnCalibrate",
+                                             "sStopForce",
+                                             "sMinForce",
+                                             "sOverallFilter",
+                                             "sDamperFilter",
+                                             "sInertiaFilter",
+                                             "sFrictionFilter",
+                                             "edtQFactor",
+                                             "edtPeakGain",
+                                             "chkEnableTelemetry",
+                                             "sOverall",
+                                             "sConstantGain",
+                                             "sRampGain",
+                                             "sSpringGain",
+                                             "sDamperGain",
+                                             "sInertiaGain",
+                                             "sFrictionGain",
+                                             "sSquareGain",
+                                             "sTriangleGain",
+                                             "sSineGain",
+                                             "sSawtoothUpGain",
+                                             "sSawtoothDownGain",
+                                             "GroupUserDamper",
+                                             "userDamperForce",
+                                             "userDamperGain",
+                                             "GroupUserFriction",
+                                             "userFrictionForce",
+                                             "userFrictionGain",
+                                             "GroupUserInertia",
+                                             "userInertiaForce",
+                                             "userInertiaGain",
+                                             "GroupUserSpring",
+                                             "userSpringForce",
+                                             "userSpringGain",
+                                             "userEffectOffset",
+                                             "userEffectGain",
+                                             "userEffectSaturation",
+                                             "userEffectCoefficient",
+                                             "btnApply",
+                                             "cProfiles",
+                                             "btnLoadProfile",
+                                             "btnSaveProfile"};
         QTest::newRow("Hardware") << 1
-                                  << QStringList{"pwmMode",   "pwmFreq",          "PPR",
-                                                 "chkAbsEncoder", "chkUseZ",       "chkReverseEncoder",
-                                                 "PIDMode",   "controllerDirection", "edtSampleTime",
-                                                 "edtKp",     "edtKi",            "edtKd",
-                                                 "xAxisMin",  "xAxisMax",         "yAxisMin",
-                                                 "yAxisMax",  "zAxisMin",         "zAxisMax",
-                                                 "rxAxisMin", "rxAxisMax",        "ryAxisMin",
-                                                 "ryAxisMax", "rzAxisMin",        "rzAxisMax",
-                                                 "btnHardwareApply", "btnHardwareSave"};
+                                  << QStringList{"pwmMode",
+                                                 "pwmFreq",
+                                                 "PPR",
+                                                 "chkAbsEncoder",
+                                                 "chkUseZ",
+                                                 "chkReverseEncoder",
+                                                 "PIDMode",
+                                                 "controllerDirection",
+                                                 "edtSampleTime",
+                                                 "edtKp",
+                                                 "edtKi",
+                                                 "edtKd",
+                                                 "xAxisMin",
+                                                 "xAxisMax",
+                                                 "yAxisMin",
+                                                 "yAxisMax",
+                                                 "zAxisMin",
+                                                 "zAxisMax",
+                                                 "rxAxisMin",
+                                                 "rxAxisMax",
+                                                 "ryAxisMin",
+                                                 "ryAxisMax",
+                                                 "rzAxisMin",
+                                                 "rzAxisMax",
+                                                 "btnHardwareApply",
+                                                 "btnHardwareSave"};
         QTest::newRow("Debug") << 2
                                << QStringList{"enableLogTofile", "fileNameText", "browseButton",
                                               "sysLog"};
@@ -391,9 +431,10 @@ private slots:
             const QChar letter = mnemonicOf(text);
             if (letter.isNull())
                 return;
-            QVERIFY2(!letters.contains(letter),
-                     qPrintable(QStringLiteral("%1 of %2 and %3")
-                                    .arg(letter, owner, letters.value(letter))));
+            QVERIFY2(
+                !letters.contains(letter),
+                qPrintable(
+                    QStringLiteral("%1 of %2 and %3").arg(letter, owner, letters.value(letter))));
             letters.insert(letter, owner);
         };
         for (QAction* menu : w.ui.MainMenu->actions())
@@ -407,7 +448,8 @@ private slots:
             if (!label->isVisible())
                 continue;
             claim(label->text(), label->text());
-            if (!mnemonicOf(label->text()).isNull() && label->buddy() && label->buddy()->isEnabled())
+            if (!mnemonicOf(label->text()).isNull() && label->buddy() &&
+                label->buddy()->isEnabled())
                 labelled << label;
         }
         for (QAbstractButton* button : current->findChildren<QAbstractButton*>()) {

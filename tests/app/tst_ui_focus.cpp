@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QTabBar>
 #include <QTest>
-
 #include <cmath>
 
 #include "DecimalSpinEdit.h"
@@ -77,9 +76,10 @@ QList<QWidget*> focusableControls(QWidget* page) {
     QList<QWidget*> controls;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         QWidget* parent = widget->parentWidget();
-        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus) ||
-            widget->focusProxy() != nullptr || qobject_cast<QAbstractSpinBox*>(parent) ||
-            qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractScrollArea*>(parent) ||
+        if (!widget->isVisible() || !widget->isEnabled() ||
+            !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
+            qobject_cast<QAbstractScrollArea*>(parent) ||
             (parent && qobject_cast<QAbstractScrollArea*>(parent->parentWidget())))
             continue;
         controls << widget;
@@ -137,8 +137,9 @@ private slots:
                     }
                 }
                 const int perimeter = 2 * (focused.width() + focused.height());
-                QVERIFY2(strong >= perimeter,
-                         qPrintable(what + QStringLiteral(": %1 of %2").arg(strong).arg(perimeter)));
+                QVERIFY2(
+                    strong >= perimeter,
+                    qPrintable(what + QStringLiteral(": %1 of %2").arg(strong).arg(perimeter)));
                 ++checked;
             }
         }
@@ -214,7 +215,8 @@ private slots:
         }
         ScrollingTextPanel panel;
         panel.setBackgroundPicture(image);
-        for (const QString& tag : {QStringLiteral("title"), QStringLiteral("subtitle"), QString()}) {
+        for (const QString& tag :
+             {QStringLiteral("title"), QStringLiteral("subtitle"), QString()}) {
             const QColor text = panel.fontStyle(tag).color;
             for (const QColor& below : {darkest, lightest}) {
                 const QColor behind = over(panel.bandColour(tag), below);

@@ -179,12 +179,12 @@ private slots:
         for (const QComboBox* list : w.window.findChildren<QComboBox*>()) {
             int longest = 0;
             for (int i = 0; i < list->count(); ++i)
-                longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-            QVERIFY2(list->width() >= longest + 24,
-                     qPrintable(QStringLiteral("%1: %2 < %3 + 24")
-                                    .arg(list->objectName())
-                                    .arg(list->width())
-                                    .arg(longest)));
+                longest =
+                    std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+            QVERIFY2(list->width() >= longest + 24, qPrintable(QStringLiteral("%1: %2 < %3 + 24")
+                                                                   .arg(list->objectName())
+                                                                   .arg(list->width())
+                                                                   .arg(longest)));
         }
 
         // The log beside "Statistics" keeps at least 40 characters a line.

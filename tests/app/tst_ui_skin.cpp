@@ -12,7 +12,6 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cmath>
 
 #include "KarvoError.h"
@@ -96,9 +95,9 @@ private slots:
         const QImage image = host.grab().toImage();
         QStyleOptionButton option;
         option.initFrom(&box);
-        const QRect indicator =
-            box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box)
-                .translated(box.pos());
+        const QRect indicator = box.style()
+                                    ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box)
+                                    .translated(box.pos());
         QVERIFY(!indicator.isEmpty());
         const double around = luminance(image.pixelColor(2, 2)) + 0.05;
         double best = 1;
@@ -125,7 +124,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage image = menu.grab().toImage();
         const QRect row = menu.actionGeometry(item);
-        const double around = contrastLuminance(image.pixelColor(row.right() - 4, row.center().y()));
+        const double around =
+            contrastLuminance(image.pixelColor(row.right() - 4, row.center().y()));
         double best = 1;
         // The indicator sits in the item's left margin, before the text.
         for (int y = row.top(); y <= row.bottom(); ++y) {

@@ -93,7 +93,7 @@ class TestDoctor : public QObject {
 private slots:
     void firstProblem_data() {
         QTest::addColumn<Machine>("machine");
-        QTest::addColumn<QString>("first");    // the first problem's id; empty for none
+        QTest::addColumn<QString>("first");  // the first problem's id; empty for none
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("finding");  // a part of the first problem's finding
         QTest::addColumn<QString>("command");  // its command
@@ -101,34 +101,31 @@ private slots:
 
         const DeviceAccessInstaller::Paths paths;
         const QString etcRule = paths.ruleFolder + "/70-karvo-wheel.rules";
-        QTest::newRow("everything works")
-            << Machine([](FixedSetupProbe&) {}) << "" << 0 << "" << "" << false;
-        QTest::newRow("no USB device")
-            << Machine([](FixedSetupProbe& m) {
-                   m.usb.clear();
-                   m.nodes.clear();
-               })
-            << "usb" << 3 << "No USB device with vendor ID 9999 is present." << "lsusb -d 9999:"
-            << false;
+        QTest::newRow("everything works") << Machine([](FixedSetupProbe&) {}) << "" << 0 << ""
+                                          << "" << false;
+        QTest::newRow("no USB device") << Machine([](FixedSetupProbe& m) {
+            m.usb.clear();
+            m.nodes.clear();
+        }) << "usb" << 3 << "No USB device with vendor ID 9999 is present."
+                                       << "lsusb -d 9999:" << false;
         QTest::newRow("USB device but no hidraw node: the module is missing")
             << Machine([](FixedSetupProbe& m) {
                    m.nodes.clear();
                    m.kernelFacts.hidraw = false;
                })
-            << "hidraw" << 3 << "hidraw driver is not loaded" << "sudo modprobe hidraw" << false;
-        QTest::newRow("USB device without a HID interface")
-            << Machine([](FixedSetupProbe& m) {
-                   m.nodes.clear();
-                   m.usb[0].hidInterfaces = 0;
-                   m.usb[0].hidInterfaceDrivers.clear();
-               })
-            << "hidraw" << 3 << "no HID interface" << "" << false;
-        QTest::newRow("HID interface taken by a libusb program")
-            << Machine([](FixedSetupProbe& m) {
-                   m.nodes.clear();
-                   m.usb[0].hidInterfaceDrivers = QStringList{"usbfs"};
-               })
-            << "hidraw" << 3 << "held by the driver \"usbfs\"" << "" << false;
+            << "hidraw" << 3 << "hidraw driver is not loaded"
+            << "sudo modprobe hidraw" << false;
+        QTest::newRow("USB device without a HID interface") << Machine([](FixedSetupProbe& m) {
+            m.nodes.clear();
+            m.usb[0].hidInterfaces = 0;
+            m.usb[0].hidInterfaceDrivers.clear();
+        }) << "hidraw" << 3 << "no HID interface"
+                                                            << "" << false;
+        QTest::newRow("HID interface taken by a libusb program") << Machine([](FixedSetupProbe& m) {
+            m.nodes.clear();
+            m.usb[0].hidInterfaceDrivers = QStringList{"usbfs"};
+        }) << "hidraw" << 3 << "held by the driver \"usbfs\""
+                                                                 << "" << false;
         QTest::newRow("node without access, rule missing")
             << Machine([](FixedSetupProbe& m) {
                    closeNode(m);
@@ -138,17 +135,15 @@ private slots:
             << "/dev/hidraw3 (crw------- root root) cannot be opened for reading and writing: the "
                "device access rule is not installed."
             << "karvo-wheel doctor --fix" << true;
-        QTest::newRow("an older rule of our own in /etc")
-            << Machine([etcRule](FixedSetupProbe& m) {
-                   closeNode(m);
-                   m.rules.clear();
-                   m.rules[etcRule] = {true, false, at(8)};
-               })
-            << "access" << 4 << "is not the rule of this version" << "karvo-wheel doctor --fix"
-            << true;
+        QTest::newRow("an older rule of our own in /etc") << Machine([etcRule](FixedSetupProbe& m) {
+            closeNode(m);
+            m.rules.clear();
+            m.rules[etcRule] = {true, false, at(8)};
+        }) << "access" << 4 << "is not the rule of this version"
+                                                          << "karvo-wheel doctor --fix" << true;
         QTest::newRow("rule installed but not applied")
-            << Machine([](FixedSetupProbe& m) { closeNode(m); })
-            << "access" << 4 << "udev has not applied the rule"
+            << Machine([](FixedSetupProbe& m) { closeNode(m); }) << "access" << 4
+            << "udev has not applied the rule"
             << "sudo udevadm control --reload && sudo udevadm trigger --subsystem-match=hidraw"
             << false;
         QTest::newRow("rule installed after the base was plugged in: plug in again")
@@ -159,24 +154,25 @@ private slots:
                })
             << "access" << 4 << "the rule was installed after the wheel base was plugged in"
             << "sudo udevadm trigger --subsystem-match=hidraw" << false;
-        QTest::newRow("logged in from afar")
-            << Machine([](FixedSetupProbe& m) {
-                   m.nodes[0].readable = m.nodes[0].writable = false;
-                   m.seatFacts.remote = true;
-               })
-            << "access" << 4 << "you are logged in remotely, not at the seat." << "" << false;
-        QTest::newRow("base held by another process")
-            << Machine([](FixedSetupProbe& m) { m.holders["/dev/hidraw3"] = {777, "race.exe"}; })
-            << "in-use" << 5 << "The wheel base is in use by race.exe (pid 777)." << "" << false;
+        QTest::newRow("logged in from afar") << Machine([](FixedSetupProbe& m) {
+            m.nodes[0].readable = m.nodes[0].writable = false;
+            m.seatFacts.remote = true;
+        }) << "access" << 4 << "you are logged in remotely, not at the seat."
+                                             << "" << false;
+        QTest::newRow("base held by another process") << Machine([](FixedSetupProbe& m) {
+            m.holders["/dev/hidraw3"] = {777, "race.exe"};
+        }) << "in-use" << 5 << "The wheel base is in use by race.exe (pid 777)."
+                                                      << "" << false;
         QTest::newRow("held by the window: the companion goes through it")
             << Machine([](FixedSetupProbe& m) {
                    m.holders["/dev/hidraw3"] = {555, "KarvoWheelConfig"};
                    m.desktopFacts.windowPid = 555;
                })
-            << "" << 0 << "" << "" << false;
+            << "" << 0 << ""
+            << "" << false;
         QTest::newRow("no session bus does not block")
-            << Machine([](FixedSetupProbe& m) { m.desktopFacts = {}; }) << "" << 0 << "" << ""
-            << false;
+            << Machine([](FixedSetupProbe& m) { m.desktopFacts = {}; }) << "" << 0 << ""
+            << "" << false;
     }
 
     void firstProblem() {
@@ -232,7 +228,7 @@ private slots:
         // The checks of the wheel base before it passed, those after it are skipped.
         for (int i = 0; i < 4; ++i) {
             const QString state = checks.at(i)["state"].toString();
-            QCOMPARE(state, i < index ? QStringLiteral("ok")
+            QCOMPARE(state, i < index    ? QStringLiteral("ok")
                             : i == index ? QStringLiteral("problem")
                                          : QStringLiteral("skipped"));
         }
@@ -247,8 +243,8 @@ private slots:
 
     void withoutASessionBusTheDesktopChecksWarnOrSkip() {
         CliFixture fixture;
-        const Run json = doctor(fixture, [](FixedSetupProbe& m) { m.desktopFacts = {}; },
-                                {"--json"});
+        const Run json =
+            doctor(fixture, [](FixedSetupProbe& m) { m.desktopFacts = {}; }, {"--json"});
         QCOMPARE(json.code, 0);
         const QJsonArray checks = QJsonDocument::fromJson(json.out.toUtf8())["checks"].toArray();
         QCOMPARE(checks.at(5)["state"].toString(), QStringLiteral("warning"));
@@ -266,8 +262,9 @@ private slots:
         QCOMPARE(extra.out, QString());
         const Run simulated = fixture.run({"--simulate", "doctor"});
         QCOMPARE(simulated.code, 2);
-        QVERIFY(simulated.err.startsWith("karvo-wheel: doctor checks the machine for the real "
-                                         "wheel base"));
+        QVERIFY(
+            simulated.err.startsWith("karvo-wheel: doctor checks the machine for the real "
+                                     "wheel base"));
         const Run help = fixture.run({"help", "doctor"});
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.startsWith("Usage: karvo-wheel [OPTIONS] doctor [--fix]\n"));
@@ -330,13 +327,12 @@ private slots:
         CliFixture fixture;
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(fixture.folder.filePath("nothing")));
-        const Run run = doctor(
-            fixture,
-            [](FixedSetupProbe& m) {
-                m.usb.clear();
-                m.nodes.clear();
-            },
-            {"--fix", "--json"});
+        const Run run = doctor(fixture,
+                               [](FixedSetupProbe& m) {
+                                   m.usb.clear();
+                                   m.nodes.clear();
+                               },
+                               {"--fix", "--json"});
         qputenv("PATH", oldPath);
         QCOMPARE(run.code, 3);
         const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();

@@ -212,10 +212,10 @@ void TestFileCommands::setChecksEveryValueBeforeTouchingTheDevice() {
 }
 
 void TestFileCommands::setAndShowTakeTheWindowsNumbersOrRawWireValues() {
-    Run run = fixture->runTraced({QStringLiteral("set"), QStringLiteral("--profile"),
-                                  QStringLiteral("2"), QStringLiteral("wheelBase.totalForceGain=45%"),
-                                  QStringLiteral("wheelBase.steeringAngle=540\u00B0"),
-                                  QStringLiteral("--save")});
+    Run run = fixture->runTraced(
+        {QStringLiteral("set"), QStringLiteral("--profile"), QStringLiteral("2"),
+         QStringLiteral("wheelBase.totalForceGain=45%"),
+         QStringLiteral("wheelBase.steeringAngle=540\u00B0"), QStringLiteral("--save")});
     QCOMPARE(run.code, 0);
     QCOMPARE(flashNow().profiles[1].wheelBase.totalForceGain, 4500);
     QCOMPARE(flashNow().profiles[1].wheelBase.steeringAngle, 540);

@@ -1,13 +1,13 @@
 // karvo-wheel run in-process against the simulated wheel base: every command at the wire (the
 // trace) and in its output, the exit codes, and a base that never answers.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCoreApplication>
 #include <QSet>
 #include <QTest>
 #include <limits>
@@ -446,8 +446,10 @@ void TestKarvoWheel::helpTexts_data() {
     QTest::newRow("help monitor") << QStringList{"help", "monitor"} << "--seconds S";
     QTest::newRow("profile --help") << QStringList{"profile", "--help"} << "active profile";
     QTest::newRow("--version") << QStringList{"--version"} << "karvo-wheel ";
-    QTest::newRow("--help: --direct") << QStringList{"--help"} << "--direct            send to the wheel base directly";
-    QTest::newRow("--help: exit code 5") << QStringList{"--help"} << "5 another program holds the wheel base";
+    QTest::newRow("--help: --direct")
+        << QStringList{"--help"} << "--direct            send to the wheel base directly";
+    QTest::newRow("--help: exit code 5")
+        << QStringList{"--help"} << "5 another program holds the wheel base";
 }
 
 void TestKarvoWheel::helpTexts() {
@@ -563,7 +565,8 @@ void TestKarvoWheel::wheelBaseHeldByAnotherProgram() {
     auto lock = otherUser.lockDevice(node, &holder);
     QVERIFY(lock);
     auto opens = std::make_shared<int>(0);
-    fixture->useBackend([node, opens] { return std::make_unique<StandInNodeBackend>(node, opens); });
+    fixture->useBackend(
+        [node, opens] { return std::make_unique<StandInNodeBackend>(node, opens); });
 
     const QStringList timed = QStringList{QStringLiteral("--timeout=300")} + arguments;
     const Run run = fixture->run(timed);

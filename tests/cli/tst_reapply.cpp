@@ -1,6 +1,10 @@
 // The companion's re-apply after a profile load writes what the window's "Apply" writes after
 // showing the same records in its "Base" page.
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <limits>
 
@@ -9,11 +13,6 @@
 #include "FirmwareRecords.h"
 #include "KarvoError.h"
 #include "WindowFieldText.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 
 using namespace karvo;
 
@@ -118,17 +117,23 @@ void TestReapply::companionTextIsTheWindows_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("control");
     const char* const wheelBase[][2] = {
-        {"steeringAngle", "sMaxAngle"},        {"stopForce", "sStopForce"},
-        {"overAllFilter", "sOverallFilter"},   {"qFactor", "edtQFactor"},
-        {"peakGain", "edtPeakGain"},           {"totalForceGain", "sOverall"},
-        {"rampGain", "sRampGain"},             {"sineGain", "sSineGain"},
+        {"steeringAngle", "sMaxAngle"},
+        {"stopForce", "sStopForce"},
+        {"overAllFilter", "sOverallFilter"},
+        {"qFactor", "edtQFactor"},
+        {"peakGain", "edtPeakGain"},
+        {"totalForceGain", "sOverall"},
+        {"rampGain", "sRampGain"},
+        {"sineGain", "sSineGain"},
         {"enableTelemetryFfb", "chkEnableTelemetry"},
     };
     for (const auto& row : wheelBase)
         QTest::newRow(row[0]) << "wheelBase" << row[0] << row[1];
     const char* const userEffect[][2] = {
-        {"damperGain", "userDamperGain"},     {"springForce", "userSpringForce"},
-        {"eCoefficent", "userEffectCoefficient"}, {"enableFriction", "GroupUserFriction"},
+        {"damperGain", "userDamperGain"},
+        {"springForce", "userSpringForce"},
+        {"eCoefficent", "userEffectCoefficient"},
+        {"enableFriction", "GroupUserFriction"},
     };
     for (const auto& row : userEffect)
         QTest::newRow(row[0]) << "userEffect" << row[0] << row[1];
@@ -154,9 +159,8 @@ void TestReapply::companionTextIsTheWindows() {
     BasePage page;
     page.showWheelBaseConfig(base, QLocale::c());
     page.showUserEffectConfig(effects);
-    const QList<ShownField> shown = record == QLatin1String("wheelBase")
-                                        ? windowFields(base)
-                                        : windowFields(effects);
+    const QList<ShownField> shown =
+        record == QLatin1String("wheelBase") ? windowFields(base) : windowFields(effects);
     QString companion = QStringLiteral("<no field>");
     for (const ShownField& each : shown) {
         if (each.name == field)

@@ -20,8 +20,7 @@ public:
 
     QList<karvo::HidDeviceInfo> scan() override;
     std::unique_ptr<karvo::HidChannel> open(const QString& path, QString* error) override;
-    std::unique_ptr<karvo::HidDeviceLock> lockDevice(const QString& path,
-                                                     QString* holder) override;
+    std::unique_ptr<karvo::HidDeviceLock> lockDevice(const QString& path, QString* holder) override;
 
     int openChannels() const { return openChannels_->load(); }
     int heldLocks() const { return *heldLocks_; }

@@ -7,8 +7,8 @@
 
 #include "AppFixture.h"
 #include "GamesController.h"
-#include "TrayIcon.h"
 #include "ProfileFile.h"
+#include "TrayIcon.h"
 
 using namespace karvo;
 using namespace karvo::files;
@@ -224,9 +224,9 @@ void TestProfileActions::backUpAndRestoreThroughTheMenu() {
     app.prompts.expectConfirm(true);
     app.prompts.expectProgress("Restore Device");
     trigger(app.w(), "actRestoreDevice");
-    QTRY_VERIFY_WITH_TIMEOUT(app.prompts.progressShown().title == "Restore Device" &&
-                                 app.prompts.progressShown().ended,
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        app.prompts.progressShown().title == "Restore Device" && app.prompts.progressShown().ended,
+        15000);
     QCOMPARE(app.panel(0).mid(11), "Restored the five profiles and the hardware settings.");
     QVERIFY(base.flash().hardware == before.hardware);
     for (int i = 0; i < 5; ++i) {

@@ -107,8 +107,7 @@ private slots:
 
         proc.remove(60);
         watcher.scanNow();
-        QCOMPARE(host.take(),
-                 (QStringList{"Game ended: Kart Racer, loading Profile 3", "load 3"}));
+        QCOMPARE(host.take(), (QStringList{"Game ended: Kart Racer, loading Profile 3", "load 3"}));
 
         proc.remove(50);
         watcher.scanNow();

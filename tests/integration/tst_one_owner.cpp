@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 namespace {
@@ -78,7 +77,8 @@ QDBusMessage call(const QString& service, const QString& method, const QVariantL
 // The status as a map: a{sv} arrives as a D-Bus argument to be taken apart.
 QVariantMap status(const QString& service) {
     const QDBusMessage reply = call(service, QStringLiteral("Status"), {});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
     return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
 }
 
@@ -88,7 +88,8 @@ QString errorName(const QDBusMessage& reply) {
 
 void stop(QProcess& process) {
     process.terminate();
-    if (!process.waitForFinished(30000)) process.kill();
+    if (!process.waitForFinished(30000))
+        process.kill();
 }
 
 }  // namespace
@@ -139,8 +140,9 @@ private slots:
         QVERIFY(second->waitForFinished(60000));
         QCOMPARE(second->exitCode(), 0);
         const QString said = QString::fromLocal8Bit(second->readAllStandardError());
-        QVERIFY2(said.contains(QStringLiteral("is already running (pid %1)").arg(first->processId())),
-                 qPrintable(said));
+        QVERIFY2(
+            said.contains(QStringLiteral("is already running (pid %1)").arg(first->processId())),
+            qPrintable(said));
         stop(*first);
     }
 
@@ -161,9 +163,9 @@ private slots:
                  kInterface + ".Error.InvalidArgument");
 
         // A partial record: only the named field changes, in one transaction; then saved.
-        QDBusMessage written = call(kSimulated, "WriteRecords",
-                                    {2, QStringLiteral("{\"wheelBase\":{\"steeringAngle\":720}}"),
-                                     true, 2000u});
+        QDBusMessage written =
+            call(kSimulated, "WriteRecords",
+                 {2, QStringLiteral("{\"wheelBase\":{\"steeringAngle\":720}}"), true, 2000u});
         QCOMPARE(errorName(written), QString());
         const QJsonObject records =
             QJsonDocument::fromJson(call(kSimulated, "ReadRecords", {2, 2000u})
@@ -173,17 +175,19 @@ private slots:
                                         .toUtf8())
                 .object();
         QCOMPARE(records.value("wheelBase").toObject().value("steeringAngle").toInt(), 720);
-        QCOMPARE(errorName(call(kSimulated, "WriteRecords",
-                                {2, QStringLiteral("{\"wheelBase\":{\"noSuchField\":1}}"), false,
-                                 2000u})),
+        QCOMPARE(errorName(call(
+                     kSimulated, "WriteRecords",
+                     {2, QStringLiteral("{\"wheelBase\":{\"noSuchField\":1}}"), false, 2000u})),
                  kInterface + ".Error.InvalidArgument");
 
         // A deadline that passes while a long transaction runs: busy, and never done later.
-        QDBusMessage backup = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "Backup");
+        QDBusMessage backup =
+            QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "Backup");
         backup.setArguments({20000u});
         QDBusPendingCall pendingBackup = QDBusConnection::sessionBus().asyncCall(backup, 60000);
         // A load that may wait runs after the backup; one that may not is dropped.
-        QDBusMessage load = QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "LoadProfile");
+        QDBusMessage load =
+            QDBusMessage::createMethodCall(kSimulated, kPath, kInterface, "LoadProfile");
         load.setArguments({4, 60000u});
         QDBusPendingCall waitingLoad = QDBusConnection::sessionBus().asyncCall(load, 60000);
         load.setArguments({5, 1u});
@@ -235,8 +239,11 @@ private slots:
         }
         QCOMPARE(status(kSimulated).value("activeProfile"), QVariant(2));
         const QJsonObject records =
-            QJsonDocument::fromJson(
-                call(kSimulated, "ReadRecords", {2, 2000u}).arguments().value(0).toString().toUtf8())
+            QJsonDocument::fromJson(call(kSimulated, "ReadRecords", {2, 2000u})
+                                        .arguments()
+                                        .value(0)
+                                        .toString()
+                                        .toUtf8())
                 .object();
         QCOMPARE(records.value("wheelBase").toObject().value("steeringAngle").toInt(), 540);
 
@@ -250,10 +257,11 @@ private slots:
         QFile log(copy.dir.filePath("application.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray lines = log.readAll();
-        for (const char* request :
-             {"LoadProfile(2)", "SaveProfile(2)", "WriteRecords(2, save)", "Calibrate(2)", "Backup"})
-            QVERIFY2(lines.contains(QByteArray("Bus request: ") + request + " from karvo-wheel (pid "),
-                     request);
+        for (const char* request : {"LoadProfile(2)", "SaveProfile(2)", "WriteRecords(2, save)",
+                                    "Calibrate(2)", "Backup"})
+            QVERIFY2(
+                lines.contains(QByteArray("Bus request: ") + request + " from karvo-wheel (pid "),
+                request);
     }
 };
 

@@ -71,9 +71,8 @@ void TstSessionEnd::sigtermEndsSessionWithoutClose() {
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-session-bus")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("runtime")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner |
-                                                                        QFile::WriteOwner |
-                                                                        QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     // What is measured is the exit code of the session end; leaks are other tests' business.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

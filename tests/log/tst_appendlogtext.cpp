@@ -1,23 +1,22 @@
-#include "AppendLogText.h"
-#include "KarvoError.h"
-#include "WherePermissionsHold.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "AppendLogText.h"
+#include "KarvoError.h"
+#include "WherePermissionsHold.h"
 
 using namespace karvo;
 

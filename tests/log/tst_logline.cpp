@@ -1,6 +1,6 @@
-#include "LogLine.h"
-
 #include <QTest>
+
+#include "LogLine.h"
 
 using namespace karvo;
 

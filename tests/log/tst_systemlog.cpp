@@ -1,14 +1,12 @@
-#include "SystemLog.h"
-
-#include "LogLine.h"
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <optional>
+
+#include "LogLine.h"
+#include "SystemLog.h"
 
 using namespace karvo;
 

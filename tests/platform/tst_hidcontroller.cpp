@@ -173,7 +173,8 @@ private:
 // GUI thread can be caught in.
 class ProbeController : public HidController {
 public:
-    explicit ProbeController(std::unique_ptr<HidBackend> backend) : HidController(std::move(backend)) {
+    explicit ProbeController(std::unique_ptr<HidBackend> backend)
+        : HidController(std::move(backend)) {
         QCoreApplication::instance()->installEventFilter(this);
     }
     std::function<void()> beforeNextHandOff;

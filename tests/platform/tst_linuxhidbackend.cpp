@@ -247,8 +247,7 @@ void TestLinuxHidBackend::lockIsExclusiveAndNamesTheHolder() {
         QVERIFY(pty.send(sampleReport(0x41, 8)));
         std::array<quint8, 64> buffer{};
         int bytesRead = 0;
-        QCOMPARE(channel->read(buffer.data(), 64, 10000, &bytesRead),
-                 HidChannel::ReadResult::Data);
+        QCOMPARE(channel->read(buffer.data(), 64, 10000, &bytesRead), HidChannel::ReadResult::Data);
         holder.clear();
         QVERIFY(!secondUser.lockDevice(pty.nodePath(), &holder));
         QCOMPARE(holder, self);

@@ -87,25 +87,26 @@ void TestNodeLockHolder::pidFromLocks_data() {
     // Skipped: other kinds of lock, waiters, other files and every line that does not parse;
     // the holder after them is still found.
     QTest::newRow("skipped lines, then the holder")
-        << QByteArray("1: POSIX  ADVISORY  WRITE 11 00:05:4711 0 EOF\n"
-                      "2: OFDLCK ADVISORY  WRITE -1 00:05:4711 0 EOF\n"
-                      "3: -> FLOCK  ADVISORY  WRITE 12 00:05:4711 0 EOF\n"
-                      "4: FLOCK  ADVISORY  WRITE 13 00:05:4712 0 EOF\n"
-                      "5: FLOCK  ADVISORY  WRITE 14 00:06:4711 0 EOF\n"
-                      "6: FLOCK  ADVISORY  WRITE 15 01:05:4711 0 EOF\n"
-                      "garbage\n"
-                      "\n"
-                      "7: FLOCK\n"
-                      "7: FLOCK  ADVISORY  WRITE\n"
-                      "7 FLOCK  ADVISORY  WRITE 16 00:05:4711 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE pid 00:05:4711 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 17 00:05 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 18 00:05:4711:9 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 19 zz:05:4711 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 20 00:05:47x1 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 21 00:05:-4711 0 EOF\n"
-                      "7: FLOCK  ADVISORY  WRITE 99999999999999999999 00:05:4711 0 EOF\n"
-                      "\xff\xfe FLOCK \x01\n") +
+        << QByteArray(
+               "1: POSIX  ADVISORY  WRITE 11 00:05:4711 0 EOF\n"
+               "2: OFDLCK ADVISORY  WRITE -1 00:05:4711 0 EOF\n"
+               "3: -> FLOCK  ADVISORY  WRITE 12 00:05:4711 0 EOF\n"
+               "4: FLOCK  ADVISORY  WRITE 13 00:05:4712 0 EOF\n"
+               "5: FLOCK  ADVISORY  WRITE 14 00:06:4711 0 EOF\n"
+               "6: FLOCK  ADVISORY  WRITE 15 01:05:4711 0 EOF\n"
+               "garbage\n"
+               "\n"
+               "7: FLOCK\n"
+               "7: FLOCK  ADVISORY  WRITE\n"
+               "7 FLOCK  ADVISORY  WRITE 16 00:05:4711 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE pid 00:05:4711 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 17 00:05 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 18 00:05:4711:9 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 19 zz:05:4711 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 20 00:05:47x1 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 21 00:05:-4711 0 EOF\n"
+               "7: FLOCK  ADVISORY  WRITE 99999999999999999999 00:05:4711 0 EOF\n"
+               "\xff\xfe FLOCK \x01\n") +
                QByteArray("\0\0: FLOCK\0\n", 11) + holder
         << kMajor << kMinor << qint64(4242);
 }
@@ -140,8 +141,8 @@ void TestNodeLockHolder::describe_data() {
     QTest::newRow("no line for the node")
         << QByteArray("1: FLOCK  ADVISORY  WRITE 4242 00:05:1 0 EOF\n") << "/usr/bin/x"
         << QByteArray() << "another program";
-    QTest::newRow("no locks table") << QByteArray() << "/usr/bin/x" << QByteArray()
-                                    << "another program";
+    QTest::newRow("no locks table")
+        << QByteArray() << "/usr/bin/x" << QByteArray() << "another program";
 }
 
 void TestNodeLockHolder::describe() {

@@ -203,8 +203,7 @@ void TestRecords::decodedFields() {
     QCOMPARE(firmware.version, (std::array<quint8, 4>{10, 0, 3, 255}));
 
     // A save (command 3) of slot 7 that the base could not carry out (status 2).
-    QCOMPARE(decodeProfileCommandAnswer(viewOf(hex("03 07 02"))),
-             (TProfileCommandAnswer{3, 7, 2}));
+    QCOMPARE(decodeProfileCommandAnswer(viewOf(hex("03 07 02"))), (TProfileCommandAnswer{3, 7, 2}));
 
     const TMotorConfig motor = decodeMotorConfig(viewOf(hex("00 00 00 00 00 FF FF FF FF")));
     QCOMPARE(motor.PPR, quint32{4294967295u});

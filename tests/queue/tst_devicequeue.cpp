@@ -23,7 +23,8 @@ DeviceQueue::Transaction transaction(const QString& name, Journal& journal,
     t.name = name;
     t.start = [name, &journal, start = std::move(start)] {
         journal.events << name + QStringLiteral(":start");
-        if (start) start();
+        if (start)
+            start();
     };
     t.finished = journal.ended(name);
     return t;
@@ -65,9 +66,8 @@ private slots:
         QTRY_COMPARE(journal.events.size(), 3);
         QCOMPARE(journal.events.last(), QStringLiteral("backup:start"));
         queue.answered(224);
-        QTRY_COMPARE(journal.events,
-                     (QStringList{"load:start", "load:done", "backup:start", "backup:done",
-                                  "apply:start", "apply:done"}));
+        QTRY_COMPARE(journal.events, (QStringList{"load:start", "load:done", "backup:start",
+                                                  "backup:done", "apply:start", "apply:done"}));
         QVERIFY(queue.isIdle());
     }
 
@@ -84,8 +84,8 @@ private slots:
         queue.enqueue(transaction("next", journal, {}));
         queue.answered(225);
         QTRY_COMPARE(journal.events.size(), 4);
-        QCOMPARE(journal.events, (QStringList{"read:start", "read:timed out", "next:start",
-                                              "next:done"}));
+        QCOMPARE(journal.events,
+                 (QStringList{"read:start", "read:timed out", "next:start", "next:done"}));
         QCOMPARE(abandoned, (QSet<quint8>{226}));
     }
 
@@ -125,10 +125,9 @@ private slots:
         queue.enqueue(transaction("calibrate", journal, {}));
         queue.failAll(DeviceQueue::Result::Gone, QStringLiteral("unplugged"));
         QCoreApplication::processEvents();
-        QCOMPARE(journal.events,
-                 (QStringList{"load:start", "load:the wheel base went away",
-                              "save:the wheel base went away",
-                              "calibrate:the wheel base went away"}));
+        QCOMPARE(journal.events, (QStringList{"load:start", "load:the wheel base went away",
+                                              "save:the wheel base went away",
+                                              "calibrate:the wheel base went away"}));
         QVERIFY(queue.isIdle());
         // Nothing is carried out later by surprise.
         QTest::qWait(10);

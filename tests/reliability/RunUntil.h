@@ -6,19 +6,20 @@
 
 #include <QEventLoop>
 #include <QTimer>
-
 #include <functional>
 
 namespace karvo::test {
 
 // Runs the event loop until condition() holds or timeoutMs have passed; returns condition().
 inline bool runUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    if (condition()) return true;
+    if (condition())
+        return true;
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
+        if (condition())
+            loop.quit();
     });
     QTimer giveUp;
     giveUp.setSingleShot(true);

@@ -45,11 +45,12 @@ private slots:
             f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Max);
             int delivered = 0;
             TMainForm* window = f.window.get();
-            window->HIDCtl->setInputReportHandler(
-                [&delivered, window](HidDevice* device, quint8 id, const quint8* data, quint16 size) {
-                    ++delivered;
-                    window->reports->HIDCtlDeviceData(device, id, data, size);
-                });
+            window->HIDCtl->setInputReportHandler([&delivered, window](HidDevice* device, quint8 id,
+                                                                       const quint8* data,
+                                                                       quint16 size) {
+                ++delivered;
+                window->reports->HIDCtlDeviceData(device, id, data, size);
+            });
             QVERIFY(runUntil([&] { return delivered > 100; }));
 
             // A profile load puts four requests in flight; their answers come after this point.
@@ -62,16 +63,19 @@ private slots:
                 QVERIFY(window->reports->Closing);
                 const QString positionAtClose = window->ui.debugPage->cPos->text();
                 const int deliveredAtClose = delivered;
-                QVERIFY(runUntil([&] { return delivered > deliveredAtClose + kReportsAfterClose; }));
+                QVERIFY(
+                    runUntil([&] { return delivered > deliveredAtClose + kReportsAfterClose; }));
                 QCOMPARE(f.firmware->receivedReports().size(), packetsBeforeClose);
-                QCOMPARE(window->channel->RequestQ.value(QStringLiteral("254")), QStringLiteral("1"));
+                QCOMPARE(window->channel->RequestQ.value(QStringLiteral("254")),
+                         QStringLiteral("1"));
                 // Shown again, the page has nothing kept back to show either.
                 window->show();
                 QCOMPARE(window->ui.debugPage->cPos->text(), positionAtClose);
             }
             f.window.reset();  // destroyed while the base keeps streaming
             QVERIFY(f.boxes.isEmpty());
-            if (closeFirst) QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
+            if (closeFirst)
+                QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
         }
     }
 };

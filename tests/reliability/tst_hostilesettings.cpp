@@ -2,11 +2,11 @@
 // setting the file cannot give, without a message box, connects and loads its profile, and the
 // next write rewrites the file with the entries that could be read and without the rubbish.
 
-#include "AppFixture.h"
-#include "IniDocument.h"
-
 #include <QAction>
 #include <QRandomGenerator>
+
+#include "AppFixture.h"
+#include "IniDocument.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -37,7 +37,8 @@ bool copyThemePictures() {
 QByteArray randomBytes(qsizetype size, quint32 seed) {
     QRandomGenerator generator(seed);
     QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes) byte = static_cast<char>(generator.bounded(256));
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
     return bytes;
 }
 
@@ -48,7 +49,8 @@ class TestHostileSettings : public QObject {
 
 private slots:
     void fixtureWorks() {
-        AppFixture f({.plugWheelBase = true, .notifications = true,
+        AppFixture f({.plugWheelBase = true,
+                      .notifications = true,
                       .settings = "[Themes]\r\nActive=1\r\n[Debug]\r\nLogToFile=1\r\n"});
         QVERIFY(copyThemePictures());
         f.w().show();
@@ -62,13 +64,14 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::newRow("binary garbage") << randomBytes(64 * 1024, 20240611) + kReadableTail;
         QTest::newRow("10 MB of [") << QByteArray(10 * 1024 * 1024, '[') + kReadableTail;
-        QTest::newRow("huge numbers")
-            << QByteArray("[Themes]\r\nActive=99999999999999999999\r\n"
-                          "[Profiles]\r\nActiveProfile=-9223372036854775809\r\n"
-                          "[Debug]\r\nLogToFile=0x1FFFFFFFFF\r\n") +
-                   kReadableTail;
-        QTest::newRow("NULs") << bytes("[Themes]\0\r\nActive=\0\x01\r\n\0\0\0\r\n[Debug]\r\n"
-                                       "LogToFile=\0\r\n[Profiles]\r\nActiveProfile=\0") +
+        QTest::newRow("huge numbers") << QByteArray(
+                                             "[Themes]\r\nActive=99999999999999999999\r\n"
+                                             "[Profiles]\r\nActiveProfile=-9223372036854775809\r\n"
+                                             "[Debug]\r\nLogToFile=0x1FFFFFFFFF\r\n") +
+                                             kReadableTail;
+        QTest::newRow("NULs") << bytes(
+                                     "[Themes]\0\r\nActive=\0\x01\r\n\0\0\0\r\n[Debug]\r\n"
+                                     "LogToFile=\0\r\n[Profiles]\r\nActiveProfile=\0") +
                                      kReadableTail;
         QTest::newRow("UTF-16 mark, then half a character") << bytes("\xFF\xFE[\0T\0h");
     }
@@ -94,7 +97,8 @@ private slots:
         };
         QCOMPARE(entry("Themes", "Active"), QStringLiteral("1"));
         QCOMPARE(entry("Profiles", "ActiveProfile"), QStringLiteral("0"));
-        if (settings.endsWith(kReadableTail)) QCOMPARE(entry("Keep", "Name"), QStringLiteral("Value"));
+        if (settings.endsWith(kReadableTail))
+            QCOMPARE(entry("Keep", "Name"), QStringLiteral("Value"));
     }
 };
 

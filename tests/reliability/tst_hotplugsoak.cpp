@@ -99,7 +99,8 @@ private slots:
                     f.sim->unplug(wheelPath);
                     QVERIFY2(settlesDown(f), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
                     wheelPath = f.sim->plugWheelBase(firmware);
-                    QVERIFY2(settlesUpOn(f, wheelPath), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
+                    QVERIFY2(settlesUpOn(f, wheelPath),
+                             qPrintable(QStringLiteral("cycle %1").arg(cycle)));
                     f.sim->unplug(otherPath);
                     break;
             }
@@ -107,13 +108,14 @@ private slots:
             // The new base is read: its answer to the firmware request comes through the flood
             // and is acknowledged, and streamed reports are in flight when it goes again.
             const int deliveredBefore = delivered;
-            QVERIFY2(runUntil(
-                         [&] {
-                             return firmware->acknowledgements().contains(224) &&
-                                    delivered >= deliveredBefore + kReportsPerCycle;
-                         },
-                         kSettleMs),
-                     qPrintable(QStringLiteral("cycle %1: no firmware answer or no stream").arg(cycle)));
+            QVERIFY2(
+                runUntil(
+                    [&] {
+                        return firmware->acknowledgements().contains(224) &&
+                               delivered >= deliveredBefore + kReportsPerCycle;
+                    },
+                    kSettleMs),
+                qPrintable(QStringLiteral("cycle %1: no firmware answer or no stream").arg(cycle)));
             QVERIFY2(f.w().HIDCtl->deviceCount() <= kMaxListedDevices,
                      qPrintable(QStringLiteral("cycle %1: %2 devices listed")
                                     .arg(cycle)
@@ -124,7 +126,8 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
         // One connection per cycle plus the first; the stored profile was applied only once.
         QCOMPARE(f.logLines().filter(QStringLiteral("Applying profile configuration")).size(), 1);
-        QVERIFY(f.logLines().filter(QStringLiteral("] Device found and connected.")).size() >= kCycles + 1);
+        QVERIFY(f.logLines().filter(QStringLiteral("] Device found and connected.")).size() >=
+                kCycles + 1);
     }
 };
 

@@ -4,8 +4,8 @@
 // reach a device that is not held, and the base still answers at the end.
 
 #include "AppFixture.h"
-#include "RunUntil.h"
 #include "PowerEvents.h"
+#include "RunUntil.h"
 
 using namespace karvo;
 using namespace karvo::test;

@@ -4,9 +4,9 @@
 // and every answer is still acknowledged. The tests run as root, so permissions cannot block a
 // file; the paths are made impossible instead.
 
-#include "AppFixture.h"
-
 #include <QDir>
+
+#include "AppFixture.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -34,7 +34,8 @@ private slots:
     void fixtureWorks() {
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());
-        QVERIFY(f.fileInCwd(QStringLiteral("application.log")).contains("Device found and connected."));
+        QVERIFY(
+            f.fileInCwd(QStringLiteral("application.log")).contains("Device found and connected."));
     }
 
     void applicationLogCannotBeWritten_data() {
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(f.waitConnectedAndSettled());
         f.firmware->setStreamRate(WheelBaseFirmware::StreamRate::Max);
         // Lines still reach the view, the failure is shown once however many lines follow.
-        for (int i = 0; i < 20; ++i) f.w().SetSysLog(QStringLiteral("line %1").arg(i));
+        for (int i = 0; i < 20; ++i)
+            f.w().SetSysLog(QStringLiteral("line %1").arg(i));
         QVERIFY(f.logLines().filter(QStringLiteral("] line 19")).size() == 1);
         // Answers keep being acknowledged (the firmware version answer logs a line too).
         f.firmware->clearReceived();
@@ -72,7 +74,8 @@ private slots:
         QCOMPARE(f.panel(4), QStringLiteral("Connected"));
 
         const bool wroteStrayLog = !strayLogBefore && QFile::exists(strayLog);
-        if (wroteStrayLog) QFile::remove(strayLog);
+        if (wroteStrayLog)
+            QFile::remove(strayLog);
         QVERIFY(!wroteStrayLog);
         QCOMPARE(errorLines(f), 1);
     }

@@ -1,10 +1,9 @@
-#include "IniDocument.h"
-#include "Windows1252.h"
-
 #include <QTest>
-
 #include <limits>
 #include <optional>
+
+#include "IniDocument.h"
+#include "Windows1252.h"
 
 using namespace karvo;
 

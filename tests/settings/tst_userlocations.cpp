@@ -90,14 +90,14 @@ void TestUserLocations::settingsFile_data() {
 
     QTest::newRow("build tree") << "build" << true << false << true << true;
     QTest::newRow("portable folder with its file") << "portable" << true << true << true << true;
-    QTest::newRow("read-only file in a portable folder") << "portable" << true << true << false
-                                                         << true;
+    QTest::newRow("read-only file in a portable folder")
+        << "portable" << true << true << false << true;
     QTest::newRow("system folder") << "system" << false << false << true << false;
-    QTest::newRow("system folder with a file of the user's") << "system" << false << true << true
-                                                             << true;
+    QTest::newRow("system folder with a file of the user's")
+        << "system" << false << true << true << true;
     // As a copy started once by root leaves it: nobody else could ever write it.
-    QTest::newRow("system folder with a file nobody may write") << "system" << false << true
-                                                                << false << false;
+    QTest::newRow("system folder with a file nobody may write")
+        << "system" << false << true << false << false;
     QTest::newRow("folder that does not exist") << "gone" << true << false << true << false;
 }
 

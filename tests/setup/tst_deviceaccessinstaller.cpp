@@ -46,8 +46,8 @@ struct System {
         QDir().mkpath(bin);
         QDir().mkpath(rules);
         QDir().mkpath(dir.filePath("program"));
-        writeFile(bin + "/pkexec", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + calls.toUtf8() +
-                                       "'\nexec \"$@\"\n",
+        writeFile(bin + "/pkexec",
+                  "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + calls.toUtf8() + "'\nexec \"$@\"\n",
                   true);
         writeFile(bin + "/udevadm", "#!/bin/sh\necho \"$*\" >> '" + udevCalls.toUtf8() + "'\n",
                   true);
@@ -85,7 +85,7 @@ private slots:
     void install_data() {
         QTest::addColumn<QString>("atTarget");  // "", "old rule", "link", "folder"
         QTest::addColumn<bool>("udevRuns");
-        QTest::addColumn<QString>("error");     // the start of the reason; empty: installed
+        QTest::addColumn<QString>("error");  // the start of the reason; empty: installed
         QTest::newRow("into an empty folder") << "" << true << "";
         QTest::newRow("over an old rule") << "old rule" << true << "";
         QTest::newRow("where udev does not run: nothing reloaded") << "" << false << "";
@@ -125,9 +125,9 @@ private slots:
 
         // The question names the file to be written.
         QCOMPARE(questions.size(), 1);
-        QVERIFY2(questions[0].startsWith("Install the device access rule as " + system.target() +
-                                         "?"),
-                 qPrintable(questions[0]));
+        QVERIFY2(
+            questions[0].startsWith("Install the device access rule as " + system.target() + "?"),
+            qPrintable(questions[0]));
         // pkexec gets a fixed script: no path of the user's, nothing beside the program.
         const QByteArray calls = readAll(system.calls);
         QVERIFY(calls.startsWith("/bin/sh\n-c\nset -eu\n"));
@@ -135,9 +135,10 @@ private slots:
         QVERIFY(!calls.contains("program/"));
 
         // No temporary file is left behind either way.
-        QCOMPARE(QDir(system.rules).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot),
-                 QStringList{"70-karvo-wheel.rules"});
+        QCOMPARE(
+            QDir(system.rules)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"70-karvo-wheel.rules"});
         if (error.isEmpty()) {
             QCOMPARE(installed.size(), 1);
             QCOMPARE(failed.size(), 0);
@@ -207,7 +208,8 @@ private slots:
         // The production places.
         const DeviceAccessInstaller::Paths defaults;
         QCOMPARE(defaults.ruleFolder, QStringLiteral("/etc/udev/rules.d"));
-        QCOMPARE(defaults.packagedRule, QStringLiteral("/usr/lib/udev/rules.d/70-karvo-wheel.rules"));
+        QCOMPARE(defaults.packagedRule,
+                 QStringLiteral("/usr/lib/udev/rules.d/70-karvo-wheel.rules"));
     }
 };
 

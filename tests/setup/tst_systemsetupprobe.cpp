@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<bool>("matches");
         QTest::newRow("absent") << QByteArray() << false << false;
         QTest::newRow("this version's rule") << DeviceAccessInstaller::ruleText() << true << true;
-        QTest::newRow("an older rule") << QByteArray("KERNEL==\"hidraw*\", MODE=\"0666\"\n") << true
-                                       << false;
+        QTest::newRow("an older rule")
+            << QByteArray("KERNEL==\"hidraw*\", MODE=\"0666\"\n") << true << false;
     }
     void ruleFile() {
         QFETCH(QByteArray, contents);

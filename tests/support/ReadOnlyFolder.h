@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QString>
-
 #include <cstdio>
 #include <functional>
 
@@ -32,7 +31,8 @@ inline bool checkInReadOnlyFolder(const QString& folder, const std::function<boo
     const pid_t child = ::fork();
     if (child == 0) {
         constexpr uid_t kNobody = 65534;
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(3);
         // _exit: the child must not run the test's destructors (they would remove its folders).
         ::_exit(check() ? 0 : 1);
     }

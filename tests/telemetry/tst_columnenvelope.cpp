@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "ColumnEnvelope.h"
 #include "SampleRing.h"
@@ -51,8 +51,8 @@ Snapshot snapshot(const ColumnEnvelope& envelope) {
     Snapshot out;
     for (qint64 k = envelope.oldest(); k <= envelope.newest(); ++k) {
         const ColumnEnvelope::Column* c = envelope.at(k);
-        out[k] = c ? std::optional<Expected>(Expected{c->first, c->last, c->min, c->max})
-                   : std::nullopt;
+        out[k] =
+            c ? std::optional<Expected>(Expected{c->first, c->last, c->min, c->max}) : std::nullopt;
     }
     return out;
 }
@@ -60,8 +60,8 @@ Snapshot snapshot(const ColumnEnvelope& envelope) {
 bool same(const std::optional<Expected>& a, const std::optional<Expected>& b) {
     if (a.has_value() != b.has_value())
         return false;
-    return !a || (a->first == b->first && a->last == b->last && a->min == b->min &&
-                  a->max == b->max);
+    return !a ||
+           (a->first == b->first && a->last == b->last && a->min == b->min && a->max == b->max);
 }
 
 }  // namespace
@@ -104,14 +104,14 @@ void TestColumnEnvelope::matchesBruteForce_data() {
     QTest::addColumn<qint64>("windowUs");
     QTest::addColumn<qint64>("intervalUs");  // between samples, on average
     QTest::addColumn<int>("capacity");
-    QTest::addColumn<int>("burst");  // most samples between two updates
+    QTest::addColumn<int>("burst");         // most samples between two updates
     QTest::addColumn<int>("otherColumns");  // the width and window changed to now and then
     QTest::addColumn<qint64>("otherWindowUs");
     // name                          columns window    interval capacity burst  other
-    QTest::newRow("1 kHz, 10 s on 640") << 640 << qint64(10'000'000) << qint64(1000) << 12'000
-                                        << 40 << 320 << qint64(5'000'000);
-    QTest::newRow("1 kHz, 60 s on 600") << 600 << qint64(60'000'000) << qint64(1000) << 61'000
-                                        << 400 << 599 << qint64(60'000'000);
+    QTest::newRow("1 kHz, 10 s on 640")
+        << 640 << qint64(10'000'000) << qint64(1000) << 12'000 << 40 << 320 << qint64(5'000'000);
+    QTest::newRow("1 kHz, 60 s on 600")
+        << 600 << qint64(60'000'000) << qint64(1000) << 61'000 << 400 << 599 << qint64(60'000'000);
     QTest::newRow("30 Hz, more columns than samples")
         << 700 << qint64(5'000'000) << qint64(33'333) << 400 << 3 << 701 << qint64(10'000'000);
     QTest::newRow("one column") << 1 << qint64(1'000'000) << qint64(700) << 3000 << 50 << 2
@@ -158,9 +158,10 @@ void TestColumnEnvelope::matchesBruteForce() {
             ring.push(time, value);
         }
         // Mostly up to now; sometimes a moment before the newest sample (a paused view).
-        const qint64 toUs = random.bounded(8) == 0
-                                ? time - static_cast<qint64>(random.bounded(static_cast<int>(intervalUs) * 3 + 1))
-                                : time + static_cast<qint64>(random.bounded(static_cast<int>(intervalUs)));
+        const qint64 toUs =
+            random.bounded(8) == 0
+                ? time - static_cast<qint64>(random.bounded(static_cast<int>(intervalUs) * 3 + 1))
+                : time + static_cast<qint64>(random.bounded(static_cast<int>(intervalUs)));
         const Snapshot before = snapshot(envelope);
         const qint64 changed = envelope.update(ring, toUs);
         QCOMPARE(envelope.newest(), envelope.columnOf(toUs));
@@ -168,7 +169,8 @@ void TestColumnEnvelope::matchesBruteForce() {
         const std::vector<std::optional<Expected>> expected = bruteForce(ring, envelope, toUs);
         double largest = 0;
         for (qint64 k = envelope.oldest(); k <= envelope.newest(); ++k) {
-            const std::optional<Expected>& want = expected[static_cast<size_t>(k - envelope.oldest())];
+            const std::optional<Expected>& want =
+                expected[static_cast<size_t>(k - envelope.oldest())];
             const ColumnEnvelope::Column* have = envelope.at(k);
             QVERIFY2(want.has_value() == (have != nullptr),
                      qPrintable(QStringLiteral("step %1 column %2").arg(step).arg(k)));

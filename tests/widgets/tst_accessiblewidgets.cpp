@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
-
 #include <limits>
 
 #include "CheckGroupBox.h"

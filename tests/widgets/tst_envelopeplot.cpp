@@ -20,7 +20,8 @@ constexpr qint64 kSecond = 1'000'000;
 QPalette themePalette(bool dark) {
     QPalette palette;
     palette.setColor(QPalette::Base, dark ? QColor(0x20, 0x22, 0x26) : QColor(0xff, 0xff, 0xff));
-    palette.setColor(QPalette::WindowText, dark ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x10, 0x10, 0x10));
+    palette.setColor(QPalette::WindowText,
+                     dark ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x10, 0x10, 0x10));
     palette.setColor(QPalette::Mid, dark ? QColor(0x60, 0x60, 0x66) : QColor(0xa0, 0xa0, 0xa0));
     return palette;
 }
@@ -33,7 +34,8 @@ struct Stream {
         for (; nextUs <= untilUs; nextUs += step) {
             const double t = static_cast<double>(nextUs) / kSecond;
             const qint64 i = nextUs / step;
-            total.push(nextUs, static_cast<float>(3000 * std::sin(t * 2.1) + (i == spikeAt ? 4000 : 0)));
+            total.push(nextUs,
+                       static_cast<float>(3000 * std::sin(t * 2.1) + (i == spikeAt ? 4000 : 0)));
             saw.push(nextUs, static_cast<float>((i % 700) * 2 - 700));
             angle.push(nextUs, static_cast<float>(90 * std::sin(t * 0.7)));
         }
@@ -257,7 +259,8 @@ void TestEnvelopePlot::cursorReadoutAndSummary() {
 
     plot.setSeriesShown(2, false);
     const QString summary = plot.summary();
-    QVERIFY2(summary.startsWith(QStringLiteral("Wheel over the last 10 s: Total ")), qPrintable(summary));
+    QVERIFY2(summary.startsWith(QStringLiteral("Wheel over the last 10 s: Total ")),
+             qPrintable(summary));
     QVERIFY(summary.endsWith(QStringLiteral("Angle off")));
 }
 
@@ -283,7 +286,8 @@ void TestEnvelopePlot::keyboardFocusIsVisible() {
         const QColor mark = plot->grab().toImage().pixelColor(1, 1);
         QVERIFY(contrast(mark, plot->backgroundColour()) >= 3.0);
         // Left and Right move the cursor; Escape takes it away.
-        QVERIFY(plot->accessibleDescription().startsWith(QStringLiteral("Focus over the last 5 s")));
+        QVERIFY(
+            plot->accessibleDescription().startsWith(QStringLiteral("Focus over the last 5 s")));
         QTest::keyClick(plot, Qt::Key_Left);
         const QImage withCursor = plot->grab().toImage();
         QTest::keyClick(plot, Qt::Key_Escape);

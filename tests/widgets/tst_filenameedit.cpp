@@ -157,14 +157,14 @@ private slots:
                         name->setText(path);
                     else
                         dialog->selectFile(path);
-                }
-                else {
+                } else {
                     // Out of this tick: a question box the accept may open runs its own loop,
                     // and this timer must go on ticking to answer it. The dialog may fill in its
                     // start name again once it has read the folder, so the name is checked again
                     // right before the accept, with no event handled in between.
                     QTimer::singleShot(0, dialog, [dialog, &path, &accepts] {
-                        if (dialog->selectedFiles().value(0) != path) return;
+                        if (dialog->selectedFiles().value(0) != path)
+                            return;
                         ++accepts;
                         static_cast<QDialog*>(dialog)->accept();  // as the dialog's button does
                     });

@@ -1,5 +1,4 @@
 #include <QTest>
-
 #include <cmath>
 
 #include "ScrollingTextPanel.h"
@@ -120,10 +119,10 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QColor>("picture");
         for (const char* tag : {"title", "subtitle", ""}) {
-            QTest::addRow("%s on black", *tag ? tag : "plain") << QString::fromLatin1(tag)
-                                                               << QColor(Qt::black);
-            QTest::addRow("%s on white", *tag ? tag : "plain") << QString::fromLatin1(tag)
-                                                               << QColor(Qt::white);
+            QTest::addRow("%s on black", *tag ? tag : "plain")
+                << QString::fromLatin1(tag) << QColor(Qt::black);
+            QTest::addRow("%s on white", *tag ? tag : "plain")
+                << QString::fromLatin1(tag) << QColor(Qt::white);
         }
     }
     void bandsKeepEveryStyleReadable() {
