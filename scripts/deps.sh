@@ -9,7 +9,7 @@ run_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
 test_packages=("${run_packages[@]}" clang libclang-rt-14-dev libbenchmark-dev dbus-daemon
                qemu-system-x86 busybox-static cpio kmod xvfb xauth
                dpkg-dev lintian desktop-file-utils appstream file groff-base
-               at-spi2-core python3-pyatspi mmdebstrap)
+               at-spi2-core python3-pyatspi mmdebstrap clang-format)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
