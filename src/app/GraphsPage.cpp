@@ -24,8 +24,6 @@ constexpr int kWindowChoices[] = {5, 10, 30, 60};
 constexpr int kDefaultWindowIndex = 1;  // 10 s
 constexpr int kSidePanelWidth = 178;
 
-}
-
 }  // namespace
 
 GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {

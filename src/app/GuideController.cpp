@@ -101,7 +101,7 @@ void GuideController::showSetupCheck() {
         return;
     }
     TMainForm* window = &window_;
-    SetupCheckDialog::ProbeFactory probe = [window]() -> std::unique_ptr<SetupProbe> {
+    SetupCheckDialog::ProbeFactory probe = [this, window]() -> std::unique_ptr<SetupProbe> {
         if (setupProbeFactory_)
             return setupProbeFactory_();
         auto system = std::make_unique<SystemSetupProbe>();
