@@ -19,7 +19,7 @@ add_library(karvo_ui_under_test STATIC
   ${KARVO_UI_TEST_RESOURCES})
 target_include_directories(karvo_ui_under_test PUBLIC ${KARVO_UI_DIR} ${CMAKE_SOURCE_DIR}/src/games)
 target_link_libraries(karvo_ui_under_test PUBLIC Qt6::Widgets karvo_widgets karvo_records karvo_log)
-target_link_libraries(karvo_ui_under_test PUBLIC karvo_telemetry)
+target_link_libraries(karvo_ui_under_test PUBLIC karvo_telemetry karvo_platform)
 
 foreach(name tst_ui_pages tst_ui_editors tst_ui_mainwindow tst_ui_skin tst_ui_accessibility
              tst_ui_focus)
