@@ -303,7 +303,7 @@ void TestGraphs::fileErrorsAndCancel() {
         g.exportCsv();
     }
     QCOMPARE(f.boxes.size(), 1);
-    QVERIFY(f.boxes.takeFirst().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(next)));
+    QVERIFY(f.boxes.takeFirst().startsWith(next + QStringLiteral(": cannot be written: ")));
     QCOMPARE(f.fileInCwd(QStringLiteral("locked/data.csv")), QByteArray("old"));
 }
 
