@@ -12,15 +12,15 @@ namespace {
 // One field through the editor that the field table names for it: a plain slider clamps into
 // its range, a gain slider keeps whole percent of its range, a number text edit keeps the four
 // decimals of its text, a check box keeps the flag.
-template <typename Spec, typename T>
-T throughEditor([[maybe_unused]] const Spec& spec, T value,
+template <typename Info, typename T>
+T throughEditor([[maybe_unused]] const Info& info, T value,
                 [[maybe_unused]] const QLocale& locale) {
     if constexpr (std::is_same_v<T, float>) {
         return parseLocaleFloat(formatFourDecimals(value, locale), locale);
     } else if constexpr (std::is_same_v<T, quint16>) {
-        const int minimum = static_cast<int>(spec.range->min);
-        const int maximum = static_cast<int>(spec.range->max);
-        if (spec.editor == Editor::GainSlider)
+        const int minimum = static_cast<int>(info.range->min);
+        const int maximum = static_cast<int>(info.range->max);
+        if (info.editor == Editor::GainSlider)
             return gainToWire(
                 clampToRange(gainFromWire(value), minimum / kGainScale, maximum / kGainScale));
         return static_cast<quint16>(clampToRange(value, minimum, maximum));
@@ -33,8 +33,8 @@ template <typename Fields>
 typename Fields::Record throughEditors(const typename Fields::Record& record,
                                        const QLocale& locale) {
     typename Fields::Record shown = record;
-    Fields::fields(shown, [&locale](const auto& spec, auto& member) {
-        member = throughEditor(spec, member, locale);
+    Fields::fields(shown, [&locale](const auto& info, auto& member) {
+        member = throughEditor(info, member, locale);
     });
     // The page's "Apply" refuses a number text outside its field's range; so does this.
     return requireInRange(shown);

@@ -34,10 +34,10 @@ QJsonValue jsonValue(const T& value) {
 template <typename Fields>
 QJsonObject jsonWith(const typename Fields::Record& record) {
     QJsonObject object;
-    Fields::fields(record, [&object]([[maybe_unused]] const auto& spec, const auto& member) {
+    Fields::fields(record, [&object]([[maybe_unused]] const auto& info, const auto& member) {
         if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>) {
-            if (spec.editor != Editor::Unused)
-                object.insert(QLatin1String(spec.name), jsonValue(member));
+            if (info.editor != Editor::Unused)
+                object.insert(QLatin1String(info.name), jsonValue(member));
         }
     });
     return object;

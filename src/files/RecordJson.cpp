@@ -109,8 +109,8 @@ QJsonValue writeField(const T& member) {
 template <typename Fields, typename Record>
 QJsonObject toJson(const Record& record) {
     QJsonObject object;
-    Fields::fields(record, [&object](const auto& spec, const auto& member) {
-        object.insert(QLatin1String(spec.name), writeField(member));
+    Fields::fields(record, [&object](const auto& info, const auto& member) {
+        object.insert(QLatin1String(info.name), writeField(member));
     });
     return object;
 }
@@ -119,14 +119,14 @@ template <typename Fields, typename Record>
 Record fromJson(const QJsonObject& object, const QString& path) {
     Record record;
     QStringList known;
-    Fields::fields(record, [&](const auto& spec, auto& member) {
-        const char* name = spec.name;
+    Fields::fields(record, [&](const auto& info, auto& member) {
+        const char* name = info.name;
         const QString key = QLatin1String(name);
         known.append(key);
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
             fail(joinPath(path, name), QStringLiteral("missing field"));
-        readField(value, joinPath(path, name), member, spec.range);
+        readField(value, joinPath(path, name), member, info.range);
     });
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
@@ -139,8 +139,8 @@ template <typename Fields, typename Record>
 QStringList fieldNames() {
     Record record;
     QStringList names;
-    Fields::fields(record, [&names](const auto& spec, const auto&) {
-        names.append(QLatin1String(spec.name));
+    Fields::fields(record, [&names](const auto& info, const auto&) {
+        names.append(QLatin1String(info.name));
     });
     return names;
 }
@@ -149,14 +149,14 @@ template <typename Fields, typename Record>
 QString fieldRangeText(const QString& field) {
     Record record;
     QString text;
-    Fields::fields(record, [&](const auto& spec, const auto& member) {
+    Fields::fields(record, [&](const auto& info, const auto& member) {
         using T = std::remove_cvref_t<decltype(member)>;
-        if (field != QLatin1String(spec.name))
+        if (field != QLatin1String(info.name))
             return;
         if constexpr (std::is_same_v<T, bool>)
             text = QStringLiteral("true or false");
         else
-            text = spec.range ? rangeText(*spec.range) : QString();
+            text = info.range ? rangeText(*info.range) : QString();
     });
     return text;
 }
@@ -187,11 +187,11 @@ void setFromText(Record& record, const QString& path, const QString& field, cons
     Record changed = record;
     bool found = false;
     const QJsonValue value = valueFromText(text);
-    Fields::fields(changed, [&](const auto& spec, auto& member) {
-        if (field != QLatin1String(spec.name))
+    Fields::fields(changed, [&](const auto& info, auto& member) {
+        if (field != QLatin1String(info.name))
             return;
         found = true;
-        readField(value, joinPath(path, spec.name), member, spec.range);
+        readField(value, joinPath(path, info.name), member, info.range);
     });
     if (!found)
         fail(path + QLatin1Char('.') + field, QStringLiteral("unknown field"));

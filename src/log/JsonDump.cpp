@@ -205,8 +205,8 @@ QString dumpWith(const typename Fields::Record& record) {
     }();
     std::array<Member, count> members;
     std::size_t at = 0;
-    Fields::fields(record, [&](const auto& spec, const auto& member) {
-        members[at++] = Member{QLatin1StringView(spec.name), dumpValue(member)};
+    Fields::fields(record, [&](const auto& info, const auto& member) {
+        members[at++] = Member{QLatin1StringView(info.name), dumpValue(member)};
     });
     static const auto order = hashOrder(members);
     return objectText(members, order);

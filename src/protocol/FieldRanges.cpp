@@ -14,9 +14,9 @@ template <typename Fields>
 std::optional<FieldRange> rangeIn(const QString& field) {
     typename Fields::Record record{};
     std::optional<FieldRange> found;
-    Fields::fields(record, [&](const auto& spec, const auto&) {
-        if (field == QLatin1String(spec.name))
-            found = spec.range;
+    Fields::fields(record, [&](const auto& info, const auto&) {
+        if (field == QLatin1String(info.name))
+            found = info.range;
     });
     return found;
 }
@@ -32,14 +32,14 @@ QString memberText(T member) {
 template <typename Fields, typename Record>
 std::optional<RangeFault> firstFault(const Record& record) {
     std::optional<RangeFault> fault;
-    Fields::fields(record, [&](const auto& spec, const auto& member) {
+    Fields::fields(record, [&](const auto& info, const auto& member) {
         using T = std::remove_cvref_t<decltype(member)>;
         if constexpr (!std::is_same_v<T, bool>) {
-            const std::optional<FieldRange>& range = spec.range;
+            const std::optional<FieldRange>& range = info.range;
             if (fault || !range || range->contains(static_cast<double>(member)))
                 return;
             fault = RangeFault{
-                QLatin1String(Fields::record) + QLatin1Char('.') + QLatin1String(spec.name),
+                QLatin1String(Fields::record) + QLatin1Char('.') + QLatin1String(info.name),
                 memberText(member), *range};
         }
     });

@@ -8,7 +8,7 @@
 // range, and no float that is not finite, reaches the motor controller.
 //
 // A table is a type with `static constexpr void fields(auto& record, auto&& at)` that calls
-// at(spec, member) for every field, in wire order; spec is a FieldSpec (name, wire field, range,
+// at(info, member) for every field, in wire order; info is a FieldInfo (name, wire field, range,
 // editor). fieldRange() looks a range up by record and field name.
 
 #include <QString>
@@ -65,7 +65,7 @@ inline constexpr int kGainScale = 100;
 // One field of a record. The unit is what the window writes after the number ("%" for a gain,
 // "°" for the steering angle, "ms" for the sample time); entries are a list's texts in order.
 template <typename Wire>
-struct FieldSpec {
+struct FieldInfo {
     const char* name;
     Wire wire;
     std::optional<FieldRange> range;  // nullopt: a boolean, or a field that is not sent
@@ -89,33 +89,33 @@ namespace fieldspec {
 using namespace fieldranges;
 
 template <typename W>
-constexpr FieldSpec<W> slider(const char* name, W wire, FieldRange range, const char* unit = "") {
+constexpr FieldInfo<W> slider(const char* name, W wire, FieldRange range, const char* unit = "") {
     return {name, wire, range, Editor::PlainSlider, unit};
 }
-constexpr FieldSpec<wire::U16> gain(const char* name, wire::U16 wire) {
+constexpr FieldInfo<wire::U16> gain(const char* name, wire::U16 wire) {
     return {name, wire, kScale, Editor::GainSlider, "%"};
 }
-constexpr FieldSpec<wire::F32> text(const char* name, wire::F32 wire, FieldRange range) {
+constexpr FieldInfo<wire::F32> text(const char* name, wire::F32 wire, FieldRange range) {
     return {name, wire, range, Editor::NumberText};
 }
 template <typename W>
-constexpr FieldSpec<W> spin(const char* name, W wire, FieldRange range, const char* unit = "") {
+constexpr FieldInfo<W> spin(const char* name, W wire, FieldRange range, const char* unit = "") {
     return {name, wire, range, Editor::SpinEdit, unit};
 }
-constexpr FieldSpec<wire::Bool> check(const char* name, wire::Bool wire) {
+constexpr FieldInfo<wire::Bool> check(const char* name, wire::Bool wire) {
     return {name, wire, std::nullopt, Editor::Check};
 }
-constexpr FieldSpec<wire::U8> list(const char* name, wire::U8 wire,
+constexpr FieldInfo<wire::U8> list(const char* name, wire::U8 wire,
                                    std::span<const char* const> entries) {
     return {name,         wire, FieldRange{0, static_cast<double>(entries.size()) - 1},
             Editor::List, "",   entries};
 }
 template <typename W>
-constexpr FieldSpec<W> label(const char* name, W wire, std::span<const char* const> entries = {}) {
+constexpr FieldInfo<W> label(const char* name, W wire, std::span<const char* const> entries = {}) {
     return {name, wire, std::nullopt, Editor::Label, "", entries};
 }
 template <typename W>
-constexpr FieldSpec<W> unused(const char* name, W wire) {
+constexpr FieldInfo<W> unused(const char* name, W wire) {
     return {name, wire, std::nullopt, Editor::Unused};
 }
 
@@ -338,7 +338,7 @@ struct AxesReportFields {
 template <typename Fields>
 struct WireLayoutOf {
     static constexpr void fields(auto& r, auto&& at) {
-        Fields::fields(r, [&at](const auto& spec, auto& member) { at(spec.wire, member); });
+        Fields::fields(r, [&at](const auto& info, auto& member) { at(info.wire, member); });
     }
 };
 
@@ -348,9 +348,9 @@ template <typename Fields, typename T>
 const char* fieldNameOf(T Fields::Record::*member) {
     typename Fields::Record record{};
     const char* found = "";
-    Fields::fields(record, [&](const auto& spec, const auto& field) {
+    Fields::fields(record, [&](const auto& info, const auto& field) {
         if (static_cast<const void*>(&field) == static_cast<const void*>(&(record.*member)))
-            found = spec.name;
+            found = info.name;
     });
     return found;
 }

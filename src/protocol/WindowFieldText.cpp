@@ -27,42 +27,42 @@ QString entryText(std::span<const char* const> entries, qint64 index) {
     return QString::number(index) + QStringLiteral(" (not in the list)");
 }
 
-template <typename Spec, typename T>
-QString shownText([[maybe_unused]] const Spec& spec, [[maybe_unused]] const T& value,
+template <typename Info, typename T>
+QString shownText([[maybe_unused]] const Info& info, [[maybe_unused]] const T& value,
                   [[maybe_unused]] const QLocale& locale) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? QStringLiteral("true") : QStringLiteral("false");
     } else if constexpr (std::is_same_v<T, float>) {
-        switch (spec.editor) {
+        switch (info.editor) {
             case Editor::NumberText:
                 return formatFourDecimals(value, locale);
             default:
-                return withUnit(formatTwoDecimals(value, locale), spec.unit);
+                return withUnit(formatTwoDecimals(value, locale), info.unit);
         }
     } else if constexpr (std::is_arithmetic_v<T>) {
         const auto number = static_cast<qint64>(value);
-        switch (spec.editor) {
+        switch (info.editor) {
             case Editor::PlainSlider:
                 return withUnit(
-                    QString::number(clampToRange(number, static_cast<int>(spec.range->min),
-                                                 static_cast<int>(spec.range->max))),
-                    spec.unit);
+                    QString::number(clampToRange(number, static_cast<int>(info.range->min),
+                                                 static_cast<int>(info.range->max))),
+                    info.unit);
             case Editor::GainSlider:
                 return withUnit(
                     QString::number(clampToRange(gainFromWire(static_cast<quint16>(value)), 0,
-                                                 static_cast<int>(spec.range->max) / kGainScale)),
-                    spec.unit);
+                                                 static_cast<int>(info.range->max) / kGainScale)),
+                    info.unit);
             case Editor::List:
-                return entryText(spec.entries, number);
+                return entryText(info.entries, number);
             case Editor::Label:
                 // A list index outside the list leaves the label empty.
-                if (!spec.entries.empty())
-                    return number >= 0 && static_cast<std::size_t>(number) < spec.entries.size()
-                               ? entryText(spec.entries, number)
+                if (!info.entries.empty())
+                    return number >= 0 && static_cast<std::size_t>(number) < info.entries.size()
+                               ? entryText(info.entries, number)
                                : QString();
-                return withUnit(QString::number(number), spec.unit);
+                return withUnit(QString::number(number), info.unit);
             default:
-                return withUnit(QString::number(number), spec.unit);
+                return withUnit(QString::number(number), info.unit);
         }
     } else {
         return QString();  // the uninterpreted bytes
@@ -72,9 +72,9 @@ QString shownText([[maybe_unused]] const Spec& spec, [[maybe_unused]] const T& v
 template <typename Fields>
 QList<ShownField> shownFields(const typename Fields::Record& record, const QLocale& locale) {
     QList<ShownField> fields;
-    Fields::fields(record, [&](const auto& spec, const auto& member) {
-        if (spec.editor != Editor::Unused)
-            fields.append({QLatin1String(spec.name), shownText(spec, member, locale)});
+    Fields::fields(record, [&](const auto& info, const auto& member) {
+        if (info.editor != Editor::Unused)
+            fields.append({QLatin1String(info.name), shownText(info, member, locale)});
     });
     return fields;
 }
@@ -92,10 +92,10 @@ template <typename Fields>
 std::optional<FieldFacts> factsIn(const QString& field) {
     typename Fields::Record record{};
     std::optional<FieldFacts> found;
-    Fields::fields(record, [&](const auto& spec, const auto& member) {
-        if (field != QLatin1String(spec.name))
+    Fields::fields(record, [&](const auto& info, const auto& member) {
+        if (field != QLatin1String(info.name))
             return;
-        found = FieldFacts{spec.editor, spec.range, QString::fromUtf8(spec.unit), spec.entries,
+        found = FieldFacts{info.editor, info.range, QString::fromUtf8(info.unit), info.entries,
                            std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>};
     });
     return found;
@@ -116,8 +116,8 @@ std::optional<FieldFacts> facts(const QString& record, const QString& field) {
 template <typename Fields>
 void appendPaths(QStringList& paths) {
     typename Fields::Record record{};
-    Fields::fields(record, [&](const auto& spec, const auto&) {
-        paths.append(QLatin1String(Fields::record) + QLatin1Char('.') + QLatin1String(spec.name));
+    Fields::fields(record, [&](const auto& info, const auto&) {
+        paths.append(QLatin1String(Fields::record) + QLatin1Char('.') + QLatin1String(info.name));
     });
 }
 

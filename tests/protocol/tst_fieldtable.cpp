@@ -31,10 +31,10 @@ template <typename Fields>
 TableFacts factsOf() {
     typename Fields::Record record{};
     TableFacts facts;
-    Fields::fields(record, [&facts](const auto& spec, const auto&) {
-        facts.packed = facts.packed && spec.wire.offset == facts.end;
-        facts.end = spec.wire.offset + std::remove_cvref_t<decltype(spec.wire)>::width;
-        facts.names.append(QLatin1String(spec.name));
+    Fields::fields(record, [&facts](const auto& info, const auto&) {
+        facts.packed = facts.packed && info.wire.offset == facts.end;
+        facts.end = info.wire.offset + std::remove_cvref_t<decltype(info.wire)>::width;
+        facts.names.append(QLatin1String(info.name));
     });
     return facts;
 }
