@@ -49,6 +49,24 @@ int finishTransfer(const CommandContext& context, WheelSession& session, DeviceT
     return outcome == DeviceTransfer::Outcome::Completed ? ExitCode::Done : ExitCode::DeviceFailed;
 }
 
+// Puts the given field texts into the records read from the base. The records go out whole: a
+// field the base holds outside its range (a slot never written) is refused as a value given
+// here would be.
+template <typename Settings>
+int mergeFieldTexts(const CommandContext& context, const WheelAccess::FieldTexts& fields,
+                    Settings& records) {
+    try {
+        for (const auto& [path, text] : fields)
+            files::setFieldFromText(records, path, text);
+    } catch (const files::FieldFaultError& error) {
+        return context.usageError(error.fault().text());
+    }
+    if (const std::optional<RangeFault> held = files::firstRangeFault(records))
+        return context.usageError(
+            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
+    return ExitCode::Done;
+}
+
 }  // namespace
 
 std::unique_ptr<DirectWheelAccess> DirectWheelAccess::open(const CommandContext& context,
@@ -202,17 +220,8 @@ int DirectWheelAccess::changeProfile(int index, const FieldTexts& fields, bool s
     if (const int code = readProfile(index, written); code != ExitCode::Done)
         return code;
     session_->setProfileIndex(index);
-    try {
-        for (const auto& [path, text] : fields)
-            files::setFieldFromText(*written, path, text);
-    } catch (const files::FieldFaultError& error) {
-        return context_.usageError(error.fault().text());
-    }
-    // The records go out whole: a field the base holds outside its range (a slot never written)
-    // is refused as a value given here would be.
-    if (const std::optional<RangeFault> held = files::firstRangeFault(*written))
-        return context_.usageError(
-            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
+    if (const int code = mergeFieldTexts(context_, fields, *written); code != ExitCode::Done)
+        return code;
     // As "Apply" on the "Base" page sends them.
     sendProfile(*written);
     if (const int code = failureOr(ExitCode::Done); code != ExitCode::Done)
@@ -229,15 +238,8 @@ int DirectWheelAccess::changeHardware(int index, const FieldTexts& fields, bool 
         return code;
     // The hardware writes carry the selected profile's slot, as the window's do.
     session_->setProfileIndex(index);
-    try {
-        for (const auto& [path, text] : fields)
-            files::setFieldFromText(*written, path, text);
-    } catch (const files::FieldFaultError& error) {
-        return context_.usageError(error.fault().text());
-    }
-    if (const std::optional<RangeFault> held = files::firstRangeFault(*written))
-        return context_.usageError(
-            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
+    if (const int code = mergeFieldTexts(context_, fields, *written); code != ExitCode::Done)
+        return code;
     // "Apply" on the "Hardware" page: joystick, then motor.
     session_->channel().SendJoystickConfig([written] { return written->joystick; });
     session_->channel().SendMotorConfig([written] { return written->motor; });

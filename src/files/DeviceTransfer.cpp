@@ -112,30 +112,8 @@ bool DeviceTransfer::startBackup(const QString& path) {
             [this](quint8, ByteView payload) {
                 backup_.firmware = firmwareVersionText(decodeFirmwareVersion(payload));
             });
-    for (int i = 0; i < kProfileSlotCount; ++i) {
-        const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
-        ProfileSettings& target = backup_.profiles[static_cast<std::size_t>(i)];
-        const QString label = QStringLiteral("Reading profile %1 (slot %2)").arg(i + 1).arg(slot);
-        addProfileCommand(label, false, slot);
-        addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
-                QStringLiteral("LoadWheelBase"), [&target](quint8, ByteView payload) {
-                    target.wheelBase = decodeWheelBaseConfig(payload);
-                });
-        addRead(label, slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
-                QStringLiteral("LoadUserEffect"), [&target](quint8, ByteView payload) {
-                    target.userEffect = decodeUserEffectConfig(payload);
-                });
-    }
-    const QString hardware = QStringLiteral("Reading the hardware settings (slot 11)");
-    addProfileCommand(hardware, false, kHardwareSlot);
-    addRead(hardware, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
-            QStringLiteral("LoadJoy"), [this](quint8, ByteView payload) {
-                backup_.hardware.joystick = decodeJoystickConfig(payload);
-            });
-    addRead(hardware, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
-            QStringLiteral("LoadMotor"), [this](quint8, ByteView payload) {
-                backup_.hardware.motor = decodeMotorConfig(payload);
-            });
+    addSlotReads(backup_, QStringLiteral("Reading profile %1 (slot %2)"),
+                 QStringLiteral("Reading the hardware settings (slot 11)"));
     addProfileCommand(QStringLiteral("Loading the selected profile again"), false, returnSlot_);
     begin(Kind::Backup);
     return true;
@@ -223,11 +201,16 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
 
 void DeviceTransfer::addReadBack() {
     // Loading a slot first makes the base answer with what it has stored, as a backup reads it.
+    addSlotReads(readBack_, QStringLiteral("Reading back profile %1 (slot %2)"),
+                 QStringLiteral("Reading back the hardware settings (slot 11)"));
+}
+
+void DeviceTransfer::addSlotReads(BackupDocument& into, const QString& profileLabel,
+                                  const QString& hardwareLabel) {
     for (int i = 0; i < kProfileSlotCount; ++i) {
         const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
-        ProfileSettings& target = readBack_.profiles[static_cast<std::size_t>(i)];
-        const QString label =
-            QStringLiteral("Reading back profile %1 (slot %2)").arg(i + 1).arg(slot);
+        ProfileSettings& target = into.profiles[static_cast<std::size_t>(i)];
+        const QString label = profileLabel.arg(i + 1).arg(slot);
         addProfileCommand(label, false, slot);
         addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
                 QStringLiteral("LoadWheelBase"), [&target](quint8, ByteView payload) {
@@ -238,15 +221,14 @@ void DeviceTransfer::addReadBack() {
                     target.userEffect = decodeUserEffectConfig(payload);
                 });
     }
-    const QString hardware = QStringLiteral("Reading back the hardware settings (slot 11)");
-    addProfileCommand(hardware, false, kHardwareSlot);
-    addRead(hardware, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
-            QStringLiteral("LoadJoy"), [this](quint8, ByteView payload) {
-                readBack_.hardware.joystick = decodeJoystickConfig(payload);
+    addProfileCommand(hardwareLabel, false, kHardwareSlot);
+    addRead(hardwareLabel, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
+            QStringLiteral("LoadJoy"), [&into](quint8, ByteView payload) {
+                into.hardware.joystick = decodeJoystickConfig(payload);
             });
-    addRead(hardware, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
-            QStringLiteral("LoadMotor"), [this](quint8, ByteView payload) {
-                readBack_.hardware.motor = decodeMotorConfig(payload);
+    addRead(hardwareLabel, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
+            QStringLiteral("LoadMotor"), [&into](quint8, ByteView payload) {
+                into.hardware.motor = decodeMotorConfig(payload);
             });
 }
 

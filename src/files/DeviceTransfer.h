@@ -118,6 +118,10 @@ private:
     void addProfileCommand(const QString& label, bool save, quint8 slot);
     // The read-back steps of a restore: each slot and the hardware slot, into readBack_.
     void addReadBack();
+    // The reads of every profile slot and of the hardware slot into one document; profileLabel
+    // takes the profile's number and slot.
+    void addSlotReads(BackupDocument& into, const QString& profileLabel,
+                      const QString& hardwareLabel);
     // A restore whose every step is done: compares what was read back with what was written.
     void completeRestore();
 
