@@ -17,6 +17,9 @@
 // stderr how often each widget was painted while measuring. --info-panel still stops the Base
 // page's scrolling info panel, whose animation repaints the page 16 times a second whatever
 // comes from the base, so that what is left on the window's thread is what reports cost.
+// After the measuring window a small bare widget is repainted 60 times over the Hardware page:
+// the median of its allocations (allocs_per_bare_repaint) is what Qt allocates for any one
+// repaint.
 //
 // Prints key=value lines; exits 1 when a report was lost or reordered, or when the debug log
 // does not hold one object per dumped report.
@@ -28,12 +31,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BasePage.h"
@@ -210,6 +215,21 @@ protected:
     }
 };
 
+// The yardstick of what any repaint costs: a small widget that fills itself with one colour,
+// over the page in front. Qt's repaint of one widget allocates on its own (the dirty region,
+// copies of it moved into window coordinates, the painter's state, the flush), whatever the
+// widget paints.
+class BareWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::darkGray);
+    }
+};
+
 void print(const char* key, const QString& value) {
     std::printf("%s=%s\n", key, qPrintable(value));
 }
@@ -334,6 +354,7 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
     });
 
+    std::vector<quint64> bareRepaintAllocs;
     PaintCounter paints;
     if (config.countPaints)
         app.installEventFilter(&paints);
@@ -351,7 +372,25 @@ int main(int argc, char* argv[]) {
         handlerAllocsAtEnd = handlerAllocs;
         rssAtEnd = rssKiB();
         logLinesAtEnd = window.ui.debugPage->sysLog->blockCount();
-        QCoreApplication::quit();
+        // Then the yardstick: the bare widget repainted at once, a frame's time apart (the
+        // window's repaint limiter would put off a quicker one), over the Hardware page, where
+        // nothing else moves; the median is Qt's own cost.
+        window.ui.pageControl->setCurrentWidget(window.ui.hardwarePage);
+        auto* bare = new BareWidget(&window);
+        bare->setAttribute(Qt::WA_OpaquePaintEvent);
+        bare->setGeometry(window.width() / 2, window.height() / 2, 32, 32);
+        bare->show();
+        auto* repaints = new QTimer(&window);
+        QObject::connect(repaints, &QTimer::timeout, [&, bare, repaints] {
+            const quint64 before = allocations(AllocationRole::Window);
+            bare->repaint();
+            bareRepaintAllocs.push_back(allocations(AllocationRole::Window) - before);
+            if (bareRepaintAllocs.size() >= 60) {
+                repaints->stop();
+                QCoreApplication::quit();
+            }
+        });
+        repaints->start(20);
     };
     const auto startWindow = [&] {
         rssAtStart = rssKiB();  // first: reading it allocates
@@ -438,6 +477,13 @@ int main(int argc, char* argv[]) {
     // Everything the window's thread allocated, per frame drawn (reports included).
     print("allocs_per_graph_frame",
           frames ? static_cast<double>(windowAllocsAtEnd - windowAllocsAtStart) / frames : 0.0, 1);
+    if (!bareRepaintAllocs.empty()) {
+        std::nth_element(bareRepaintAllocs.begin(),
+                         bareRepaintAllocs.begin() + bareRepaintAllocs.size() / 2,
+                         bareRepaintAllocs.end());
+        print("allocs_per_bare_repaint",
+              static_cast<double>(bareRepaintAllocs[bareRepaintAllocs.size() / 2]));
+    }
     print("rss_start_kib", static_cast<double>(rssAtStart));
     print("rss_end_kib", static_cast<double>(rssAtEnd));
     print("log_view_lines", static_cast<double>(logLinesAtEnd));

@@ -76,6 +76,10 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
     plotLayout->addWidget(chartForces, 6);
     plotLayout->addWidget(chartCalculated, 2);
     plotLayout->addWidget(chartWheel, 2);
+    // The three plots are painted together, in one repaint a frame.
+    plotCanvas = named(new EnvelopePlotCanvas(plots), "plotCanvas");
+    for (EnvelopePlot* chart : {chartForces, chartCalculated, chartWheel})
+        plotCanvas->addPlot(chart);
 
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
@@ -137,13 +141,10 @@ QWidget* GraphsPage::buildControls() {
     GroupClipping = group(tr("Clipping"), "GroupClipping", side);
     auto* clipping = new QFormLayout(GroupClipping);
     clipping->setContentsMargins(8, 4, 8, 6);
-    barClipping = named(new QProgressBar(GroupClipping), "barClipping");
+    barClipping = named(new MeterBar(GroupClipping), "barClipping");
     barClipping->setRange(0, 1000);  // per mille of the samples of the last 10 s
     barClipping->setTextVisible(true);
-    barClipping->setAutoFillBackground(true);
-    barClipping->setAttribute(Qt::WA_OpaquePaintEvent);  // styled, it is not taken as opaque
-    // Fixed as well: its colour changes by a style sheet, which would otherwise have the page
-    // laid out and the window repainted.
+    // Fixed as well: a new text would otherwise have the page laid out again.
     barClipping->setFixedSize(kSidePanelWidth - 22, barClipping->sizeHint().height());
     barClipping->setToolTip(tr("Share of the last 10 s at or above the threshold"));
     clipping->addRow(barClipping);
@@ -251,15 +252,13 @@ void GraphsPage::drawFrame() {
     const qint64 newest = history_.latestTimeUs();
     if (!layoutChanged_ && newest == drawnUpToUs_ && newest < to - windowUs)
         return;
+    // The canvas draws and paints the frame at once, so the thread's processor time around it
+    // is the frame's whole cost; paints between frames (the cursor, a resize) do not count.
     const qint64 drawingStartNs = threadCpuNs();
-    qint64 paintedNs = 0;
-    for (EnvelopePlot* chart : {chartForces, chartCalculated, chartWheel}) {
-        paintedNs += chart->takePaintNs();  // the painting of the frame before
-        chart->advance(to, windowUs);
-    }
+    plotCanvas->advance(to, windowUs);
     // The next frame waits long enough to keep drawing (processor time of this thread, so a
     // busy machine does not count against it) within its share of a processor.
-    const qint64 costNs = threadCpuNs() - drawingStartNs + paintedNs;
+    const qint64 costNs = threadCpuNs() - drawingStartNs;
     frameCpuNsTotal_ += costNs;
     const double costMs = static_cast<double>(costNs) / 1e6;
     frameCostMs_ = framesDrawn_ == 0 ? costMs : 0.8 * frameCostMs_ + 0.2 * costMs;
@@ -313,12 +312,9 @@ void GraphsPage::updateMeter() {
     if (level == meterLevel_)
         return;
     meterLevel_ = level;
-    static const char* const kChunk[] = {"#3d9a50", "#e8a33d", "#d9403a"};
+    static constexpr QRgb kChunk[] = {0x3d9a50, 0xe8a33d, 0xd9403a};
     barClipping->setProperty("level", level);
-    barClipping->setStyleSheet(
-        QStringLiteral("QProgressBar { border: 1px solid palette(mid); border-radius: 3px; "
-                       "text-align: center; } QProgressBar::chunk { background: %1; }")
-            .arg(QLatin1String(kChunk[level])));
+    barClipping->setChunkColour(QColor::fromRgb(kChunk[level]));
 }
 
 void GraphsPage::pauseToggled(bool paused) {

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -13,7 +12,9 @@
 #include <functional>
 
 #include "EnvelopePlot.h"
+#include "EnvelopePlotCanvas.h"
 #include "HidController.h"
+#include "MeterBar.h"
 #include "Records.h"
 #include "TelemetryHistory.h"
 
@@ -86,6 +87,7 @@ public:
     EnvelopePlot* chartForces;
     EnvelopePlot* chartCalculated;
     EnvelopePlot* chartWheel;
+    EnvelopePlotCanvas* plotCanvas;
     QGroupBox* GroupView;
     QComboBox* cbTimeWindow;
     QPushButton* btnPause;
@@ -94,7 +96,7 @@ public:
     QGroupBox* GroupAngle;
     QLabel* lblAngle;
     QGroupBox* GroupClipping;
-    QProgressBar* barClipping;
+    MeterBar* barClipping;
     QLabel* lblClipEpisodes;
     QSpinBox* edtClipThreshold;
     QPushButton* btnResetClipping;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "AccessibleFactory.h"
+#include "EnvelopePlotCanvas.h"
 #include "SampleRing.h"
 
 namespace karvo {
@@ -189,7 +190,14 @@ void EnvelopePlot::refresh() {
     staticValid_ = false;
     if (advanced_)
         advance(toUs_, windowUs_);
-    update();
+    repaintArea(rect());
+}
+
+void EnvelopePlot::repaintArea(const QRect& area) {
+    if (canvas_)
+        canvas_->repaintArea(area.translated(pos()));
+    else
+        update(area);
 }
 
 void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
@@ -219,7 +227,7 @@ void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
     if (left != leftRange_ || right != rightRange_) {
         leftRange_ = left;
         rightRange_ = right;
-        staticValid_ = false;
+        labelsValid_ = false;
         tracesValid_ = false;
     }
     const qint64 newest = ColumnEnvelope::columnOf(toUs, columns, windowUs_);
@@ -245,7 +253,7 @@ void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
         gridOldest_ = oldest;
         drawColumns(oldest, newest);
         tracesValid_ = true;
-        update();
+        repaintArea(rect());
         return;
     }
     qint64 from = ColumnEnvelope::kUnchanged;
@@ -282,7 +290,7 @@ void EnvelopePlot::advance(qint64 toUs, qint64 windowUs) {
         gridOldest_ = oldest;
     }
     if (dirty != ColumnEnvelope::kUnchanged || scrolled)
-        update(plotArea());
+        repaintArea(plotArea());
 }
 
 void EnvelopePlot::clearColumn(int x, bool timeGrid) {
@@ -416,10 +424,11 @@ void EnvelopePlot::drawTrace(const Trace& trace, qint64 from, qint64 to) {
 void EnvelopePlot::rebuildStatic() {
     ensureImage();
     const qreal ratio = devicePixelRatioF();
-    static_ = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
-    static_.setDevicePixelRatio(ratio);
-    static_.fill(background_);
-    QPainter p(&static_);
+    frame_ = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
+    frame_.setDevicePixelRatio(ratio);
+    frame_.fill(background_);
+    labelPictures_.clear();  // the font, the colours or the scale may have changed
+    QPainter p(&frame_);
     const QRect plot = plotArea();
     QFont font = smallFont();
     QFont bold = font;
@@ -432,26 +441,8 @@ void EnvelopePlot::rebuildStatic() {
 
     p.setPen(QPen(grid_, 0));
     p.drawRect(plot.adjusted(-1, -1, 0, 0));
-    // Value labels beside the grid rows; time labels under the time grid.
+    // Time labels under the time grid; the value labels follow the ranges (drawStatic()).
     p.setPen(text_);
-    const int ticks = plot.height() >= 120 ? 5 : 3;
-    const qreal ratioRows = std::max<qreal>(1, ratio);
-    const auto rowY = [&](double value, double range) {
-        const int rows = image_.height();
-        const double at = (range - value) / (2 * range) * (rows - 1);
-        return plot.top() + static_cast<int>(std::lround(at / ratioRows));
-    };
-    for (int i = 0; i < ticks; ++i) {
-        const double value = leftRange_ - i * 2 * leftRange_ / (ticks - 1);
-        const int y = rowY(value, leftRange_);
-        p.drawText(QRect(kMargin, y - 7, kValueAxisWidth - 4, 14),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', 0));
-        if (hasRightAxis()) {
-            const double r = rightRange_ - i * 2 * rightRange_ / (ticks - 1);
-            p.drawText(QRect(plot.right() + 5, y - 7, kValueAxisWidth - 4, 14),
-                       Qt::AlignLeft | Qt::AlignVCenter, QString::number(r, 'f', 0));
-        }
-    }
     const double window = static_cast<double>(windowUs_) / 1e6;
     const double step = tickStepSeconds();
     for (double t = 0; t <= window + 1e-9; t += step) {
@@ -478,16 +469,66 @@ void EnvelopePlot::rebuildStatic() {
                    p.fontMetrics().elidedText(trace.caption, Qt::ElideRight, entry.width() - 20));
     }
     staticValid_ = true;
+    labelsValid_ = false;
+}
+
+const QPixmap& EnvelopePlot::valueLabel(qint64 value, bool right) {
+    for (const LabelPicture& label : labelPictures_)
+        if (label.value == value && label.right == right)
+            return label.picture;
+    // Drawn once on a clear picture of the label's box, with the alignment the box gives it.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture((QSizeF(kValueAxisWidth - 4, 14) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setFont(smallFont());
+    p.setPen(text_);
+    p.drawText(QRect(0, 0, kValueAxisWidth - 4, 14),
+               (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, QString::number(value));
+    p.end();
+    labelPictures_.push_back({value, right, std::move(picture)});
+    return labelPictures_.back().picture;
+}
+
+void EnvelopePlot::drawStatic() {
+    if (!staticValid_)
+        rebuildStatic();
+    // The value labels change with the ranges, which follow the data: the kept frame is copied
+    // and the labels, each drawn once, are put beside the grid rows.
+    static_ = frame_.copy();
+    QPainter p(&static_);
+    const QRect plot = plotArea();
+    const int ticks = plot.height() >= 120 ? 5 : 3;
+    const qreal ratioRows = std::max<qreal>(1, devicePixelRatioF());
+    const auto rowY = [&](double value, double range) {
+        const int rows = image_.height();
+        const double at = (range - value) / (2 * range) * (rows - 1);
+        return plot.top() + static_cast<int>(std::lround(at / ratioRows));
+    };
+    for (int i = 0; i < ticks; ++i) {
+        const double value = leftRange_ - i * 2 * leftRange_ / (ticks - 1);
+        const int y = rowY(value, leftRange_);
+        p.drawPixmap(kMargin, y - 7, valueLabel(std::llround(value), false));
+        if (hasRightAxis()) {
+            const double r = rightRange_ - i * 2 * rightRange_ / (ticks - 1);
+            p.drawPixmap(plot.right() + 5, y - 7, valueLabel(std::llround(r), true));
+        }
+    }
+    labelsValid_ = true;
 }
 
 void EnvelopePlot::paintEvent(QPaintEvent* event) {
-    const qint64 start = threadCpuNs();
-    if (!staticValid_)
-        rebuildStatic();
     static_cast<void>(event);  // the painter clips to the region to paint
     // The painter is kept from frame to frame: only its state is made anew for each paint.
-    QPainter& p = painter_;
-    p.begin(this);
+    painter_.begin(this);
+    paint(painter_);
+    painter_.end();
+}
+
+void EnvelopePlot::paint(QPainter& p) {
+    if (!staticValid_ || !labelsValid_)
+        drawStatic();
     p.drawPixmap(0, 0, static_);
     const QRect plot = plotArea();
     if (advanced_ && tracesValid_) {
@@ -523,8 +564,6 @@ void EnvelopePlot::paintEvent(QPaintEvent* event) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-    p.end();
-    paintNs_ += threadCpuNs() - start;
 }
 
 // ---- readout and input -----------------------------------------------------------------------
@@ -582,7 +621,7 @@ void EnvelopePlot::setHoverX(int x) {
     if (x == hoverX_)
         return;
     hoverX_ = x;
-    update(plotArea());
+    repaintArea(plotArea());
 }
 
 void EnvelopePlot::mousePressEvent(QMouseEvent* event) {
@@ -632,12 +671,12 @@ void EnvelopePlot::keyPressEvent(QKeyEvent* event) {
 
 void EnvelopePlot::focusInEvent(QFocusEvent* event) {
     updateAccessibleSummary();
-    update();
+    repaintArea(rect());
     QWidget::focusInEvent(event);
 }
 
 void EnvelopePlot::focusOutEvent(QFocusEvent* event) {
-    update();
+    repaintArea(rect());
     QWidget::focusOutEvent(event);
 }
 

@@ -13,6 +13,7 @@
 
 namespace karvo {
 
+class EnvelopePlotCanvas;
 class SampleRing;
 
 // A live plot of a few sample rings over a time window, the newest moment at 0 s on the right:
@@ -23,13 +24,18 @@ class SampleRing;
 // second axis on the right.
 //
 // What does not move (background, texts, legend, frame) is drawn once into a kept picture and
-// drawn again only when the size, the palette, a range or the legend changes. The traces live in
+// drawn again only when the size, the palette or the legend changes; a new range puts labels,
+// each drawn once and kept, beside the grid rows of a copy of it. The traces live in
 // an image whose columns are used in turn, like a ring: moving on in time repaints only the
 // columns that have new samples (and those the fixed time grid moves over), written pixel by
 // pixel under the traces, and the image is shown in two pieces.
 // A click on a legend entry switches its series off and on. Hovering the plot shows the time and
 // each shown series' value under the cursor; with the keyboard focus, Left and Right move that
 // cursor and Escape takes it away.
+//
+// A plot paints itself, or, placed under an EnvelopePlotCanvas, lets the canvas paint it together
+// with the other plots there: the plot keeps its input, focus and accessibility, and its repaints
+// go to the canvas.
 class EnvelopePlot : public QWidget {
     Q_OBJECT
 
@@ -85,8 +91,10 @@ public:
     QString summary() const;
     void updateAccessibleSummary();
 
-    // The processor time spent painting since the last call, in nanoseconds.
-    qint64 takePaintNs() { return std::exchange(paintNs_, 0); }
+    // Paints the whole plot with p, the plot's top left corner at p's origin.
+    void paint(QPainter& p);
+    // The canvas that paints this plot from now on, or nullptr for the plot itself.
+    void setCanvas(EnvelopePlotCanvas* canvas) { canvas_ = canvas; }
 
 signals:
     void seriesShownChanged(int index, bool shown);
@@ -117,6 +125,8 @@ private:
     void invalidateTraces();
     void refresh();
     void rebuildStatic();
+    void drawStatic();
+    const QPixmap& valueLabel(qint64 value, bool right);
     void ensureImage();
     void drawColumns(qint64 from, qint64 to);
     void clearColumn(int x, bool timeGrid);
@@ -124,6 +134,7 @@ private:
     int rowOf(double value, double range) const;
     double tickStepSeconds() const;
     void setHoverX(int x);
+    void repaintArea(const QRect& area);
 
     QString title_;
     std::vector<Trace> traces_;
@@ -133,8 +144,17 @@ private:
     QColor grid_;
     bool dark_ = false;
 
-    QPixmap static_;
+    struct LabelPicture {
+        qint64 value = 0;
+        bool right = false;
+        QPixmap picture;
+    };
+
+    QPixmap frame_;   // texts, frame and legend: everything kept but the value labels
+    QPixmap static_;  // the frame with the value labels of the current ranges
     bool staticValid_ = false;
+    bool labelsValid_ = false;
+    std::vector<LabelPicture> labelPictures_;  // each value label drawn once
     QImage image_;
     bool tracesValid_ = false;
     std::vector<int> gridRows_;
@@ -148,8 +168,8 @@ private:
     double leftRange_ = 10;
     double rightRange_ = 10;
     int hoverX_ = -1;
-    qint64 paintNs_ = 0;
     QPainter painter_;
+    EnvelopePlotCanvas* canvas_ = nullptr;
 };
 
 // The processor time the calling thread has used so far, in nanoseconds.

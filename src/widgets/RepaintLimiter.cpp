@@ -24,7 +24,10 @@ bool RepaintLimiter::eventFilter(QObject* watched, QEvent* event) {
     if (pending_.isActive())
         return true;  // already put off: painted when the timer fires
     const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : intervalMs_;
-    if (since < intervalMs_) {
+    // An eighth of the interval is given up: a widget animated by a timer of the same interval
+    // (the live plots) asks a little early or late from frame to frame, and holding such a frame
+    // back would put every other one off by nearly a whole interval.
+    if (since < intervalMs_ - intervalMs_ / 8) {
         ++deferred_;
         pending_.start(static_cast<int>(intervalMs_ - since));
         return true;

@@ -71,6 +71,7 @@ ScrollingTextPanel::ScrollingTextPanel(QWidget* parent) : QWidget(parent) {
     styles_.insert(QStringLiteral("subtitle"),
                    {arial(15, true), QColor(0x1f, 0x5f, 0xb8), QColor(255, 255, 255, 170)});
     setAttribute(Qt::WA_OpaquePaintEvent);
+    contentHeight_ = measureContent();
     installAccessibleFactory();
     timer_.setInterval(kStepIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &ScrollingTextPanel::step);
@@ -113,7 +114,9 @@ void ScrollingTextPanel::setLines(const QStringList& lines) {
     parsed_.clear();
     for (const QString& line : lines)
         parsed_.append(splitTag(line));
+    contentHeight_ = measureContent();
     offset_ = 0;
+    textLayerValid_ = false;
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
@@ -131,6 +134,7 @@ void ScrollingTextPanel::setBackgroundPicture(const QImage& picture) {
                                .pixelColor(0, 0);
     plain_.color = plainColourOn(average);
     plain_.shadow = shadowFor(plain_.color);
+    textLayerValid_ = false;
     rescalePicture();
     update();
 }
@@ -143,7 +147,7 @@ void ScrollingTextPanel::stop() {
     timer_.stop();
 }
 
-int ScrollingTextPanel::contentHeight() const {
+int ScrollingTextPanel::measureContent() const {
     int height = kTopMargin;
     for (const Line& line : parsed_)
         height += QFontMetrics(styleOf(line).font).height();
@@ -176,24 +180,25 @@ void ScrollingTextPanel::rescalePicture() {
 
 void ScrollingTextPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    textLayerValid_ = false;  // the lines are centred on the panel's width
     rescalePicture();
 }
 
-void ScrollingTextPanel::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.setClipRect(event->rect());
-    painter.fillRect(rect(), kBackground);
-    if (!scaledPicture_.isNull()) {
-        const QPoint corner((width() - scaledPicture_.width()) / 2,
-                            (height() - scaledPicture_.height()) / 2);
-        painter.drawPixmap(corner, scaledPicture_);
-    }
-
-    int y = kTopMargin - offset_;
+void ScrollingTextPanel::drawTextLayer() {
+    // The lines are laid out and drawn once, onto a clear picture as wide as the panel; each
+    // step then only moves that picture. Laying the text out again for every step cost more
+    // than everything else the panel does.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(std::max(1, width()), std::max(1, contentHeight() - kTopMargin));
+    textLayer_ = QPixmap((QSizeF(size) * ratio).toSize());
+    textLayer_.setDevicePixelRatio(ratio);
+    textLayer_.fill(Qt::transparent);
+    QPainter painter(&textLayer_);
+    int y = 0;
     for (const Line& line : parsed_) {
         const FontStyle& style = styleOf(line);
         const int lineHeight = QFontMetrics(style.font).height();
-        if (y + lineHeight > 0 && y < height() && !line.text.isEmpty()) {
+        if (!line.text.isEmpty()) {
             const QRect box(0, y, width(), lineHeight);
             painter.setFont(style.font);
             const int textWidth = QFontMetrics(style.font).horizontalAdvance(line.text);
@@ -214,6 +219,21 @@ void ScrollingTextPanel::paintEvent(QPaintEvent* event) {
         }
         y += lineHeight;
     }
+    textLayerValid_ = true;
+}
+
+void ScrollingTextPanel::paintEvent(QPaintEvent* event) {
+    if (!textLayerValid_ || textLayer_.devicePixelRatio() != devicePixelRatioF())
+        drawTextLayer();
+    static_cast<void>(event);  // the painter clips to the region to paint
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    if (!scaledPicture_.isNull()) {
+        const QPoint corner((width() - scaledPicture_.width()) / 2,
+                            (height() - scaledPicture_.height()) / 2);
+        painter.drawPixmap(corner, scaledPicture_);
+    }
+    painter.drawPixmap(0, kTopMargin - offset_, textLayer_);
 }
 
 QSize ScrollingTextPanel::sizeHint() const {

@@ -55,7 +55,7 @@ public:
     int scrollOffset() const { return offset_; }
     bool isPaused() const { return paused_; }
     // The height of all lines together: the distance the text scrolls before it starts again.
-    int contentHeight() const;
+    int contentHeight() const { return contentHeight_; }
     // The interval until the next step: 60 ms while scrolling, 2 s in the pause.
     int currentIntervalMs() const { return timer_.interval(); }
 
@@ -78,6 +78,8 @@ private:
     Line splitTag(const QString& line) const;
     const FontStyle& styleOf(const Line& line) const;
     void rescalePicture();
+    void drawTextLayer();
+    int measureContent() const;
 
     QStringList lines_;
     QList<Line> parsed_;
@@ -85,8 +87,11 @@ private:
     FontStyle plain_;
     QImage picture_;
     QPixmap scaledPicture_;
+    QPixmap textLayer_;  // the lines, drawn once on a clear picture; moved by each step
+    bool textLayerValid_ = false;
     QTimer timer_;
     int offset_ = 0;
+    int contentHeight_ = 0;
     bool paused_ = false;
 };
 

@@ -1,13 +1,17 @@
 // The live envelope plot: what it draws (against stored pictures, and the same whether drawn
-// frame by frame or at once), spikes, the legend, the cursor readout and the keyboard focus.
+// frame by frame or at once), spikes, the legend, the cursor readout, the keyboard focus, the
+// value labels after a new range, and the canvas that paints several plots in one pass.
 
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <cmath>
+#include <map>
 
 #include "EnvelopePlot.h"
+#include "EnvelopePlotCanvas.h"
 #include "SampleRing.h"
 
 using namespace karvo;
@@ -66,6 +70,23 @@ int pixelsOf(const QImage& image, QColor colour, int maxRow) {
     return found;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    std::map<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
         const auto channel = [](double v) {
@@ -93,6 +114,8 @@ private slots:
     void legendSwitchesSeries();
     void cursorReadoutAndSummary();
     void keyboardFocusIsVisible();
+    void newRangeShowsItsOwnLabels();
+    void canvasPaintsThePlotsInOnePass();
 };
 
 void TestEnvelopePlot::plotAreaMatchesTheReference_data() {
@@ -293,6 +316,97 @@ void TestEnvelopePlot::keyboardFocusIsVisible() {
         QTest::keyClick(plot, Qt::Key_Escape);
         QVERIFY(withCursor != plot->grab().toImage());
     }
+}
+
+// The value labels are drawn once per value and kept; after the range grows the plot must show
+// the new range's labels, exactly as a plot that never saw the old range does.
+void TestEnvelopePlot::newRangeShowsItsOwnLabels() {
+    Stream stream(1000);
+    stream.feedUntil(2 * kSecond);
+    EnvelopePlot plot(QStringLiteral("Forces"));
+    addTo(plot, stream);
+    plot.applyPalette(themePalette(false));
+    plot.resize(520, 220);
+    plot.advance(2 * kSecond, 5 * kSecond);
+    QCOMPARE(plot.leftRange(), 5000.0);
+    const QRect leftAxis(0, plot.plotArea().top() - 7, plot.plotArea().left() - 2,
+                         plot.plotArea().height() + 14);
+    const QImage before = rgb(plot.grab().toImage());
+
+    stream.total.push(2 * kSecond + 1, 40000);
+    stream.feedUntil(2 * kSecond + 500 * kMs);
+    plot.advance(2 * kSecond + 500 * kMs, 5 * kSecond);
+    QCOMPARE(plot.leftRange(), 50000.0);
+    const QImage after = rgb(plot.grab().toImage());
+    QVERIFY(before.copy(leftAxis) != after.copy(leftAxis));
+
+    EnvelopePlot fresh(QStringLiteral("Forces"));
+    addTo(fresh, stream);
+    fresh.applyPalette(themePalette(false));
+    fresh.resize(520, 220);
+    fresh.advance(2 * kSecond + 500 * kMs, 5 * kSecond);
+    QCOMPARE(after, rgb(fresh.grab().toImage()));
+}
+
+// Three plots under a canvas: a frame is one paint of the canvas and none of the plots, and what
+// the canvas shows is, plot by plot, what each plot draws on its own; the cursor goes through
+// the canvas too.
+void TestEnvelopePlot::canvasPaintsThePlotsInOnePass() {
+    Stream stream(1000);
+    stream.feedUntil(2 * kSecond);
+    QWidget window;
+    QPalette palette = themePalette(true);
+    palette.setColor(QPalette::Window, QColor(0x33, 0x66, 0x99));
+    window.setPalette(palette);
+    auto* holder = new QWidget(&window);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    std::vector<EnvelopePlot*> plots;
+    for (const char* title : {"Forces", "Calculated", "Wheel"}) {
+        auto* plot = new EnvelopePlot(QString::fromLatin1(title), holder);
+        addTo(*plot, stream);
+        plot->applyPalette(palette);
+        layout->addWidget(plot);
+        plots.push_back(plot);
+    }
+    auto* canvas = new EnvelopePlotCanvas(holder);
+    for (EnvelopePlot* plot : plots)
+        canvas->addPlot(plot);
+    holder->resize(480, 460);
+    window.resize(480, 460);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(canvas->geometry(), holder->rect());
+    canvas->advance(2 * kSecond, 5 * kSecond);
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    for (EnvelopePlot* plot : plots)
+        plot->installEventFilter(&counter);
+    for (int frame = 1; frame <= 5; ++frame) {
+        stream.feedUntil(2 * kSecond + frame * 16 * kMs);
+        canvas->advance(2 * kSecond + frame * 16 * kMs, 5 * kSecond);
+        QCOMPARE(counter.paints[canvas], frame);  // painted at once, all three together
+    }
+    for (EnvelopePlot* plot : plots)
+        QCOMPARE(counter.paints[plot], 0);
+
+    const QImage all = rgb(holder->grab().toImage());
+    for (EnvelopePlot* plot : plots)
+        QCOMPARE(all.copy(plot->geometry()), rgb(plot->grab().toImage()));
+    // Between the plots: the window's colour.
+    const int gap = plots[0]->geometry().bottom() + 2;
+    QCOMPARE(all.pixelColor(100, gap), palette.color(QPalette::Window));
+
+    // The cursor is drawn by the canvas, over the plot it hovers.
+    const QPoint inside = plots[1]->plotArea().center();
+    QTest::mouseMove(plots[1], inside);
+    QTRY_VERIFY(counter.paints[canvas] > 5);
+    QCOMPARE(counter.paints[plots[1]], 0);
+    QVERIFY(rgb(holder->grab().toImage()).copy(plots[1]->geometry()) !=
+            all.copy(plots[1]->geometry()));
 }
 
 QTEST_MAIN(TestEnvelopePlot)

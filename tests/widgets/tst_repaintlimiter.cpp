@@ -63,6 +63,22 @@ private slots:
         QCOMPARE(window.paints, before + 2);
     }
 
+    // A repaint asked for a little before the interval is over goes ahead: a widget animated
+    // at the limiter's own rate asks a little early now and then, and holding such a frame back
+    // would delay it by nearly a whole interval.
+    void aRepaintNearlyAnIntervalLaterGoesAhead() {
+        PaintCounter window;
+        QVERIFY(showAndSettle(window));
+        RepaintLimiter limiter(&window, 400);
+        const int before = window.paints;
+        changeAndDeliver(window);
+        QCOMPARE(window.paints, before + 1);
+        QTest::qWait(360);  // 9/10 of the interval
+        changeAndDeliver(window);
+        QCOMPARE(window.paints, before + 2);
+        QCOMPARE(limiter.deferredRepaints(), 0);
+    }
+
     void aHeldBackRepaintDiesWithItsWindow() {
         auto* window = new PaintCounter;
         QVERIFY(showAndSettle(*window));

@@ -168,6 +168,35 @@ private slots:
         QCOMPARE(image.pixelColor(5, 55), QColor(Qt::black));  // the picture outside the band
     }
 
+    // The lines are drawn once and kept while they scroll: new lines, a new width or a new
+    // picture must show as a panel made with them from the start shows them.
+    void keptTextFollowsEveryChange() {
+        const QStringList first{QStringLiteral("[title]First"), QStringLiteral("one line")};
+        const QStringList second{QStringLiteral("[subtitle]Second"), QStringLiteral("two"),
+                                 QStringLiteral("lines")};
+        const auto fresh = [](const QStringList& lines, int width, const QImage& picture) {
+            ScrollingTextPanel panel;
+            panel.resize(width, 60);
+            panel.setBackgroundPicture(picture);
+            panel.setLines(lines);
+            return panel.grab().toImage();
+        };
+        ScrollingTextPanel panel;
+        panel.resize(200, 60);
+        panel.setLines(first);
+        const QImage shown = panel.grab().toImage();
+        QCOMPARE(shown, fresh(first, 200, QImage()));
+        panel.step();
+        panel.step();
+        QVERIFY(panel.grab().toImage() != shown);  // moved up
+        panel.setLines(second);
+        QCOMPARE(panel.grab().toImage(), fresh(second, 200, QImage()));
+        panel.resize(260, 60);
+        QCOMPARE(panel.grab().toImage(), fresh(second, 260, QImage()));
+        panel.setBackgroundPicture(solid(Qt::white));  // the plain text turns dark
+        QCOMPARE(panel.grab().toImage(), fresh(second, 260, solid(Qt::white)));
+    }
+
     void pictureIsDrawnBehindTheText() {
         ScrollingTextPanel panel;
         panel.resize(120, 60);
