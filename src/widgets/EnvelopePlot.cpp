@@ -136,8 +136,10 @@ void EnvelopePlot::applyPalette(const QPalette& palette) {
     // is blended while the traces move.
     grid_ = mix(background_, palette.color(QPalette::Mid), 0.55);
     const QRgb* colours = dark_ ? kDarkColours : kLightColours;
+    // Opaque: the pixels are written straight into the trace image, and a colour without its
+    // alpha byte comes out black where the image is drawn onto a surface that keeps alpha.
     for (size_t i = 0; i < traces_.size(); ++i)
-        traces_[i].colour = colours[i % kColourCount];
+        traces_[i].colour = colours[i % kColourCount] | 0xff000000u;
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -169,7 +170,7 @@ private:
     double rightRange_ = 10;
     int hoverX_ = -1;
     QPainter painter_;
-    EnvelopePlotCanvas* canvas_ = nullptr;
+    QPointer<EnvelopePlotCanvas> canvas_;
 };
 
 // The processor time the calling thread has used so far, in nanoseconds.

@@ -19,10 +19,7 @@ EnvelopePlotCanvas::EnvelopePlotCanvas(QWidget* parent) : QWidget(parent) {
     followParent();
 }
 
-EnvelopePlotCanvas::~EnvelopePlotCanvas() {
-    for (EnvelopePlot* plot : plots_)
-        plot->setCanvas(nullptr);
-}
+EnvelopePlotCanvas::~EnvelopePlotCanvas() = default;  // the plots' pointers to it clear
 
 void EnvelopePlotCanvas::addPlot(EnvelopePlot* plot) {
     plots_.push_back(plot);
@@ -67,7 +64,8 @@ bool EnvelopePlotCanvas::eventFilter(QObject* watched, QEvent* event) {
 void EnvelopePlotCanvas::advance(qint64 toUs, qint64 windowUs) {
     gathering_ = true;
     for (EnvelopePlot* plot : plots_)
-        plot->advance(toUs, windowUs);
+        if (plot)
+            plot->advance(toUs, windowUs);
     gathering_ = false;
     // One area for all: a region of several rectangles would cost Qt more than the few rows
     // between the plots' drawing areas cost to paint again. Painted at once: the frames come
@@ -90,7 +88,7 @@ void EnvelopePlotCanvas::paintEvent(QPaintEvent* event) {
     if (!freeValid_) {
         free_ = QRegion(rect());
         for (const EnvelopePlot* plot : plots_)
-            if (plot->isVisible())
+            if (plot && plot->isVisible())
                 free_ -= plot->geometry();
         freeValid_ = true;
     }
@@ -102,6 +100,8 @@ void EnvelopePlotCanvas::paintEvent(QPaintEvent* event) {
         if (part.intersects(dirty))
             p.fillRect(part, palette().window());
     for (EnvelopePlot* plot : plots_) {
+        if (!plot)
+            continue;
         const QRect at = plot->geometry();
         if (!plot->isVisible() || !at.intersects(dirty))
             continue;

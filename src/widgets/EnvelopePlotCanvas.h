@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -27,7 +28,6 @@ public:
     ~EnvelopePlotCanvas() override;
 
     void addPlot(EnvelopePlot* plot);
-    const std::vector<EnvelopePlot*>& plots() const { return plots_; }
 
     // Moves every plot on to the window (toUs - windowUs, toUs] and repaints at once, in one
     // pass, the parts that changed.
@@ -45,8 +45,8 @@ protected:
 private:
     void followParent();
 
-    std::vector<EnvelopePlot*> plots_;
-    QRegion free_;  // the parts of the canvas no plot covers
+    std::vector<QPointer<EnvelopePlot>> plots_;  // siblings: they may go first
+    QRegion free_;                               // the parts of the canvas no plot covers
     bool freeValid_ = false;
     bool gathering_ = false;
     QRect gathered_;
