@@ -401,9 +401,10 @@ void TestEnvelopePlot::canvasPaintsThePlotsInOnePass() {
     QCOMPARE(all.pixelColor(100, gap), palette.color(QPalette::Window));
 
     // The cursor is drawn by the canvas, over the plot it hovers.
+    counter.paints.clear();  // the grabs above painted the plots themselves
     const QPoint inside = plots[1]->plotArea().center();
     QTest::mouseMove(plots[1], inside);
-    QTRY_VERIFY(counter.paints[canvas] > 5);
+    QTRY_VERIFY(counter.paints[canvas] > 0);
     QCOMPARE(counter.paints[plots[1]], 0);
     QVERIFY(rgb(holder->grab().toImage()).copy(plots[1]->geometry()) !=
             all.copy(plots[1]->geometry()));
