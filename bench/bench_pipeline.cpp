@@ -11,6 +11,7 @@
 //                  [--dump on|off] [--window shown|hidden] [--page debug|base|graphs]
 //                  [--seconds N] [--warmup N] [--rss-every N] [--dir PATH]
 //                  [--trace-allocs N] [--count-paints] [--info-panel moving|still]
+//                  [--graph-window 5|10|30|60]
 //
 // --trace-allocs N takes the call stack of every N-th allocation of the window's thread while
 // measuring and prints the most frequent ones to stderr at the end. --count-paints prints to
@@ -75,6 +76,7 @@ struct Config {
     int traceAllocs = 0;
     bool countPaints = false;
     bool infoPanelStill = false;
+    int graphWindowSeconds = 10;
     QString dir;
 };
 
@@ -150,8 +152,12 @@ bool parse(const QStringList& arguments, Config* config) {
     const QCommandLineOption infoPanel(
         QStringLiteral("info-panel"), QStringLiteral("the Base page's info panel: moving or still"),
         QStringLiteral("state"), QStringLiteral("moving"));
+    const QCommandLineOption graphWindow(
+        QStringLiteral("graph-window"),
+        QStringLiteral("the Graphs page's time window in seconds: 5, 10, 30 or 60"),
+        QStringLiteral("s"), QStringLiteral("10"));
     parser.addOptions({source, rate, dump, window, page, seconds, warmup, rssEvery, dir,
-                       traceAllocs, countPaints, infoPanel});
+                       traceAllocs, countPaints, infoPanel, graphWindow});
     parser.process(arguments);
 
     const QString sourceName = parser.value(source);
@@ -194,6 +200,9 @@ bool parse(const QStringList& arguments, Config* config) {
     config->countPaints = parser.isSet(countPaints);
     config->infoPanelStill = parser.value(infoPanel) == QLatin1String("still");
     if (!config->infoPanelStill && parser.value(infoPanel) != QLatin1String("moving"))
+        return false;
+    config->graphWindowSeconds = parser.value(graphWindow).toInt(&ok);
+    if (!ok || !QList<int>{5, 10, 30, 60}.contains(config->graphWindowSeconds))
         return false;
     config->dir = parser.value(dir);
     return true;
@@ -318,6 +327,9 @@ int main(int argc, char* argv[]) {
         window.ui.pageControl->setCurrentWidget(window.ui.sTabSheet3);
     if (config.graphsPage)
         window.ui.pageControl->setCurrentWidget(window.ui.sTabSheet4);
+    const int windowChoice = window.ui.graphsPage->cbTimeWindow->findText(
+        QStringLiteral("%1 s").arg(config.graphWindowSeconds));
+    window.ui.graphsPage->cbTimeWindow->setCurrentIndex(windowChoice);
 
     // Phases: connect and settle, warm up, measure.
     QElapsedTimer wall;
@@ -452,6 +464,7 @@ int main(int argc, char* argv[]) {
                                       : config.graphsPage ? "graphs"
                                                           : "base"));
     print("qpa", QGuiApplication::platformName());
+    print("graph_window_s", config.graphWindowSeconds);
     print("seconds", seconds, 2);
     print("reports", static_cast<double>(windowReports));
     print("reports_per_s", static_cast<double>(windowReports) / seconds);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "AccessibleFactory.h"
 #include "EnvelopePlotCanvas.h"

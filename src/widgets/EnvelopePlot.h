@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "ColumnEnvelope.h"
