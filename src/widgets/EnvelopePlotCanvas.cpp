@@ -26,7 +26,6 @@ void EnvelopePlotCanvas::addPlot(EnvelopePlot* plot) {
     plot->setCanvas(this);
     plot->installEventFilter(this);
     freeValid_ = false;
-    raise();
     update();
 }
 
@@ -37,26 +36,17 @@ void EnvelopePlotCanvas::followParent() {
 }
 
 bool EnvelopePlotCanvas::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::Move:
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (watched == parentWidget()) {
-                if (event->type() == QEvent::Resize)
-                    followParent();
-            } else {
-                // A plot moved or changed its size: what it covers changes.
-                freeValid_ = false;
-                update();
-            }
-            break;
-        case QEvent::ChildAdded:
-            if (watched == parentWidget())
-                raise();  // stays over the plots
-            break;
-        default:
-            break;
+    const QEvent::Type type = event->type();
+    if (watched == parentWidget()) {
+        if (type == QEvent::Resize)
+            followParent();
+        else if (type == QEvent::ChildAdded)
+            raise();  // stays over the plots
+    } else if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show ||
+               type == QEvent::Hide) {
+        // A plot moved, changed its size or came or went: what the plots cover changes.
+        freeValid_ = false;
+        update();
     }
     return false;
 }
@@ -84,7 +74,6 @@ void EnvelopePlotCanvas::repaintArea(const QRect& area) {
 }
 
 void EnvelopePlotCanvas::paintEvent(QPaintEvent* event) {
-    ++paints_;
     if (!freeValid_) {
         free_ = QRegion(rect());
         for (const EnvelopePlot* plot : plots_)

@@ -35,9 +35,6 @@ public:
     // Repaints an area (canvas coordinates); during advance() the areas are gathered first.
     void repaintArea(const QRect& area);
 
-    // How many times the canvas was painted.
-    int paintCount() const { return paints_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +47,6 @@ private:
     bool freeValid_ = false;
     bool gathering_ = false;
     QRect gathered_;
-    int paints_ = 0;
     QPainter painter_;
 };
 

@@ -53,21 +53,13 @@ void MeterBar::paintEvent(QPaintEvent* event) {
     }
 }
 
-void MeterBar::resizeEvent(QResizeEvent* event) {
-    frame_ = QPixmap();
-    QProgressBar::resizeEvent(event);
-}
-
-void MeterBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        frame_ = QPixmap();
-    QProgressBar::changeEvent(event);
-}
-
 bool MeterBar::event(QEvent* event) {
     const bool handled = QProgressBar::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::StyleChange)
+        frame_ = QPixmap();  // drawn again in the new colours (a new size is seen when painting)
     // A window style sheet clears the attribute when it polishes the bar; set it again.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    if (type == QEvent::Polish || type == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
     return handled;
 }

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
-#include <map>
 
 #include "EnvelopePlot.h"
 #include "EnvelopePlotCanvas.h"
+#include "PaintCounter.h"
 #include "SampleRing.h"
 
 using namespace karvo;
@@ -69,19 +69,6 @@ int pixelsOf(const QImage& image, QColor colour, int maxRow) {
             found += image.pixelColor(x, y) == colour;
     return found;
 }
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    std::map<const QObject*, int> paints;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-};
 
 QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

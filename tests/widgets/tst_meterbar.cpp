@@ -3,27 +3,11 @@
 
 #include <QGroupBox>
 #include <QTest>
-#include <map>
 
 #include "MeterBar.h"
+#include "PaintCounter.h"
 
 using karvo::MeterBar;
-
-namespace {
-
-class PaintCounter : public QObject {
-public:
-    std::map<const QObject*, int> paints;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-};
-
-}  // namespace
 
 class TestMeterBar : public QObject {
     Q_OBJECT
