@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "GamesController.h"
@@ -69,10 +68,9 @@ QString AboutDialog::versionText() {
 
 void AboutDialog::refresh() {
     lblAboutVersion->setText(versionText());
-    // The status bar's firmware panel holds the version once the base has answered.
-    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
-    const QString firmware = window_.ui.statusBar->panelText(5);
-    if (window_.link->isUp() && version.match(firmware).hasMatch())
+    // The model holds the version once the base has answered.
+    const QString firmware = window_.model->firmware();
+    if (window_.link->isUp() && !firmware.isEmpty())
         lblAboutFirmware->setText(QStringLiteral("Wheel base firmware %1").arg(firmware));
     else if (window_.link->isUp())
         lblAboutFirmware->setText(

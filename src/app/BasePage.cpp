@@ -141,6 +141,7 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
     page->addLayout(columns, 1);
     page->addWidget(buildBottomBar());
 
+    collectFieldEditors();
     alignCaptionColumns({GroupBasic, GroupForce, GroupFilter});
     alignCaptionColumns(
         {GroupUserDamper, GroupUserFriction, GroupUserInertia, GroupUserSpring, GroupUserEffect});
@@ -585,6 +586,93 @@ int BasePage::nudgeMaxAngle(int delta) {
     sMaxAngle->setValue(clampToRange(sMaxAngle->value() + static_cast<qint64>(delta),
                                      sMaxAngle->minimum(), sMaxAngle->maximum()));
     return sMaxAngle->value();
+}
+
+void BasePage::collectFieldEditors() {
+    const auto wheelBase = [this](const char* field, QWidget* control) {
+        fieldEditors_.insert(QStringLiteral("wheelBase.") + QLatin1String(field), control);
+    };
+    const auto userEffect = [this](const char* field, QWidget* control) {
+        fieldEditors_.insert(QStringLiteral("userEffect.") + QLatin1String(field), control);
+    };
+    wheelBase("steeringAngle", sMaxAngle);
+    wheelBase("stopForce", sStopForce);
+    wheelBase("minForce", sMinForce);
+    wheelBase("overAllFilter", sOverallFilter);
+    wheelBase("damperFilter", sDamperFilter);
+    wheelBase("inertiaFilter", sInertiaFilter);
+    wheelBase("frictionFilter", sFrictionFilter);
+    wheelBase("qFactor", edtQFactor);
+    wheelBase("peakGain", edtPeakGain);
+    wheelBase("totalForceGain", sOverall);
+    wheelBase("constantGain", sConstantGain);
+    wheelBase("rampGain", sRampGain);
+    wheelBase("squareGain", sSquareGain);
+    wheelBase("triangleGain", sTriangleGain);
+    wheelBase("sineGain", sSineGain);
+    wheelBase("sawtoothUpGain", sSawtoothUpGain);
+    wheelBase("sawtoothDownGain", sSawtoothDownGain);
+    wheelBase("springGain", sSpringGain);
+    wheelBase("damperGain", sDamperGain);
+    wheelBase("inertiaGain", sInertiaGain);
+    wheelBase("frictionGain", sFrictionGain);
+    wheelBase("enableTelemetryFfb", chkEnableTelemetry);
+    userEffect("damperForce", userDamperForce);
+    userEffect("damperGain", userDamperGain);
+    userEffect("frictionForce", userFrictionForce);
+    userEffect("frictionGain", userFrictionGain);
+    userEffect("inertiaForce", userInertiaForce);
+    userEffect("inertiaGain", userInertiaGain);
+    userEffect("springForce", userSpringForce);
+    userEffect("springGain", userSpringGain);
+    userEffect("eOffset", userEffectOffset);
+    userEffect("eGain", userEffectGain);
+    userEffect("eSaturation", userEffectSaturation);
+    userEffect("eCoefficent", userEffectCoefficient);
+    userEffect("enableDamper", GroupUserDamper);
+    userEffect("enableInertia", GroupUserInertia);
+    userEffect("enableFriction", GroupUserFriction);
+    userEffect("enableSpring", GroupUserSpring);
+
+    const auto changed = [this] { emit edited(); };
+    for (QWidget* control : std::as_const(fieldEditors_)) {
+        if (auto* slider = qobject_cast<QSlider*>(control))
+            connect(slider, &QSlider::valueChanged, this, changed);
+        else if (auto* text = qobject_cast<QLineEdit*>(control))
+            connect(text, &QLineEdit::textChanged, this, changed);
+        else if (auto* check = qobject_cast<QCheckBox*>(control))
+            connect(check, &QCheckBox::toggled, this, changed);
+        else if (auto* box = qobject_cast<QGroupBox*>(control))
+            connect(box, &QGroupBox::toggled, this, changed);
+    }
+}
+
+QHash<QString, QVariant> BasePage::editorValues() const {
+    QHash<QString, QVariant> values;
+    for (auto it = fieldEditors_.cbegin(); it != fieldEditors_.cend(); ++it) {
+        QWidget* control = it.value();
+        if (auto* slider = qobject_cast<QSlider*>(control))
+            values.insert(it.key(), slider->value());
+        else if (auto* text = qobject_cast<QLineEdit*>(control))
+            values.insert(it.key(), text->text());
+        else if (auto* check = qobject_cast<QCheckBox*>(control))
+            values.insert(it.key(), check->isChecked());
+        else if (auto* box = qobject_cast<QGroupBox*>(control))
+            values.insert(it.key(), box->isChecked());
+    }
+    return values;
+}
+
+void BasePage::setEditorValue(const QString& field, const QVariant& value) {
+    QWidget* control = fieldEditors_.value(field);
+    if (auto* slider = qobject_cast<QSlider*>(control))
+        slider->setValue(value.toInt());
+    else if (auto* text = qobject_cast<QLineEdit*>(control))
+        text->setText(value.toString());
+    else if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setChecked(value.toBool());
+    else if (auto* box = qobject_cast<QGroupBox*>(control))
+        box->setChecked(value.toBool());
 }
 
 }  // namespace karvo

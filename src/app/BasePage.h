@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QVariant>
 #include <QWidget>
 
 #include "CheckGroupBox.h"
@@ -39,6 +41,12 @@ public:
     // One step of the steering angle (+1 or -1); the slider keeps it within its range. Returns the
     // new position.
     int nudgeMaxAngle(int delta);
+
+    // The control that edits each record field, by "wheelBase.stopForce" and the like, and its
+    // value as the control holds it (a slider's position, a check, a number's text).
+    const QHash<QString, QWidget*>& fieldEditors() const { return fieldEditors_; }
+    QHash<QString, QVariant> editorValues() const;
+    void setEditorValue(const QString& field, const QVariant& value);
 
     // The banner shown while no wheel base can be used.
     NoBasePanel* noBasePanel;
@@ -113,7 +121,13 @@ public:
     QPushButton* btnLoadProfile;
     QPushButton* btnSaveProfile;
 
+signals:
+    // A control of a record field changed, by the user or from code.
+    void edited();
+
 private:
+    void collectFieldEditors();
+    QHash<QString, QWidget*> fieldEditors_;
     QWidget* buildSteering();
     QWidget* buildForce();
     QWidget* buildFilter();

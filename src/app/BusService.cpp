@@ -2,10 +2,11 @@
 
 #include <QComboBox>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "BasePage.h"
@@ -16,6 +17,8 @@
 #include "KarvoError.h"
 #include "ProfileFile.h"
 #include "RecordJson.h"
+#include "SimulationAdaptor.h"
+#include "SimulationControls.h"
 #include "TMainForm.h"
 #include "WheelConfigAdaptor.h"
 
@@ -45,15 +48,27 @@ QString profileText(int profile) {
                         : QStringLiteral("Profile %1").arg(profile);
 }
 
+// A name as the log shows it: control characters (a newline in a program's name would forge a
+// log line) as \xNN escapes.
+QString escapedForLog(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 // "karvo-wheel (pid 1234)": the name of the caller's executable.
-QString callerText(const QDBusConnection& connection, const QString& sender) {
-    const QDBusReply<uint> pid = connection.interface()->servicePid(sender);
-    if (!pid.isValid())
-        return sender;
-    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid.value())).symLinkTarget();
-    const QString name =
-        exe.isEmpty() ? QStringLiteral("unknown program") : QFileInfo(exe).fileName();
-    return QStringLiteral("%1 (pid %2)").arg(name).arg(pid.value());
+QString callerText(uint pid) {
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    const QString name = exe.isEmpty() ? QStringLiteral("unknown program")
+                                       : escapedForLog(QFileInfo(exe).fileName());
+    return QStringLiteral("%1 (pid %2)").arg(name).arg(pid);
 }
 }  // namespace
 
@@ -79,9 +94,10 @@ public:
     }
 };
 
-// Reads records within a running transaction: the answers are taken through the report
+// Reads records within the running transaction: the answers are taken through the report
 // handler's capture, so the editors keep what they show, and each is awaited for at most the
-// answer time-out.
+// answer time-out. It belongs to the transaction: it stops when that ends, whoever ends it, and
+// never ends another.
 class RecordReads : public QObject {
 public:
     struct Records {
@@ -93,53 +109,78 @@ public:
     };
     using Done = std::function<void(bool ok, const Records& records)>;
 
-    RecordReads(TMainForm& window, QSet<quint8> ids, Done done)
-        : window_(window), ids_(std::move(ids)), done_(std::move(done)) {
-        timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, [this] { end(false); });
-        window_.reports->setCapture([this](quint8 type, quint8 requestId, ByteView payload) {
-            if (!ids_.contains(requestId))
-                return false;
-            switch (type) {
-                case RecordType::WheelBaseConfig:
-                    records_.wheelBase = decodeWheelBaseConfig(payload);
-                    break;
-                case RecordType::UserEffectConfig:
-                    records_.userEffect = decodeUserEffectConfig(payload);
-                    break;
-                case RecordType::MotorConfig:
-                    records_.motor = decodeMotorConfig(payload);
-                    break;
-                case RecordType::JoystickConfig:
-                    records_.joystick = decodeJoystickConfig(payload);
-                    break;
-                case RecordType::ProfileCommandAnswer:
-                    records_.profileAnswer = decodeProfileCommandAnswer(payload);
-                    break;
-                default:
-                    break;
-            }
-            ids_.remove(requestId);
-            timer_.start(kAnswerTimeoutMs);
-            // The acknowledgement goes out after the capture: go on from the event loop.
-            if (ids_.isEmpty())
-                QTimer::singleShot(0, this, [this] { end(true); });
-            return true;
-        });
-        timer_.start(kAnswerTimeoutMs);
-    }
-    ~RecordReads() override {
-        if (!ended_)
-            window_.reports->setCapture({});
+    // Within a running transaction only.
+    static void start(TMainForm& window, QSet<quint8> ids, Done done) {
+        new RecordReads(window, std::move(ids), std::move(done));
     }
 
 private:
-    void end(bool ok) {
+    RecordReads(TMainForm& window, QSet<quint8> ids, Done done)
+        : QObject(window.queue->scope()),
+          window_(window),
+          operation_(window.queue->currentId()),
+          ids_(std::move(ids)),
+          done_(std::move(done)) {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { end(false); });
+        connect(window.queue->scope(), &OperationScope::ended, this, [this] { stop(); });
+        window_.reports->setCapture(
+            [this](quint8 type, quint8 requestId, ByteView payload) {
+                return take(type, requestId, payload);
+            },
+            this);
+        timer_.start(kAnswerTimeoutMs);
+        window_.queue->progress(operation_);
+    }
+
+public:
+    ~RecordReads() override { window_.reports->releaseCapture(this); }
+
+private:
+    bool take(quint8 type, quint8 requestId, ByteView payload) {
+        if (ended_ || !ids_.contains(requestId))
+            return false;
+        switch (type) {
+            case RecordType::WheelBaseConfig:
+                records_.wheelBase = decodeWheelBaseConfig(payload);
+                break;
+            case RecordType::UserEffectConfig:
+                records_.userEffect = decodeUserEffectConfig(payload);
+                break;
+            case RecordType::MotorConfig:
+                records_.motor = decodeMotorConfig(payload);
+                break;
+            case RecordType::JoystickConfig:
+                records_.joystick = decodeJoystickConfig(payload);
+                break;
+            case RecordType::ProfileCommandAnswer:
+                records_.profileAnswer = decodeProfileCommandAnswer(payload);
+                break;
+            default:
+                break;
+        }
+        ids_.remove(requestId);
+        timer_.start(kAnswerTimeoutMs);
+        window_.queue->progress(operation_);
+        // The acknowledgement goes out after the capture: go on from the event loop.
+        if (ids_.isEmpty())
+            QTimer::singleShot(0, this, [this] { end(true); });
+        return true;
+    }
+
+    // The transaction ended otherwise: nothing more is taken or said.
+    void stop() {
         if (ended_)
             return;
         ended_ = true;
         timer_.stop();
-        window_.reports->setCapture({});
+        window_.reports->releaseCapture(this);
+    }
+
+    void end(bool ok) {
+        if (ended_ || !window_.queue->isCurrent(operation_))
+            return;
+        stop();
         Done done = std::move(done_);
         const Records records = records_;
         deleteLater();
@@ -147,6 +188,7 @@ private:
     }
 
     TMainForm& window_;
+    DeviceQueue::OperationId operation_;
     QSet<quint8> ids_;
     Done done_;
     Records records_;
@@ -157,18 +199,37 @@ private:
 BusService::BusService(TMainForm& window, bool simulated)
     : QObject(&window), window_(window), simulated_(simulated) {
     new WheelConfigAdaptor(this);
-    lastActive_ = ActiveProfile();
-    connect(window_.ui.basePage->cProfiles, &QComboBox::currentIndexChanged, this, [this] {
-        const int active = ActiveProfile();
-        if (active == lastActive_)
-            return;
-        lastActive_ = active;
-        emit ActiveProfileChanged(active);
+    if (simulated_ && window_.simulation)
+        new SimulationAdaptor(this);
+    callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this](const QString& caller) {
+                callers_.removeWatchedService(caller);
+                callerNames_.remove(caller);
+                const int dropped = window_.queue->dropOwner(caller);
+                if (dropped > 0)
+                    window_.SetSysLog(QStringLiteral("Bus caller %1 has left: %2 waiting requests "
+                                                     "dropped")
+                                          .arg(escapedForLog(caller))
+                                          .arg(dropped));
+            });
+    const WheelBaseModel& model = *window_.model;
+    connect(&model, &WheelBaseModel::activeProfileChanged, this, [this](int profile) {
+        emit ActiveProfileChanged(profile);
+        announce({QStringLiteral("ActiveProfile")});
     });
-    connect(window_.link.get(), &DeviceLink::readyChanged, this, [this](bool ready) {
-        HidDevice* device = window_.link->CurrentDevice;
-        emit LinkChanged(ready && device, device ? device->path() : QString());
-    });
+    connect(&model, &WheelBaseModel::firmwareChanged, this,
+            [this] { announce({QStringLiteral("Firmware")}); });
+    connect(
+        &model, &WheelBaseModel::linkChanged, this, [this](const WheelBaseModel::LinkState& link) {
+            announce({QStringLiteral("Link"), QStringLiteral("Node"), QStringLiteral("Product")});
+            const bool connected = link.link == WheelBaseModel::Link::Connected;
+            if (connected == lastConnected_ && link.node == lastNode_)
+                return;
+            lastConnected_ = connected;
+            lastNode_ = link.node;
+            emit LinkChanged(connected, connected ? link.node : QString());
+        });
 }
 
 BusService::~BusService() {
@@ -178,6 +239,8 @@ BusService::~BusService() {
 }
 
 bool BusService::registerOn(QDBusConnection connection, QString* error) {
+    callers_.setConnection(connection);
+    connection_ = connection;
     if (!connection.registerObject(QLatin1String(bus::kObjectPath), this)) {
         *error = connection.lastError().message();
         return false;
@@ -191,8 +254,36 @@ bool BusService::registerOn(QDBusConnection connection, QString* error) {
 }
 
 int BusService::ActiveProfile() const {
-    const int index = window_.selectedProfileIndex();
-    return index >= 0 ? index + 1 : 0;
+    return window_.model->activeProfile();
+}
+
+QString BusService::Link() const {
+    return linkName(window_.model->link().link);
+}
+
+QString BusService::Node() const {
+    return window_.model->link().node;
+}
+
+QString BusService::Product() const {
+    return window_.model->link().product;
+}
+
+QString BusService::Firmware() const {
+    return window_.model->firmware();
+}
+
+void BusService::announce(const QStringList& properties) {
+    if (!connection_)
+        return;
+    QVariantMap changed;
+    for (const QString& name : properties)
+        changed.insert(name, property(name.toLatin1().constData()));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QLatin1String(bus::kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    signal << QLatin1String(bus::kInterface) << changed << QStringList();
+    connection_->send(signal);
 }
 
 std::shared_ptr<BusService::Call> BusService::delay(const QString& what, bool logCaller) {
@@ -200,11 +291,37 @@ std::shared_ptr<BusService::Call> BusService::delay(const QString& what, bool lo
     call->connection = connection();
     call->message = message();
     setDelayedReply(true);
-    if (logCaller) {
-        window_.SetSysLog(QStringLiteral("Bus request: %1 from %2")
-                              .arg(what, callerText(connection(), message().service())));
-    }
+    if (logCaller)
+        logRequest(what, message().service());
     return call;
+}
+
+void BusService::logRequest(const QString& what, const QString& sender) {
+    // The bus daemon is asked for the caller's pid without waiting for it on the window's
+    // thread; a unique name is never reused, so each caller is asked about once.
+    const auto known = callerNames_.constFind(sender);
+    if (known != callerNames_.cend()) {
+        window_.SetSysLog(QStringLiteral("Bus request: %1 from %2").arg(what, *known));
+        return;
+    }
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    ask << sender;
+    auto* watcher = new QDBusPendingCallWatcher(connection().asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, what, sender](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusPendingReply<uint> pid = *finished;
+                QString name = escapedForLog(sender);
+                if (pid.isValid()) {
+                    name = callerText(pid.value());
+                    if (callerNames_.size() > 1024)
+                        callerNames_.clear();
+                    callerNames_.insert(sender, name);
+                }
+                window_.SetSysLog(QStringLiteral("Bus request: %1 from %2").arg(what, name));
+            });
 }
 
 bool BusService::checkProfile(int profile, bool hardwareAllowed,
@@ -223,11 +340,16 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
                        std::function<void()> start, std::function<void()> done) {
     TransactionOptions options;
     options.showErrors = false;
+    options.owner = call->message.service();
+    // A caller that leaves the bus has its waiting calls dropped.
+    if (!options.owner.isEmpty() && !callers_.watchedServices().contains(options.owner))
+        callers_.addWatchedService(options.owner);
     options.startBy =
         QDeadlineTimer(static_cast<qint64>(timeoutMs ? timeoutMs : kDefaultTimeoutMs));
-    options.finished = [this, call, done = std::move(done)](DeviceQueue::Result result,
-                                                            const QString& message) {
-        window_.reports->setCapture({});
+    // The helpers of a call release what they hold themselves: this runs also for a call that
+    // never started, while another one runs.
+    options.finished = [call, done = std::move(done)](DeviceQueue::Result result,
+                                                      const QString& message) {
         if (result == DeviceQueue::Result::Done && done)
             done();
         if (result == DeviceQueue::Result::Done)
@@ -239,19 +361,20 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
     window_.runTransaction(
         name,
         [&window, call, start = std::move(start)] {
+            const DeviceQueue::OperationId id = window.queue->currentId();
             // The base must be there when the transaction's turn comes.
             HidDevice* device = window.link->CurrentDevice;
             if (!device && !window.link->heldBy().isEmpty()) {
                 call->fail(
                     BusError::InUse,
                     QStringLiteral("the wheel base is in use by %1").arg(window.link->heldBy()));
-                window.queue->finish(DeviceQueue::Result::Failed);
+                window.queue->finish(id, DeviceQueue::Result::Failed);
                 return;
             }
             if (!device || !window.link->Ready) {
                 call->fail(BusError::NoDevice, QStringLiteral("no wheel base found (no HID device "
                                                               "with vendor ID 0x9999)"));
-                window.queue->finish(DeviceQueue::Result::Failed);
+                window.queue->finish(id, DeviceQueue::Result::Failed);
                 return;
             }
             if (!device->readWriteAccess()) {
@@ -261,7 +384,7 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
                                    "writing; install the udev rule 70-karvo-wheel.rules into "
                                    "/etc/udev/rules.d and plug it in again")
                         .arg(device->productName(), device->path()));
-                window.queue->finish(DeviceQueue::Result::Failed);
+                window.queue->finish(id, DeviceQueue::Result::Failed);
                 return;
             }
             start();
@@ -275,32 +398,38 @@ void BusService::Show() {
 }
 
 QVariantMap BusService::Status() {
-    HidDevice* device = window_.link->CurrentDevice;
-    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
-    const QString firmware = window_.ui.statusBar->panelText(5);
+    const WheelBaseModel& model = *window_.model;
+    const WheelBaseModel::LinkState& link = model.link();
+    using Link = WheelBaseModel::Link;
+    const bool found = link.link == Link::Connected || link.link == Link::NotAccessible;
     return {
-        {QLatin1String(bus::kStatusFound), device != nullptr},
-        {QLatin1String(bus::kStatusAccessible), device != nullptr && device->readWriteAccess()},
-        {QLatin1String(bus::kStatusHeldBy), window_.link->heldBy()},
-        {QLatin1String(bus::kStatusConnected), window_.link->isUp()},
-        {QLatin1String(bus::kStatusNode), device ? device->path() : QString()},
-        {QLatin1String(bus::kStatusProduct), device ? device->productName() : QString()},
-        {QLatin1String(bus::kStatusFirmware),
-         version.match(firmware).hasMatch() ? firmware : QString()},
+        {QLatin1String(bus::kStatusFound), found},
+        {QLatin1String(bus::kStatusAccessible), link.link == Link::Connected},
+        {QLatin1String(bus::kStatusHeldBy), link.heldBy},
+        {QLatin1String(bus::kStatusConnected), link.link == Link::Connected},
+        {QLatin1String(bus::kStatusNode), found ? link.node : QString()},
+        {QLatin1String(bus::kStatusProduct), found ? link.product : QString()},
+        {QLatin1String(bus::kStatusFirmware), model.firmware()},
         {QLatin1String(bus::kStatusActiveProfile), ActiveProfile()},
         {QLatin1String(bus::kStatusSimulated), simulated_},
     };
 }
 
 namespace {
-// Watches a transaction's answer to its load or save for a refusal, without taking it.
+// Watches the running transaction's answer to its load or save for a refusal, without taking
+// it, until the transaction ends.
 std::shared_ptr<std::optional<TProfileCommandAnswer>> watchProfileAnswer(TMainForm& window) {
     auto answer = std::make_shared<std::optional<TProfileCommandAnswer>>();
-    window.reports->setCapture([answer](quint8 type, quint8 id, ByteView payload) {
-        if (id == RequestId::Profile && type == RecordType::ProfileCommandAnswer)
-            *answer = decodeProfileCommandAnswer(payload);
-        return false;
-    });
+    window.reports->setCapture(
+        [answer](quint8 type, quint8 id, ByteView payload) {
+            if (id == RequestId::Profile && type == RecordType::ProfileCommandAnswer)
+                *answer = decodeProfileCommandAnswer(payload);
+            return false;
+        },
+        answer.get());
+    ReportHandler* reports = window.reports.get();
+    QObject::connect(window.queue->scope(), &OperationScope::ended, window.queue->scope(),
+                     [reports, token = answer.get()] { reports->releaseCapture(token); });
     return answer;
 }
 
@@ -451,15 +580,17 @@ QString BusService::ReadRecords(int profile, uint timeoutMs) {
     queue(QStringLiteral("Read %1").arg(profileText(profile)), call, timeoutMs,
           [this, profile, call] {
               window_.queue->hold();
-              new RecordReads(window_, readIds(profile),
-                              [this, profile, call](bool ok, const RecordReads::Records& records) {
-                                  if (ok)
-                                      call->reply({jsonText(recordsJson(profile, records))});
-                                  window_.queue->finish(ok ? DeviceQueue::Result::Done
-                                                           : DeviceQueue::Result::TimedOut,
-                                                        QStringLiteral("the wheel base did not "
-                                                                       "answer in time"));
-                              });
+              const DeviceQueue::OperationId id = window_.queue->currentId();
+              RecordReads::start(
+                  window_, readIds(profile),
+                  [this, id, profile, call](bool ok, const RecordReads::Records& records) {
+                      if (ok)
+                          call->reply({jsonText(recordsJson(profile, records))});
+                      window_.queue->finish(
+                          id, ok ? DeviceQueue::Result::Done : DeviceQueue::Result::TimedOut,
+                          QStringLiteral("the wheel base did not "
+                                         "answer in time"));
+                  });
               sendReads(window_, profile);
           });
     return {};
@@ -479,10 +610,8 @@ void writeRecordsToBase(TMainForm& window_, int profile, const RecordReads::Reco
     const quint8 slot = profileSlot(profile - 1);
     window_.channel->writeWheelBaseConfig(slot, records.wheelBase);
     window_.channel->writeUserEffectConfig(slot, records.userEffect);
-    if (profile - 1 == window_.selectedProfileIndex()) {
-        window_.showWheelBaseConfig(records.wheelBase);
-        window_.showUserEffectConfig(records.userEffect);
-    }
+    if (profile - 1 == window_.selectedProfileIndex())
+        window_.showWrittenRecords(records.wheelBase, records.userEffect);
 }
 
 }  // namespace
@@ -509,10 +638,11 @@ QString BusService::WriteRecords(int profile, const QString& records, bool save,
     queue(QStringLiteral("Write %1").arg(profileText(profile)), call, timeoutMs,
           [this, profile, call, changes, save] {
               window_.queue->hold();
-              auto finishWith = [this](DeviceQueue::Result result, const QString& message) {
-                  window_.queue->finish(result, message);
+              const DeviceQueue::OperationId id = window_.queue->currentId();
+              auto finishWith = [this, id](DeviceQueue::Result result, const QString& message) {
+                  window_.queue->finish(id, result, message);
               };
-              new RecordReads(
+              RecordReads::start(
                   window_, readIds(profile),
                   [this, profile, call, changes, save, finishWith](
                       bool ok, const RecordReads::Records& read) {
@@ -537,24 +667,25 @@ QString BusService::WriteRecords(int profile, const QString& records, bool save,
                           return;
                       }
                       const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
-                      new RecordReads(window_, {RequestId::Profile},
-                                      [call, text, slot, finishWith](
-                                          bool saved, const RecordReads::Records& answer) {
-                                          if (!saved) {
-                                              finishWith(DeviceQueue::Result::TimedOut,
-                                                         QStringLiteral("the wheel base did not "
-                                                                        "answer the save in time"));
-                                              return;
-                                          }
-                                          if (refused(answer.profileAnswer))
-                                              call->fail(BusError::Refused,
-                                                         QStringLiteral("the wheel base refused "
-                                                                        "to save slot %1")
-                                                             .arg(slot));
-                                          else
-                                              call->reply({text});
-                                          finishWith(DeviceQueue::Result::Done, QString());
-                                      });
+                      RecordReads::start(window_, {RequestId::Profile},
+                                         [call, text, slot, finishWith](
+                                             bool saved, const RecordReads::Records& answer) {
+                                             if (!saved) {
+                                                 finishWith(
+                                                     DeviceQueue::Result::TimedOut,
+                                                     QStringLiteral("the wheel base did not "
+                                                                    "answer the save in time"));
+                                                 return;
+                                             }
+                                             if (refused(answer.profileAnswer))
+                                                 call->fail(BusError::Refused,
+                                                            QStringLiteral("the wheel base refused "
+                                                                           "to save slot %1")
+                                                                .arg(slot));
+                                             else
+                                                 call->reply({text});
+                                             finishWith(DeviceQueue::Result::Done, QString());
+                                         });
                       window_.channel->Save(slot);
                   });
               sendReads(window_, profile);
@@ -568,25 +699,43 @@ void BusService::runTransfer(const std::shared_ptr<Call>& call, bool restore,
     using Outcome = files::DeviceTransfer::Outcome;
     window_.queue->hold();
     window_.profiles->abandonLoad();
-    auto* transfer =
-        new files::DeviceTransfer(*window_.channel, *window_.reports, *window_.link, this);
-    connect(transfer, &files::DeviceTransfer::finished, this,
-            [this, call, transfer, restore, completed](Outcome outcome, const QString& message) {
-                transfer->deleteLater();
-                window_.transferEnded(*transfer, restore, outcome == Outcome::Completed);
-                window_.SetSysLog(message);
-                if (outcome == Outcome::Completed) {
-                    if (completed)
-                        completed(*transfer);
-                    window_.queue->finish(DeviceQueue::Result::Done);
+    const DeviceQueue::OperationId id = window_.queue->currentId();
+    // The transfer belongs to the transaction and goes away with it.
+    auto* transfer = new files::DeviceTransfer(*window_.channel, *window_.reports, *window_.link,
+                                               window_.queue->scope());
+    connect(window_.queue->scope(), &OperationScope::ended, transfer,
+            [call, transfer](DeviceQueue::Result result, const QString& message) {
+                if (!transfer->isRunning())
                     return;
-                }
-                call->fail(outcome == Outcome::TimedOut        ? BusError::TimedOut
-                           : outcome == Outcome::DeviceRefused ? BusError::Refused
-                                                               : BusError::Failed,
-                           message);
-                window_.queue->finish(DeviceQueue::Result::Failed, message);
+                // Ended by something else (the window closes, the base went away): the answer
+                // says what had been written by then.
+                const QString why = result == DeviceQueue::Result::Closing
+                                        ? QStringLiteral("the window is closing")
+                                    : message.isEmpty() ? resultText(result)
+                                                        : message;
+                call->fail(busError(result),
+                           QStringLiteral("%1; %2").arg(why, transfer->writtenSoFar()));
+                transfer->abandon();
             });
+    connect(
+        transfer, &files::DeviceTransfer::finished, this,
+        [this, id, call, transfer, restore, completed](Outcome outcome, const QString& message) {
+            if (!window_.queue->isCurrent(id))
+                return;
+            window_.transferEnded(*transfer, restore, outcome == Outcome::Completed);
+            window_.SetSysLog(message);
+            if (outcome == Outcome::Completed) {
+                if (completed)
+                    completed(*transfer);
+                window_.queue->finish(id, DeviceQueue::Result::Done);
+                return;
+            }
+            call->fail(outcome == Outcome::TimedOut        ? BusError::TimedOut
+                       : outcome == Outcome::DeviceRefused ? BusError::Refused
+                                                           : BusError::Failed,
+                       message);
+            window_.queue->finish(id, DeviceQueue::Result::Failed, message);
+        });
     start(*transfer);
 }
 
@@ -616,6 +765,26 @@ void BusService::Restore(const QString& backup, uint timeoutMs) {
             call, true,
             [document](files::DeviceTransfer& transfer) { transfer.startRestore(document); }, {});
     });
+}
+
+void BusService::Unplug() {
+    if (window_.simulation)
+        window_.simulation->unplug();
+}
+
+void BusService::Plug() {
+    if (window_.simulation)
+        window_.simulation->plug();
+}
+
+void BusService::SetAnswerDelay(uint milliseconds) {
+    if (window_.simulation)
+        window_.simulation->setAnswerDelay(static_cast<int>(std::min<uint>(milliseconds, 60000)));
+}
+
+void BusService::SetAnswering(bool answering) {
+    if (window_.simulation)
+        window_.simulation->setAnswering(answering);
 }
 
 }  // namespace karvo

@@ -3,11 +3,14 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "BusNames.h"
 
@@ -27,6 +30,11 @@ class TMainForm;
 class BusService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(int ActiveProfile READ ActiveProfile)
+    Q_PROPERTY(QString Link READ Link)
+    Q_PROPERTY(QString Node READ Node)
+    Q_PROPERTY(QString Product READ Product)
+    Q_PROPERTY(QString Firmware READ Firmware)
+    Q_PROPERTY(bool Simulated READ Simulated)
 public:
     BusService(TMainForm& window, bool simulated);
     ~BusService() override;
@@ -36,6 +44,11 @@ public:
     bool registerOn(QDBusConnection connection, QString* error);
 
     int ActiveProfile() const;
+    QString Link() const;
+    QString Node() const;
+    QString Product() const;
+    QString Firmware() const;
+    bool Simulated() const { return simulated_; }
 
     // The interface's methods (called by the generated adaptor).
     void Show();
@@ -49,6 +62,12 @@ public:
     QString Backup(uint timeoutMs);
     void Restore(const QString& backup, uint timeoutMs);
 
+    // org.example.karvo.WheelConfig.Simulation, on the simulated base only.
+    void Unplug();
+    void Plug();
+    void SetAnswerDelay(uint milliseconds);
+    void SetAnswering(bool answering);
+
 signals:
     void ActiveProfileChanged(int profile);
     void LinkChanged(bool connected, const QString& node);
@@ -59,6 +78,10 @@ private:
 
     // The reply to the call being handled comes later; the returned call answers it.
     std::shared_ptr<Call> delay(const QString& what, bool logCaller);
+    // PropertiesChanged for the named properties, with their values now.
+    void announce(const QStringList& properties);
+    // "Bus request: WHAT from NAME (pid N)" in the log, once the bus daemon has said who asked.
+    void logRequest(const QString& what, const QString& sender);
     bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
     // A backup or a restore on a transfer of its own, within the running transaction;
     // `completed` answers the call when it has ended well.
@@ -74,7 +97,11 @@ private:
 
     TMainForm& window_;
     bool simulated_;
-    int lastActive_ = 0;
+    std::optional<QDBusConnection> connection_;  // once registered
+    bool lastConnected_ = false;
+    QString lastNode_;
+    QDBusServiceWatcher callers_;          // callers with calls waiting: dropped when they leave
+    QHash<QString, QString> callerNames_;  // unique name: "NAME (pid N)"
 };
 
 }  // namespace karvo

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "BasePage.h"
 #include "FileDialogFolder.h"
@@ -47,9 +46,7 @@ ProfileFileActions::ProfileFileActions(TMainForm& window, UserPrompts& prompts)
 ProfileFileActions::~ProfileFileActions() = default;
 
 QString ProfileFileActions::firmwareText() const {
-    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
-    const QString text = window_.ui.statusBar->panelText(5);
-    return version.match(text).hasMatch() ? text : QString();
+    return window_.model->firmware();
 }
 
 QString ProfileFileActions::chooseSaveFile(const QString& caption, const QString& suggested) {
@@ -90,8 +87,7 @@ void ProfileFileActions::importProfile() {
         return;
     // The whole file is checked before any editor changes.
     const files::ProfileDocument document = files::readProfileFile(path);
-    window_.showWheelBaseConfig(document.settings.wheelBase);
-    window_.showUserEffectConfig(document.settings.userEffect);
+    window_.showImportedRecords(document.settings.wheelBase, document.settings.userEffect);
     window_.SetAppStatus(QStringLiteral("Imported profile \"%1\" into the Base page; Apply or Save "
                                         "sends it to the wheel base")
                              .arg(document.name));
@@ -127,10 +123,10 @@ void ProfileFileActions::backUpDeviceTo(const QString& path) {
     // command line) waits until the backup has read every slot and put the base back.
     window_.runTransaction(QStringLiteral("Back Up Device"), [this, path] {
         if (!deviceReady()) {
-            window_.queue->finish(DeviceQueue::Result::Failed);
+            window_.queue->finish(window_.queue->currentId(), DeviceQueue::Result::Failed);
             return;
         }
-        window_.queue->hold();
+        holdForTransfer();
         // A load followed before would press Apply on the editors when our reads are
         // acknowledged.
         window_.profiles->abandonLoad();
@@ -162,15 +158,34 @@ void ProfileFileActions::restoreDevice() {
         return;
     window_.runTransaction(QStringLiteral("Restore Device"), [this, backup] {
         if (!deviceReady()) {
-            window_.queue->finish(DeviceQueue::Result::Failed);
+            window_.queue->finish(window_.queue->currentId(), DeviceQueue::Result::Failed);
             return;
         }
-        window_.queue->hold();
+        holdForTransfer();
         window_.profiles->abandonLoad();
         restoring_ = true;
         transfer_.startRestore(backup);
         startProgress(QStringLiteral("Restore Device"));
     });
+}
+
+void ProfileFileActions::holdForTransfer() {
+    window_.queue->hold();
+    transferOperation_ = window_.queue->currentId();
+    // Ended by something else (the window closes): the transfer stops where it is, and the log
+    // says what it had written.
+    connect(window_.queue->scope(), &OperationScope::ended, this,
+            [this](DeviceQueue::Result, const QString& message) {
+                if (!transfer_.isRunning())
+                    return;
+                const QString written = transfer_.writtenSoFar();
+                transfer_.abandon();
+                progress_.reset();
+                window_.SetSysLog(QStringLiteral("%1 stopped: %2; %3.")
+                                      .arg(restoring_ ? QStringLiteral("Restore Device")
+                                                      : QStringLiteral("Back Up Device"),
+                                           message, written));
+            });
 }
 
 void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome,
@@ -179,6 +194,7 @@ void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome
     using Outcome = files::DeviceTransfer::Outcome;
     window_.transferEnded(transfer_, restoring_, outcome == Outcome::Completed);
     window_.queue->finish(
+        transferOperation_,
         outcome == Outcome::Completed ? DeviceQueue::Result::Done : DeviceQueue::Result::Failed,
         message);
     window_.SetSysLog(message);

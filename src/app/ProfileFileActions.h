@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "DeviceQueue.h"
 #include "DeviceTransfer.h"
 #include "FileDialogFolder.h"
 
@@ -44,6 +45,8 @@ public:
 
 private:
     void startProgress(const QString& title);
+    // Within the backup's or restore's transaction: it paces itself, and stops with it.
+    void holdForTransfer();
     void transferFinished(files::DeviceTransfer::Outcome outcome, const QString& message);
     bool deviceReady();
     QString firmwareText() const;
@@ -53,6 +56,7 @@ private:
     TMainForm& window_;
     UserPrompts& prompts_;
     files::DeviceTransfer transfer_;
+    DeviceQueue::OperationId transferOperation_ = 0;
     std::unique_ptr<ProgressPrompt> progress_;
     FileDialogFolder dialogFolder_;
     bool restoring_ = false;

@@ -46,8 +46,11 @@ void takeRunningGamesShot(TMainForm* window, const QString& directory) {
 // newcomer meets (help, preferences, about, no wheel base), then the end.
 void takeMenuShots(TMainForm* window, QString directory) {
     takeRunningGamesShot(window, directory);
-    const QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
-                                                     {window->tray->menu(), "tray-menu"}};
+    QList<QPair<QMenu*, const char*>> menus = {{window->ui.S1, "setup-menu"},
+                                               {window->tray->menu(), "tray-menu"}};
+    // The faults of the simulated base, on a copy that runs on it.
+    if (auto* simulation = window->findChild<QMenu*>(QStringLiteral("SimulationMenu")))
+        menus.append({simulation, "simulation-menu"});
     for (const auto& [menu, name] : menus) {
         menu->popup(window->mapToGlobal(QPoint(40, 40)));
         QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -25,6 +26,8 @@
 #include "KarvoError.h"
 #include "ProfileFileActions.h"
 #include "RepaintLimiter.h"
+#include "SimulatedHidBackend.h"
+#include "SimulationControls.h"
 #include "SkinManager.h"
 #include "TamselConfig.h"
 #include "ThreadTimer.h"
@@ -51,6 +54,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     if (!options.prompts)
         ownPrompts_ = std::make_unique<DialogPrompts>();
     prompts_ = options.prompts ? options.prompts : ownPrompts_.get();
+    model = std::make_unique<WheelBaseModel>(options.simulated);
     ui.setupUi(this);
     // Streamed statistics change labels hundreds of times a second: paint at most once a frame.
     new RepaintLimiter(this);
@@ -67,6 +71,10 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     });
 
     HIDCtl = new HidController(std::move(options.backend), this);
+    if (options.simulated) {
+        if (auto* simulated = dynamic_cast<SimulatedHidBackend*>(&HIDCtl->backend()))
+            simulation = new SimulationControls(*simulated, this);
+    }
     ui.graphsPage->watchReader(HIDCtl);
     DevMon = new ThreadTimer(this);
     IncAngle = new ThreadTimer(this);
@@ -119,6 +127,10 @@ TMainForm::~TMainForm() {
     // Teardown: readers and timers stop before anything they could reach is released; a report
     // handed over from now on is dropped.
     fileActions.reset();  // it refers to the channel and the report handler
+    // The queue's operations and their helpers refer to the link, the channel and the report
+    // handler, which go before the window's children do.
+    delete queue;
+    queue = nullptr;
     reports->Closing = true;
     HIDCtl->stopAllReaders();
     DevMon->setEnabled(false);
@@ -141,6 +153,10 @@ void TMainForm::connectHandlers() {
     connect(DecAngle, &ThreadTimer::timeout, this,
             [this] { guarded([this] { DecAngleTimer(); }); });
     connectQueue();
+    connectModel();
+    connectDraft();
+    if (simulation)
+        addSimulationMenu();
 
     connect(ui.E1, &QAction::triggered, this, [this] { guarded([this] { E1Click(); }); });
     connect(ui.N1, &QAction::triggered, this, [this] { guarded([this] { N1Click(); }); });
@@ -190,6 +206,9 @@ void TMainForm::connectHandlers() {
 
 void TMainForm::FormCreate() {
     ui.basePage->InfoText->start();
+    // Until this run loads or saves one: the profile stored as active, which the first
+    // connection loads.
+    model->setActiveProfile(profiles->ReadActiveProfile() + 1);
     setWindowTitle(kApplicationTitle);
     QGuiApplication::setApplicationDisplayName(kApplicationTitle);
     link->Startup = true;
@@ -315,8 +334,23 @@ void TMainForm::sTabSheet3Show() {
 // ---- editors ---------------------------------------------------------------------------------
 
 void TMainForm::pressApply() {
-    channel->SendWheelBaseConfig([this] { return ui.basePage->wheelBaseConfig(QLocale()); });
-    channel->SendUserEffectConfig([this] { return ui.basePage->userEffectConfig(); });
+    std::optional<TWheelBaseConfig> wheelBase;
+    std::optional<TUserEffectConfig> userEffect;
+    channel->SendWheelBaseConfig([this, &wheelBase] {
+        wheelBase = ui.basePage->wheelBaseConfig(QLocale());
+        return *wheelBase;
+    });
+    channel->SendUserEffectConfig([this, &userEffect] {
+        userEffect = ui.basePage->userEffectConfig();
+        return *userEffect;
+    });
+    if (!channel->hasDevice())
+        return;
+    if (wheelBase)
+        model->setRunning(*wheelBase);
+    if (userEffect)
+        model->setRunning(*userEffect);
+    editorsApplied();
 }
 
 void TMainForm::nudge(int delta) {
@@ -387,7 +421,7 @@ void TMainForm::appendLogLine(const QString& line) {
 // ---- device link -----------------------------------------------------------------------------
 
 QString TMainForm::linkText() const {
-    return ui.statusBar->panelText(4);
+    return model->isConnected() ? kLinkConnected : kLinkDisconnected;
 }
 void TMainForm::setLinkText(const QString& text) {
     ui.statusBar->setPanelText(4, text);
@@ -401,18 +435,26 @@ void TMainForm::showAxes(const TAxesReport& axes) {
 }
 void TMainForm::showFirmwareVersion(const QString& text) {
     ui.statusBar->setPanelText(5, text);
+    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    model->setFirmware(version.match(text).hasMatch() ? text : QString());
 }
 void TMainForm::showJoystickConfig(const TJoystickConfig& record) {
+    model->setRunning(record);
     ui.hardwarePage->showJoystickConfig(record);
 }
 void TMainForm::showMotorConfig(const TMotorConfig& record) {
+    model->setRunning(record);
     ui.hardwarePage->showMotorConfig(record);
 }
 void TMainForm::showWheelBaseConfig(const TWheelBaseConfig& record) {
-    ui.basePage->showWheelBaseConfig(record, QLocale());
+    model->setRunning(record);
+    editorsShowRecord(QStringLiteral("wheelBase"),
+                      [&] { ui.basePage->showWheelBaseConfig(record, QLocale()); });
 }
 void TMainForm::showUserEffectConfig(const TUserEffectConfig& record) {
-    ui.basePage->showUserEffectConfig(record);
+    model->setRunning(record);
+    editorsShowRecord(QStringLiteral("userEffect"),
+                      [&] { ui.basePage->showUserEffectConfig(record); });
 }
 void TMainForm::showEncoderStats(const TEncoderStats& record) {
     ui.graphsPage->addEncoderStats(record);

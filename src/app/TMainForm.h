@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSet>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -17,6 +20,7 @@
 #include "RecordDisplay.h"
 #include "ReportHandler.h"
 #include "SystemLog.h"
+#include "WheelBaseModel.h"
 
 namespace karvo {
 
@@ -29,6 +33,7 @@ class GuideController;
 class HidBackend;
 class ProfileFileActions;
 class HidController;
+class SimulationControls;
 class SkinManager;
 class TamselConfig;
 class ThreadTimer;
@@ -40,6 +45,7 @@ struct TransactionOptions {
     DeviceQueue::Finished finished;  // how it ended
     QDeadlineTimer startBy{QDeadlineTimer::Forever};
     bool showErrors = true;  // an error of its start in the error report box
+    QString owner;           // who asked: a bus caller's unique name; empty for the window
 };
 
 // The main window and the program's controller: it owns the link to the wheel base, the pending
@@ -69,6 +75,7 @@ public:
         // What the window asks and tells the user in dialogs; it must outlive the window.
         // Without one the window shows Qt's dialogs (DialogPrompts).
         UserPrompts* prompts = nullptr;
+        bool simulated = false;  // the window runs on the simulated wheel base
     };
 
     explicit TMainForm(Options options, QWidget* parent = nullptr);
@@ -139,6 +146,9 @@ public:
 
     // Components and state, public for the tests.
     MainWindowUi ui;
+    // What is known of the wheel base: every part of the window, the bus service and the game
+    // switcher read it.
+    std::unique_ptr<WheelBaseModel> model;
     HidController* HIDCtl = nullptr;
     ThreadTimer* DevMon = nullptr;
     ThreadTimer* IncAngle = nullptr;
@@ -157,13 +167,15 @@ public:
     std::unique_ptr<GamesController> games;
     DeviceQueue* queue = nullptr;
     GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
+    // Faults on demand ("Simulation" menu, bus): on the simulated base only, else null.
+    SimulationControls* simulation = nullptr;
     bool isTerminating() const { return terminating_; }
 
     // LogView
     void setStatusText(const QString& text) override;
     void appendLogLine(const QString& line) override;
     // LinkHost
-    QString linkText() const override;
+    QString linkText() const;
     void setLinkText(const QString& text) override;
     void deviceConnected(bool firstConnection) override;
     // RecordDisplay
@@ -185,8 +197,20 @@ public:
     void setSelectedProfileIndex(int index) override;
     void pressApply() override;
     void pressLoad() override;
+    void profileCommandEnded(const ProfileOutcome& outcome) override;
     // PowerHost
     void terminateApplication() override;
+
+    // Records written to the base by another hand (a bus call): the editors take over the
+    // written fields; the user's unapplied edits stay, still marked as changed.
+    void showWrittenRecords(const TWheelBaseConfig& wheelBase, const TUserEffectConfig& userEffect);
+    // A profile file's records in the editors, not sent: a draft for "Apply".
+    void showImportedRecords(const TWheelBaseConfig& wheelBase,
+                             const TUserEffectConfig& userEffect);
+    // The unapplied edits that records from the base replaced since the last call.
+    QSet<QString> takeDroppedDraft();
+    // "Min Force, Stop Force": the fields as the page names them.
+    QString draftNames(const QSet<QString>& fields) const;
 
     // Shows theme 0 ("Dark") or 1 ("Light"): skin, menu check marks and the info panel's
     // picture; stores the choice in the settings when asked to. Throws KarvoError when the
@@ -203,6 +227,22 @@ protected:
 private:
     void connectHandlers();
     void connectQueue();
+    void connectModel();
+    void addSimulationMenu();
+    void connectDraft();
+    void updateDraft();
+    // Shows a record from the base ("wheelBase" or "userEffect") in the editors.
+    void editorsShowRecord(const QString& record, const std::function<void()>& show);
+    // The editors were sent as they are: nothing is left to apply.
+    void editorsApplied();
+    // False, with "NOTHING DONE: no wheel base is connected." on the status line and in the
+    // log, when no wheel base is there.
+    bool deviceThere(const QString& nothingDone);
+    // A transaction that writes and awaits no answer, with its outcome in one sentence.
+    void runWrite(const QString& name, const QString& nothingDone, const QString& doneText,
+                  std::function<void()> write);
+    // The link state from the device link, into the model.
+    void updateLinkModel();
     void connectDesktopHandlers();
     void restoreTheme();
     void nudge(int delta);
@@ -215,6 +255,9 @@ private:
     bool shownOnce_ = false;
     bool terminating_ = false;
     bool connectedOnce_ = false;
+    QHash<QString, QVariant> shownEditors_;  // the editors as they last showed the base
+    QSet<QString> droppedDraft_;
+    bool showingRecords_ = false;
     QString autostartProgram_;
     QString autostartDirectory_;
 };

@@ -42,13 +42,15 @@ void TMainForm::runTransaction(const QString& name, std::function<void()> start,
     transaction.name = name;
     transaction.startBy = options.startBy;
     transaction.finished = options.finished;
+    transaction.owner = options.owner;
     const bool showErrors = options.showErrors;
     transaction.start = [this, start = std::move(start), showErrors] {
+        const DeviceQueue::OperationId id = queue->currentId();
         try {
             start();
         } catch (const std::exception& error) {
             const QString text = errorText(error);
-            queue->finish(DeviceQueue::Result::Failed, text);
+            queue->finish(id, DeviceQueue::Result::Failed, text);
             if (showErrors)
                 showErrorReport(text);
         }
@@ -82,30 +84,62 @@ void TMainForm::requestSave(int index, const TransactionOptions& options) {
         options);
 }
 
-void TMainForm::btnApplyClick() {
-    runTransaction(QStringLiteral("Apply"), [this] { pressApply(); });
+bool TMainForm::deviceThere(const QString& nothingDone) {
+    if (channel->hasDevice())
+        return true;
+    log->SetStatusAndSysLog(nothingDone + QStringLiteral(": no wheel base is connected."));
+    return false;
 }
 
-void TMainForm::btnHardwareApplyClick() {
-    runTransaction(QStringLiteral("Apply hardware settings"), [this] {
-        channel->SendJoystickConfig([this] { return ui.hardwarePage->joystickConfig(); });
-        channel->SendMotorConfig([this] { return ui.hardwarePage->motorConfig(); });
+void TMainForm::runWrite(const QString& name, const QString& nothingDone, const QString& doneText,
+                         std::function<void()> write) {
+    // Checked at its turn: the base may have gone while it waited. A write that throws has
+    // shown its error and says nothing more.
+    runTransaction(name, [this, nothingDone, doneText, write = std::move(write)] {
+        if (!deviceThere(nothingDone))
+            return;
+        const int failuresBefore = channel->sendFailures();
+        write();
+        // A packet that could not be written has said so on the status line already.
+        if (channel->sendFailures() == failuresBefore)
+            log->SetStatusAndSysLog(doneText);
     });
 }
 
+void TMainForm::btnApplyClick() {
+    const QString profile = QStringLiteral("Profile %1").arg(selectedProfileIndex() + 1);
+    runWrite(QStringLiteral("Apply"), QStringLiteral("Nothing applied"),
+             QStringLiteral("%1 applied to the wheel base.").arg(profile),
+             [this] { pressApply(); });
+}
+
+void TMainForm::btnHardwareApplyClick() {
+    runWrite(QStringLiteral("Apply hardware settings"), QStringLiteral("Nothing applied"),
+             QStringLiteral("Hardware settings applied to the wheel base."), [this] {
+                 channel->SendJoystickConfig([this] { return ui.hardwarePage->joystickConfig(); });
+                 channel->SendMotorConfig([this] { return ui.hardwarePage->motorConfig(); });
+             });
+}
+
 void TMainForm::btnHardwareSaveClick() {
-    runTransaction(QStringLiteral("Save hardware settings"),
-                   [this] { profiles->btnHardwareSaveClick(); });
+    runTransaction(QStringLiteral("Save hardware settings"), [this] {
+        if (deviceThere(QStringLiteral("Nothing saved")))
+            profiles->btnHardwareSaveClick();
+    });
 }
 
 void TMainForm::btnCalibrateClick() {
     const quint8 slot = channel->selectedSlot();
-    runTransaction(QStringLiteral("Calibrate"), [this, slot] { channel->calibrate(slot); });
+    runWrite(QStringLiteral("Calibrate"), QStringLiteral("Nothing calibrated"),
+             QStringLiteral("Calibration started on the wheel base."),
+             [this, slot] { channel->calibrate(slot); });
 }
 
 void TMainForm::btnCenterizeClick() {
     const quint8 slot = channel->selectedSlot();
-    runTransaction(QStringLiteral("Centre"), [this, slot] { channel->centre(slot); });
+    runWrite(QStringLiteral("Centre"), QStringLiteral("Nothing centred"),
+             QStringLiteral("Centring started on the wheel base."),
+             [this, slot] { channel->centre(slot); });
 }
 
 void TMainForm::sTabSheet2Show() {
@@ -142,6 +176,10 @@ void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restor
     showUserEffectConfig(transfer.loadedProfile().userEffect);
     showJoystickConfig(transfer.backup().hardware.joystick);
     showMotorConfig(transfer.backup().hardware.motor);
+    const QSet<QString> dropped = takeDroppedDraft();
+    if (!dropped.isEmpty())
+        SetSysLog(QStringLiteral("The restored profile replaced unapplied changes: %1.")
+                      .arg(draftNames(dropped)));
 }
 
 }  // namespace karvo

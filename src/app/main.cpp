@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty())
         options.autostartDirectory = QDir::currentPath();
+    options.simulated = commandLine.simulate;
     if (commandLine.simulate) {
         SimulatedWheelBaseOptions simulated;
         simulated.tracePath = commandLine.tracePath;

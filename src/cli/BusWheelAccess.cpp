@@ -31,16 +31,11 @@ const QString kConnectionName = QStringLiteral("karvo-wheel");
 constexpr int kBusMarginMs = 1000;
 constexpr int kStatusPollMs = 100;
 
-// How many answers of the wheel base each call waits for in the window, at most (the load:
-// load, three reads, the re-apply; a backup: the firmware, six loads, twelve reads, the return).
-constexpr int kStatusAnswers = 0;
-constexpr int kLoadAnswers = 5;
-constexpr int kSaveAnswers = 4;
-constexpr int kActionAnswers = 1;
-constexpr int kReadAnswers = 3;
-constexpr int kWriteAnswers = 5;
-constexpr int kBackupAnswers = 24;
-constexpr int kRestoreAnswers = 12;
+// A call that uses the wheel base is answered when its operation in the window has ended: the
+// deadline sent with it bounds the wait for its turn, and the window's own time-outs (each
+// answer of the base, a held operation's watchdog) bound the operation. The companion waits for
+// that answer; this cap only keeps a window that hangs from holding the companion forever.
+constexpr qint64 kOperationCapMs = 10 * 60 * 1000;
 
 const QString kWheelBase = QString::fromLatin1(files::kWheelBaseKey);
 const QString kUserEffect = QString::fromLatin1(files::kUserEffectKey);
@@ -172,9 +167,9 @@ BusWheelAccess::~BusWheelAccess() {
     QDBusConnection::disconnectFromBus(kConnectionName);
 }
 
-void BusWheelAccess::expectAnswers(int answers) {
-    const qint64 total = static_cast<qint64>(context_.timeoutMs) +
-                         static_cast<qint64>(answers) * bus::kAnswerTimeoutMs + kBusMarginMs;
+void BusWheelAccess::expectAnswer(Wait wait) {
+    const qint64 total = static_cast<qint64>(context_.timeoutMs) + kBusMarginMs +
+                         (wait == Wait::Operation ? kOperationCapMs : 0);
     proxy_->setTimeout(static_cast<int>(std::min<qint64>(total, INT_MAX)));
 }
 
@@ -192,7 +187,7 @@ int BusWheelAccess::callFailed(const QDBusError& error, const QString& what) con
 }
 
 bool BusWheelAccess::fetchStatus(QDBusError* error) {
-    expectAnswers(kStatusAnswers);
+    expectAnswer(Wait::Status);
     QDBusPendingReply<QVariantMap> reply = proxy_->Status();
     reply.waitForFinished();
     if (reply.isError()) {
@@ -270,7 +265,7 @@ int BusWheelAccess::readStatus(Status* status) {
 }
 
 int BusWheelAccess::loadProfile(int index) {
-    expectAnswers(kLoadAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply = proxy_->LoadProfile(index + 1, context_.timeoutMs);
     reply.waitForFinished();
     return reply.isError()
@@ -279,7 +274,7 @@ int BusWheelAccess::loadProfile(int index) {
 }
 
 int BusWheelAccess::saveProfile(int index) {
-    expectAnswers(kSaveAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply = proxy_->SaveProfile(index + 1, context_.timeoutMs);
     reply.waitForFinished();
     return reply.isError()
@@ -288,7 +283,7 @@ int BusWheelAccess::saveProfile(int index) {
 }
 
 int BusWheelAccess::startWheelAction(int index, bool calibrate) {
-    expectAnswers(kActionAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply = calibrate ? proxy_->Calibrate(index + 1, context_.timeoutMs)
                                           : proxy_->Center(index + 1, context_.timeoutMs);
     reply.waitForFinished();
@@ -298,7 +293,7 @@ int BusWheelAccess::startWheelAction(int index, bool calibrate) {
 }
 
 int BusWheelAccess::readRecords(int profile, QJsonObject* records, const QString& what) {
-    expectAnswers(kReadAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply = proxy_->ReadRecords(profile, context_.timeoutMs);
     reply.waitForFinished();
     if (reply.isError())
@@ -314,7 +309,7 @@ int BusWheelAccess::readRecords(int profile, QJsonObject* records, const QString
 
 int BusWheelAccess::writeRecords(int profile, const QJsonObject& records, bool save,
                                  QJsonObject* written, const QString& what) {
-    expectAnswers(kWriteAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply =
         proxy_->WriteRecords(profile, compactJson(records), save, context_.timeoutMs);
     reply.waitForFinished();
@@ -401,7 +396,7 @@ int BusWheelAccess::writeProfile(int index, const files::ProfileSettings& record
 }
 
 int BusWheelAccess::backup(const QString& path, TransferResult* result) {
-    expectAnswers(kBackupAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply = proxy_->Backup(context_.timeoutMs);
     reply.waitForFinished();
     if (reply.isError())
@@ -428,7 +423,7 @@ int BusWheelAccess::backup(const QString& path, TransferResult* result) {
 }
 
 int BusWheelAccess::restore(const files::BackupDocument& backup, TransferResult* result) {
-    expectAnswers(kRestoreAnswers);
+    expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply =
         proxy_->Restore(QString::fromUtf8(files::backupToJson(backup)), context_.timeoutMs);
     reply.waitForFinished();

@@ -53,9 +53,10 @@ private:
     // The status's verdict on the wheel base: Done, or NoDevice, NotAccessible or InUse after
     // the error has been written.
     int checkStatus();
-    // Sets the time-out of the next call: the caller's deadline, then `answers` answers of the
-    // wheel base, and a margin for the bus.
-    void expectAnswers(int answers);
+    // Sets the time-out of the next call: the caller's deadline and a margin for the bus; for an
+    // operation on the wheel base, as long as the window's operation runs (see kOperationCapMs).
+    enum class Wait { Status, Operation };
+    void expectAnswer(Wait wait);
     // The exit code and error line for a call that failed.
     int callFailed(const QDBusError& error, const QString& what) const;
     // The error for an answer whose records are not valid.

@@ -87,7 +87,7 @@ public:
     std::optional<QByteArray> profileAnswer;
 
     // LinkHost
-    QString linkText() const override { return linkText_; }
+    QString linkText() const { return linkText_; }
     void setLinkText(const QString& text) override { linkText_ = text; }
     void SetSysLog(const QString& msg) override { log_.SetSysLog(msg); }
     void deviceConnected(bool firstConnection) override;

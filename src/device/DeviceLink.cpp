@@ -35,6 +35,7 @@ void DeviceLink::runPass() {
     hid_.enumerate([this](HidDevice* device, int index) { return HIDCtlEnumerate(device, index); });
     if (!connectedThisPass_)
         dropDevice();
+    emit stateChanged();
 }
 
 bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
@@ -42,6 +43,14 @@ bool DeviceLink::HIDCtlEnumerate(HidDevice* device, int index) {
     // One debug line per visited device: the vendor ID in decimal, then the product name.
     qCDebug(lcDevices).noquote() << QString::number(device->vendorId()) + device->productName();
     if (device->vendorId() == kWheelBaseVendorId) {
+        if (device == CurrentDevice && Ready && device->readWriteAccess()) {
+            // The held wheel base, still on its node: another device came or went, or the
+            // watchdog looked. It stays checked out and its reader runs on, so an operation in
+            // flight (a backup, a read of the bus) goes on undisturbed; nothing is logged.
+            connectedThisPass_ = true;
+            Enumerating = false;
+            return true;
+        }
         markDown();
         try {
             connectionSteps(device, index);
@@ -64,6 +73,7 @@ void DeviceLink::connectionSteps(HidDevice* device, int index) {
     if (!CurrentDevice)
         return;
     connectedThisPass_ = true;
+    linkShownUp_ = true;
     host_.setLinkText(kLinkConnected);
     host_.SetSysLog(QStringLiteral("Device found and connected."));
     if (!CurrentDevice->readWriteAccess())
@@ -76,7 +86,7 @@ void DeviceLink::connectionSteps(HidDevice* device, int index) {
 }
 
 void DeviceLink::DevMonTimer() {
-    if (host_.linkText() == kLinkDisconnected && !Enumerating) {
+    if (!linkShownUp_ && !Enumerating) {
         if (CurrentDevice)
             hid_.checkIn(CurrentDevice);
     }
@@ -92,6 +102,7 @@ void DeviceLink::dropDevice() {
     markDown();
     if (held)
         emit linkLost();
+    emit stateChanged();
 }
 
 bool DeviceLink::lockWheelBase(const QString& path) {
@@ -124,6 +135,7 @@ QString DeviceLink::inUse() const {
 }
 
 void DeviceLink::markDown() {
+    linkShownUp_ = false;
     host_.setLinkText(kLinkDisconnected);
     setReady(false);
 }

@@ -17,9 +17,10 @@ inline const QString kLinkConnected = QStringLiteral("Connected");
 inline const QString kLinkDisconnected = QStringLiteral("Disconnected");
 
 // Finds the wheel base among the HID devices, takes it into use and finds it again when
-// devices come and go. Panel 4, Ready and CurrentDevice always agree between passes: a pass
-// that ends without having checked out a wheel base checks the held device in and marks the
-// link down, whatever the order and number of other HID devices.
+// devices come and go. The link state, Ready and CurrentDevice always agree between passes: a
+// pass that ends without having checked out a wheel base checks the held device in and marks
+// the link down, whatever the order and number of other HID devices. A pass that finds the
+// held wheel base on its node, open for reading and writing, leaves it as it is.
 class DeviceLink : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +59,8 @@ signals:
     // The held wheel base was given up: unplugged, or put away for a suspend. Not sent for the
     // close and re-open within a pass that finds it again.
     void linkLost();
+    // After every pass and every drop: CurrentDevice, Ready and heldBy() may have changed.
+    void stateChanged();
 
 private:
     void setReady(bool ready);
@@ -69,6 +72,7 @@ private:
     HidController& hid_;
     LinkHost& host_;
     bool connectedThisPass_ = false;
+    bool linkShownUp_ = false;  // what the link state last said: "Connected"
     bool exclusive_ = true;
     // Held from the check-out until the wheel base is given up, across the check-in and
     // check-out again of a pass that finds it still there.

@@ -8,7 +8,6 @@ namespace karvo {
 class LinkHost {
 public:
     virtual ~LinkHost() = default;
-    virtual QString linkText() const = 0;               // status panel 4
     virtual void setLinkText(const QString& text) = 0;  // "Connected" / "Disconnected"
     virtual void SetSysLog(const QString& msg) = 0;
     // The wheel base has just been taken into use: request its firmware version and, on the

@@ -1,5 +1,7 @@
 #include "DeviceTransfer.h"
 
+#include <algorithm>
+
 #include "CommandChannel.h"
 #include "CommandPacket.h"
 #include "DeviceLink.h"
@@ -64,8 +66,34 @@ DeviceTransfer::DeviceTransfer(CommandChannel& channel, ReportHandler& reports, 
 }
 
 DeviceTransfer::~DeviceTransfer() {
-    if (running_)
-        reports_.setCapture({});
+    reports_.releaseCapture(this);
+}
+
+void DeviceTransfer::abandon() {
+    if (!running_)
+        return;
+    answerTimer_.stop();
+    waiting_ = false;
+    running_ = false;
+    returning_ = false;
+    ++run_;
+    reports_.releaseCapture(this);
+}
+
+QString DeviceTransfer::writtenSoFar() const {
+    if (kind_ == Kind::Backup)
+        return QStringLiteral("nothing was written to the wheel base");
+    if (savedSlots_.isEmpty() && restoredSlots_.isEmpty())
+        return QStringLiteral("no profile slot was written");
+    QList<quint8> writtenSlots = restoredSlots_;
+    for (const quint8 slot : savedSlots_)
+        if (!writtenSlots.contains(slot))
+            writtenSlots.append(slot);
+    std::sort(writtenSlots.begin(), writtenSlots.end());
+    QString text = QStringLiteral("slot %1 written and saved").arg(slotList(writtenSlots));
+    if (hardwareSaved_ || hardwareRestored_)
+        text += QStringLiteral(", and the hardware settings");
+    return text;
 }
 
 void DeviceTransfer::addRead(const QString& label, quint8 slot, quint8 type, quint8 index,
@@ -241,9 +269,9 @@ void DeviceTransfer::begin(Kind kind) {
     refusal_.clear();
     next_ = 0;
     ++run_;
-    reports_.setCapture([this](quint8 type, quint8 requestId, ByteView payload) {
-        return capture(type, requestId, payload);
-    });
+    reports_.setCapture([this](quint8 type, quint8 requestId,
+                               ByteView payload) { return capture(type, requestId, payload); },
+                        this);
     // The first packet goes out from the event loop, so that the caller sees no signal from
     // within the start call.
     QTimer::singleShot(0, this, [this, run = run_] {
@@ -379,7 +407,7 @@ void DeviceTransfer::finish(Outcome outcome, const QString& message) {
     running_ = false;
     returning_ = false;
     ++run_;
-    reports_.setCapture({});
+    reports_.releaseCapture(this);
     emit finished(outcome, message);
 }
 

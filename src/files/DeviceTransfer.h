@@ -71,6 +71,12 @@ public:
     bool startRestore(const BackupDocument& backup);
     // Stops after the packet in flight; finished() follows with Cancelled.
     void cancel();
+    // Stops at once without another packet and without finished(): the transaction it ran in
+    // has been ended by something else (the base went away, the window closes).
+    void abandon();
+    // What a restore has written to the base so far, in words ("slot 6, 7 written and saved");
+    // for a backup, that it wrote nothing.
+    QString writtenSoFar() const;
 
     bool isRunning() const { return running_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }

@@ -7,6 +7,9 @@ namespace karvo {
 
 class SystemLog;
 
+// Why nothing was sent: there is no wheel base.
+inline const QString kNoDeviceReason = QStringLiteral("no wheel base is connected");
+
 // What became of a profile load or save, said in words once it has finished (for a load: after
 // the loaded settings were applied again). The protocol lines of the packets stay as they are;
 // these words come after them.
@@ -24,8 +27,9 @@ struct ProfileOutcome {
         return {command, profileIndex, reason};
     }
 
-    // "Profile 2 loaded", "Profile 2 saved", "Profile 2 was not loaded: REASON",
-    // "Profile 2 was not saved: REASON".
+    // "Profile 2 loaded.", "Profile 2 saved on the wheel base.", "Profile 2 was not loaded:
+    // REASON.", "Profile 2 was not saved: REASON.", and without a wheel base "Nothing loaded:
+    // no wheel base is connected." (or "Nothing saved: ...").
     QString text() const;
 };
 

@@ -39,14 +39,18 @@ bool Profiles::loadApplied() const {
 void Profiles::beginLoad() {
     // Each packet reads the selected slot when its turn comes. A request the base was not ready
     // for ends the load there (the status line says it was not loaded): following it would
-    // later re-apply editors that never received the profile. Without a device nothing is sent
-    // and the load goes on to remember the profile.
+    // later re-apply editors that never received the profile. Without a device nothing is sent,
+    // nothing is stored as active (the next start would apply a profile the base never loaded),
+    // and the status line says so.
     const int index = host_.selectedProfileIndex();
+    if (!channel_.hasDevice()) {
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNoDeviceReason));
+        return;
+    }
     const auto notSent = [this, index](RequestOutcome outcome) {
         if (outcome != RequestOutcome::NotReady)
             return false;
-        reportProfileOutcome(
-            log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNotReadyStatus));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNotReadyStatus));
         return true;
     };
     loadRefusal_.clear();
@@ -69,15 +73,23 @@ void Profiles::beginLoad() {
 }
 
 void Profiles::beginSave() {
-    host_.pressApply();  // a failing apply stops the save here
     const int index = host_.selectedProfileIndex();
+    if (!channel_.hasDevice()) {
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNoDeviceReason));
+        return;
+    }
+    host_.pressApply();  // a failing apply stops the save here
     const RequestOutcome sent = channel_.Save(channel_.selectedSlot());
     if (sent == RequestOutcome::Sent)
         savingIndex_ = index;  // it ends with the base's answer
     else if (sent == RequestOutcome::NotReady)
-        reportProfileOutcome(
-            log_, ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNotReadyStatus));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNotReadyStatus));
     StoreActiveProfile();
+}
+
+void Profiles::report(const ProfileOutcome& outcome) {
+    reportProfileOutcome(log_, outcome);
+    host_.profileCommandEnded(outcome);
 }
 
 void Profiles::btnHardwareSaveClick() {
@@ -117,7 +129,7 @@ void Profiles::trackerStep(quint8 requestId) {
     if (requestId == RequestId::Profile && saveOutcome_) {
         const ProfileOutcome outcome = *saveOutcome_;
         saveOutcome_.reset();
-        reportProfileOutcome(log_, outcome);
+        report(outcome);
     }
     if (ProfileLoading.value(kLoading) != kOn)
         return;
@@ -134,15 +146,13 @@ void Profiles::trackerStep(quint8 requestId) {
         try {
             host_.pressApply();
         } catch (const std::exception& error) {
-            reportProfileOutcome(log_, ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
-                                                              errorText(error)));
+            report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, errorText(error)));
             throw;
         }
         ProfileLoading.setValue(kLoading, kOff);
-        reportProfileOutcome(
-            log_, loadRefusal_.isEmpty()
-                      ? ProfileOutcome::done(ProfileOutcome::Command::Load, index)
-                      : ProfileOutcome::failed(ProfileOutcome::Command::Load, index, loadRefusal_));
+        report(loadRefusal_.isEmpty()
+                   ? ProfileOutcome::done(ProfileOutcome::Command::Load, index)
+                   : ProfileOutcome::failed(ProfileOutcome::Command::Load, index, loadRefusal_));
     }
 }
 

@@ -58,6 +58,9 @@ public:
     void profileCommandAnswered(const TProfileCommandAnswer& answer);
 
 private:
+    // The outcome's words on the status line and in the log, then to the window.
+    void report(const ProfileOutcome& outcome);
+
     CommandChannel& channel_;
     TamselConfig& settings_;
     SystemLog& log_;

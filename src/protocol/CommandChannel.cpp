@@ -42,7 +42,10 @@ bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
 
 bool CommandChannel::sendPacket(const TCommandPacket& packet, const QString& identifier) {
     const std::vector<quint8> bytes = packet.bytes();
-    return Send(bytes.data(), identifier, packet.length);
+    const bool sent = Send(bytes.data(), identifier, packet.length);
+    if (!sent)
+        ++sendFailures_;
+    return sent;
 }
 
 bool CommandChannel::waitForReady() {
@@ -195,6 +198,10 @@ void CommandChannel::SendMotorConfig(const std::function<TMotorConfig()>& build)
         return;
     const TMotorConfig record = build();
     sendWrite(motorWritePacket(selectedSlot(), record), QStringLiteral("Motor"));
+}
+
+bool CommandChannel::hasDevice() const {
+    return link_.CurrentDevice != nullptr;
 }
 
 }  // namespace karvo

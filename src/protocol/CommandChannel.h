@@ -92,6 +92,11 @@ public:
     void resendLastWrites();
     void forgetLastWrites() { lastWrites_.clear(); }
     bool hasLastWrites() const { return !lastWrites_.empty(); }
+    // Whether a wheel base is checked out: without one every builder sends nothing.
+    bool hasDevice() const;
+    // How many packets could not be written since the start: a caller compares the count
+    // before and after its writes to tell whether they all reached the base.
+    int sendFailures() const { return sendFailures_; }
 
 private:
     bool sendPacket(const TCommandPacket& packet, const QString& identifier);
@@ -100,6 +105,7 @@ private:
     RequestOutcome sendRequest(const TCommandPacket& packet, const QString& identifier);
     bool waitForReady();
 
+    int sendFailures_ = 0;
     DeviceLink& link_;
     SystemLog& log_;
     ProfileIndex profileIndex_;

@@ -31,7 +31,16 @@ public:
     // still acknowledged. Backup and restore read the device through it, so the editors keep
     // what they show. An empty hook takes nothing.
     using Capture = std::function<bool(quint8 recordType, quint8 requestId, ByteView payload)>;
-    void setCapture(Capture capture) { capture_ = std::move(capture); }
+    // `owner` names who set it: releaseCapture() by an owner that has been replaced meanwhile
+    // leaves the new hook in place.
+    void setCapture(Capture capture, const void* owner = nullptr) {
+        capture_ = std::move(capture);
+        captureOwner_ = capture_ ? owner : nullptr;
+    }
+    void releaseCapture(const void* owner) {
+        if (owner && owner == captureOwner_)
+            setCapture({});
+    }
 
 private:
     void dispatch(quint8 recordType, ByteView payload);
@@ -42,6 +51,7 @@ private:
     RecordDisplay& display_;
     SystemLog& log_;
     Capture capture_;
+    const void* captureOwner_ = nullptr;
     QString lastDumpFailure_;  // the text of the last failed dump, empty after a success
 };
 

@@ -295,8 +295,36 @@ void WheelBaseFirmware::queueAnswer(quint8 recordType, quint8 requestId, ByteVie
     report[AnswerOffset::RequestId] = static_cast<char>(requestId);
     const size_t room = static_cast<size_t>(kInputReportLength - AnswerOffset::Record);
     std::memcpy(report.data() + AnswerOffset::Record, record.data(), std::min(record.size(), room));
+    if (!answering_)
+        return;
+    // Answers keep their order: a later one never overtakes a delayed one.
+    const Clock::time_point due =
+        std::max(Clock::now() + answerDelay_,
+                 pendingDue_.empty() ? Clock::time_point{} : pendingDue_.back());
     pending_.push_back(std::move(report));
+    pendingDue_.push_back(due);
     wake_.notify_all();
+}
+
+void WheelBaseFirmware::setAnswerDelay(int milliseconds) {
+    std::lock_guard lock(mutex_);
+    answerDelay_ = std::chrono::milliseconds(std::max(0, milliseconds));
+}
+
+int WheelBaseFirmware::answerDelay() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(answerDelay_).count());
+}
+
+void WheelBaseFirmware::setAnswering(bool answering) {
+    std::lock_guard lock(mutex_);
+    answering_ = answering;
+}
+
+bool WheelBaseFirmware::isAnswering() const {
+    std::lock_guard lock(mutex_);
+    return answering_;
 }
 
 // ---- input reports ----------------------------------------------------------------------
@@ -356,13 +384,15 @@ bool WheelBaseFirmware::waitForReportLocked(std::unique_lock<std::mutex>& lock,
             return false;
         }
         const auto now = Clock::now();
-        if (!pending_.empty() || rate_ == StreamRate::Max ||
+        const bool answerDue = !pending_.empty() && pendingDue_.front() <= now;
+        if (answerDue || rate_ == StreamRate::Max ||
             (rate_ != StreamRate::Off && now >= nextStreamDue_))
             return true;
         if (now >= deadline)
             return false;
-        const auto wakeAt =
-            rate_ == StreamRate::Off ? deadline : std::min(deadline, nextStreamDue_);
+        auto wakeAt = rate_ == StreamRate::Off ? deadline : std::min(deadline, nextStreamDue_);
+        if (!pending_.empty())
+            wakeAt = std::min(wakeAt, pendingDue_.front());
         wake_.wait_until(lock, wakeAt);
     }
 }
@@ -373,9 +403,10 @@ bool WheelBaseFirmware::takeInputReportLocked(int timeoutMs, Sink&& sink) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     if (!waitForReportLocked(lock, deadline))
         return false;
-    if (!pending_.empty()) {
+    if (!pending_.empty() && pendingDue_.front() <= Clock::now()) {
         const QByteArray report = std::move(pending_.front());
         pending_.pop_front();
+        pendingDue_.pop_front();
         const ByteView bytes(reinterpret_cast<const quint8*>(report.constData()),
                              static_cast<size_t>(report.size()));
         if (trace_)
@@ -434,6 +465,8 @@ void WheelBaseFirmware::interrupt() {
 
 void WheelBaseFirmware::queueInputReport(QByteArray report) {
     std::lock_guard lock(mutex_);
+    pendingDue_.push_back(pendingDue_.empty() ? Clock::now()
+                                              : std::max(Clock::now(), pendingDue_.back()));
     pending_.push_back(std::move(report));
     wake_.notify_all();
 }

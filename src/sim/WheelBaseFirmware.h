@@ -114,6 +114,13 @@ public:
     // Queues a report as it is (any length) to be delivered before streamed reports.
     void queueInputReport(QByteArray report);
 
+    // Faults on demand: each answer comes this long after its request (0 at construction),
+    // and while not answering, requests are taken and never answered (streaming goes on).
+    void setAnswerDelay(int milliseconds);
+    int answerDelay() const;
+    void setAnswering(bool answering);
+    bool isAnswering() const;
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -138,7 +145,10 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<QByteArray> pending_;  // answers and injected reports
+    std::deque<QByteArray> pending_;            // answers and injected reports
+    std::deque<Clock::time_point> pendingDue_;  // when each pending report may go out
+    Clock::duration answerDelay_ = Clock::duration::zero();
+    bool answering_ = true;
     bool interrupted_ = false;
 
     StreamRate rate_ = StreamRate::Off;

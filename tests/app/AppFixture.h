@@ -35,7 +35,8 @@ public:
     struct Setup {
         bool plugWheelBase = true;
         bool notifications = true;
-        QByteArray settings;  // initial settings file contents, if any
+        QByteArray settings;     // initial settings file contents, if any
+        bool simulated = false;  // as --simulate: the window's simulation controls
     };
 
     explicit AppFixture(Setup setup) {
@@ -62,6 +63,7 @@ public:
         options.backend = std::move(backend);
         options.settingsPath = settingsPath;
         options.manualTimers = true;
+        options.simulated = setup.simulated;
         options.gamesPath = dir.filePath(QStringLiteral("games.json"));
         window = std::make_unique<TMainForm>(std::move(options));
     }

@@ -284,21 +284,27 @@ void TestDesktop::deviceAccessItemFollowsTheBase() {
     QVERIFY(!item->isEnabled());
 
     // The base comes back without read/write access: the item is offered, the hint stays.
-    f.sim->setAccessDenied(f.wheelPath, true);
-    f.w().link->runPass();
-    QCOMPARE(f.panel(4), QStringLiteral("Connected"));
+    f.sim->unplug(f.wheelPath);
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
+    const QString path = f.sim->plugWheelBase(f.firmware);
+    f.sim->setAccessDenied(path, true);  // before the pass that the plug-in brings
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
     QVERIFY(item->isEnabled());
     QCOMPARE(f.logLines().filter("Install the udev rule").size(), 1);
 
-    f.sim->setAccessDenied(f.wheelPath, false);
+    // Access given (the rule installed): the next pass opens the base again, for reading and
+    // writing this time.
+    f.sim->setAccessDenied(path, false);
     f.w().link->runPass();
     QVERIFY(!item->isEnabled());
 
     // A base without access that is then unplugged: nothing is left to give access to.
-    f.sim->setAccessDenied(f.wheelPath, true);
-    f.w().link->runPass();
-    QVERIFY(item->isEnabled());
-    f.sim->unplug(f.wheelPath);
+    f.sim->unplug(path);
+    QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
+    const QString again = f.sim->plugWheelBase(f.firmware);
+    f.sim->setAccessDenied(again, true);
+    QTRY_VERIFY(item->isEnabled());
+    f.sim->unplug(again);
     QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
     QVERIFY(!item->isEnabled());
 }

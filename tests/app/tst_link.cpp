@@ -105,13 +105,22 @@ private slots:
         QTRY_COMPARE(f.logLines().filter(QStringLiteral("Device found and connected.")).size(), 2);
     }
 
-    void anyDeviceChangeReopensTheWheelBase() {
+    // Another device coming or going leaves the held base as it is: not re-opened, nothing
+    // logged, nothing asked of it again.
+    void anotherDeviceLeavesTheHeldBaseAlone() {
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());
-        f.sim->plugDevice(0x1111, QStringLiteral("Gamepad"));
-        QTRY_COMPARE(f.logLines().filter(QStringLiteral("Device found and connected.")).size(), 2);
+        const int firmwareRequests = static_cast<int>(f.firmware->acknowledgements().count(224));
+        HidDevice* held = f.w().link->CurrentDevice;
+        const QString gamepad = f.sim->plugDevice(0x1111, QStringLiteral("Gamepad"));
+        QTRY_COMPARE(f.w().HIDCtl->deviceCount(), 2);
+        f.sim->unplug(gamepad);
+        f.w().DevMon->advance(3000);
+        QTest::qWait(50);
+        QCOMPARE(f.w().link->CurrentDevice, held);
         QVERIFY(consistent(f));
-        // Only the first connection applies the stored profile.
+        QCOMPARE(f.logLines().filter(QStringLiteral("Device found and connected.")).size(), 1);
+        QCOMPARE(static_cast<int>(f.firmware->acknowledgements().count(224)), firmwareRequests);
         QCOMPARE(f.logLines().filter(QStringLiteral("Applying profile configuration")).size(), 1);
     }
 

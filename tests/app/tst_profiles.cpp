@@ -131,7 +131,7 @@ private slots:
         deliver(f.w(), QByteArray::fromHex("00E001020007"));
         QCOMPARE(commandsReceived(*f.firmware).filter("wheelbase-").size(), 1);
         QCOMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("0"));
-        QVERIFY(f.panel(0).endsWith("] Profile 1 loaded"));
+        QVERIFY(f.panel(0).endsWith("] Profile 1 loaded."));
     }
 
     void profileWords_data() {
@@ -140,14 +140,14 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("words");
         QTest::newRow("loaded") << 0 << 1 << ""
-                                << "Profile 2 loaded";
+                                << "Profile 2 loaded.";
         QTest::newRow("saved") << 1 << 4 << ""
-                               << "Profile 5 saved";
+                               << "Profile 5 saved on the wheel base.";
         QTest::newRow("not loaded") << 0 << 0 << "Device not ready"
-                                    << "Profile 1 was not loaded: Device not ready";
+                                    << "Profile 1 was not loaded: Device not ready.";
         QTest::newRow("not saved")
             << 1 << 2 << profileAnswerFailure(2)
-            << "Profile 3 was not saved: the wheel base refused it (status 2)";
+            << "Profile 3 was not saved: the wheel base refused it (status 2).";
     }
     void profileWords() {
         QFETCH(int, command);
@@ -170,16 +170,18 @@ private slots:
         QVERIFY(f.waitConnectedAndSettled());
         f.w().setSelectedProfileIndex(2);
         f.w().ui.basePage->btnLoadProfile->click();
-        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 3 loaded"), qPrintable(f.panel(0)));
-        QCOMPARE(f.logLines().filter("] Profile 3 loaded").size(), 1);
-        QVERIFY(f.fileInCwd("application.log").contains("] Profile 3 loaded\r\n"));
+        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 3 loaded."), qPrintable(f.panel(0)));
+        QCOMPARE(f.logLines().filter("] Profile 3 loaded.").size(), 1);
+        QVERIFY(f.fileInCwd("application.log").contains("] Profile 3 loaded.\r\n"));
         // The protocol lines stay.
         QVERIFY(!f.logLines().filter("[Wheelbase]Data successfully sent").isEmpty());
 
         f.w().setSelectedProfileIndex(4);
         f.w().ui.basePage->btnSaveProfile->click();
-        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 5 saved"), qPrintable(f.panel(0)));
-        QVERIFY(f.fileInCwd("application.log").contains("] Profile 5 saved\r\n"));
+        QTRY_VERIFY2(f.panel(0).endsWith("] Profile 5 saved on the wheel base."),
+                     qPrintable(f.panel(0)));
+        QVERIFY(
+            f.fileInCwd("application.log").contains("] Profile 5 saved on the wheel base.\r\n"));
         // The hardware slot's save is not a profile's.
         f.w().ui.hardwarePage->btnHardwareSave->click();
         QTRY_VERIFY(f.firmware->acknowledgements().count(254) >= 4);
@@ -210,7 +212,7 @@ private slots:
         deliver(f.w(), refusal);
         QTRY_COMPARE(f.w().profiles->ProfileLoading.value("Loading"), QStringLiteral("0"));
         QVERIFY2(f.panel(0).endsWith("] Profile 2 was not loaded: the wheel base refused it "
-                                     "(status 1)"),
+                                     "(status 1)."),
                  qPrintable(f.panel(0)));
         QVERIFY(f.logLines().filter("Profile 2 loaded").isEmpty());
     }
@@ -244,7 +246,7 @@ private slots:
         });
         f.w().ui.basePage->btnLoadProfile->click();
         QCOMPARE(commandsReceived(*f.firmware), sent);
-        QVERIFY2(f.panel(0).endsWith("] Profile 3 was not loaded: Device not ready"),
+        QVERIFY2(f.panel(0).endsWith("] Profile 3 was not loaded: Device not ready."),
                  qPrintable(f.panel(0)));
         QCOMPARE(f.w().profiles->ProfileLoading.lines(), trackerBefore);
         QCOMPARE(f.settingsFile(), settingsBefore);
@@ -310,7 +312,9 @@ private slots:
         // A later reconnection loads nothing.
         QVERIFY(f.waitConnectedAndSettled());
         f.firmware->clearReceived();
-        f.sim->plugDevice(0x2222, "Shifter");
+        f.sim->unplug(f.wheelPath);
+        QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
+        f.sim->plugWheelBase(f.firmware);
         QTRY_COMPARE(f.logLines().filter("Device found and connected.").size(), 2);
         QTRY_VERIFY(f.firmware->acknowledgements().contains(224));
         QVERIFY(commandsReceived(*f.firmware).filter("Load-").isEmpty());

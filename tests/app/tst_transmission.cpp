@@ -19,45 +19,55 @@ private slots:
         QTest::addColumn<int>("profile");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("expected");  // first 9 bytes of each report, in order
-        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("status");        // the last packet's line in the log
+        QTest::addColumn<QString>("outcome");       // the status line's sentence after it, if any
+        const QString calibrated = QStringLiteral("Calibration started on the wheel base.");
         QTest::newRow("calibrate, profile 1")
             << 0 << "calibrate" << QStringList{"14 09 06 06 00 00 00 00 00"}
-            << "[Calibrate]Data successfully sent (9) bytes";
+            << "[Calibrate]Data successfully sent (9) bytes" << calibrated;
         QTest::newRow("centre, profile 3")
             << 2 << "centre" << QStringList{"14 09 08 05 00 00 00 00 00"}
-            << "[Centerize]Data successfully sent (9) bytes";
+            << "[Centerize]Data successfully sent (9) bytes"
+            << "Centring started on the wheel base.";
         QTest::newRow("calibrate, no profile")
             << -1 << "calibrate" << QStringList{"14 09 05 06 00 00 00 00 00"}
-            << "[Calibrate]Data successfully sent (9) bytes";
+            << "[Calibrate]Data successfully sent (9) bytes" << calibrated;
         QTest::newRow("firmware") << 0 << "firmware" << QStringList{"14 09 0B 00 00 E0 FF 00 00"}
-                                  << "[Firmware]Data successfully sent (9) bytes";
+                                  << "[Firmware]Data successfully sent (9) bytes"
+                                  << "";
         QTest::newRow("hardware save")
             << 3 << "hardware save" << QStringList{"14 09 0B 03 00 FE FF 00 00"}
-            << "[Save-11]Data successfully sent (9) bytes";
+            << "[Save-11]Data successfully sent (9) bytes"
+            << "";
         QTest::newRow("hardware page shown")
             << 0 << "hardware page"
             << QStringList{"14 09 0B 00 01 E1 01 00 00", "14 09 0B 00 02 E2 02 00 00"}
-            << "[LoadMotor]Data successfully sent (9) bytes";
+            << "[LoadMotor]Data successfully sent (9) bytes"
+            << "";
         QTest::newRow("profile 2 load")
             << 1 << "load"
             << QStringList{"14 09 07 02 00 FE FF 00 00", "14 09 07 00 03 E3 00 00 00",
                            "14 09 07 00 05 E4 03 00 00", "14 09 07 00 04 E5 04 00 00"}
-            << "[LoadTelemetry]Data successfully sent (9) bytes";
+            << "[LoadTelemetry]Data successfully sent (9) bytes"
+            << "";
         QTest::newRow("no profile load")
             << -1 << "load"
             << QStringList{"14 09 05 02 00 FE FF 00 00", "14 09 05 00 03 E3 00 00 00",
                            "14 09 05 00 05 E4 03 00 00", "14 09 05 00 04 E5 04 00 00"}
-            << "[LoadTelemetry]Data successfully sent (9) bytes";
+            << "[LoadTelemetry]Data successfully sent (9) bytes"
+            << "";
         QTest::newRow("hardware apply, profile 4")
             << 3 << "hardware apply"
             << QStringList{"14 39 09 01 01 00 01 30 60", "14 24 09 01 02 00 02 1B 01"}
-            << "[Motor]Data successfully sent (36) bytes";
+            << "[Motor]Data successfully sent (36) bytes"
+            << "Hardware settings applied to the wheel base.";
     }
     void packetsOnTheWire() {
         QFETCH(int, profile);
         QFETCH(QString, action);
         QFETCH(QStringList, expected);
         QFETCH(QString, status);
+        QFETCH(QString, outcome);
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());
         f.firmware->clearReceived();
@@ -85,7 +95,9 @@ private slots:
             got << hex(report, 9);
         }
         QCOMPARE(got, expected);
-        QVERIFY2(f.panel(0).endsWith("] " + status), qPrintable(f.panel(0)));
+        QVERIFY(!f.logLines().filter("] " + status).isEmpty());
+        QVERIFY2(f.panel(0).endsWith("] " + (outcome.isEmpty() ? status : outcome)),
+                 qPrintable(f.panel(0)));
         // Every byte after the packet is zero.
         for (const QByteArray& report : received) {
             const int length = static_cast<quint8>(report[1]);
@@ -104,13 +116,29 @@ private slots:
         QCOMPARE(f.w().channel->RequestQ.value("100"), QString());
     }
 
-    void nothingIsSentOrShownWithoutADevice() {
+    // Without a base nothing is sent, and each button says so in one sentence: nothing done.
+    void nothingIsSentWithoutADeviceAndTheStatusLineSaysSo() {
         AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
         QTRY_COMPARE(f.panel(4), QStringLiteral("Disconnected"));
+        const QByteArray settingsBefore = f.settingsFile();
+        const QList<std::pair<QPushButton*, QString>> buttons{
+            {f.w().ui.basePage->btnCalibrate, "Nothing calibrated"},
+            {f.w().ui.basePage->btnCenterize, "Nothing centred"},
+            {f.w().ui.basePage->btnApply, "Nothing applied"},
+            {f.w().ui.hardwarePage->btnHardwareApply, "Nothing applied"},
+            {f.w().ui.hardwarePage->btnHardwareSave, "Nothing saved"},
+            {f.w().ui.basePage->btnSaveProfile, "Nothing saved"},
+            {f.w().ui.basePage->btnLoadProfile, "Nothing loaded"},
+        };
+        f.w().setSelectedProfileIndex(3);
+        for (const auto& [button, nothing] : buttons) {
+            button->click();
+            QVERIFY2(f.panel(0).endsWith("] " + nothing + ": no wheel base is connected."),
+                     qPrintable(f.panel(0)));
+        }
+        // The load stored nothing: the next start would apply a profile never loaded.
+        QCOMPARE(f.settingsFile(), settingsBefore);
         const QString before = f.panel(0);
-        f.w().ui.basePage->btnCalibrate->click();
-        f.w().ui.basePage->btnApply->click();
-        f.w().ui.hardwarePage->btnHardwareApply->click();
         f.w().channel->RequestFirmware();
         f.w().ui.pageControl->setCurrentWidget(f.w().ui.sTabSheet2);
         QCOMPARE(f.panel(0), before);
@@ -281,8 +309,9 @@ private slots:
         QCOMPARE(received.size(), 2);
         QCOMPARE(hex(received[0], 8), QStringLiteral("14 38 0A 01 03 00 00 2F"));
         QCOMPARE(hex(received[1], 8), QStringLiteral("14 25 0A 01 05 00 03 1C"));
-        QVERIFY(f.panel(0).endsWith(
-            QStringLiteral("] [User effect]Data successfully sent (37) bytes")));
+        QVERIFY(!f.logLines().filter("] [User effect]Data successfully sent (37) bytes").isEmpty());
+        QVERIFY2(f.panel(0).endsWith(QStringLiteral("] Profile 5 applied to the wheel base.")),
+                 qPrintable(f.panel(0)));
         QCOMPARE(f.firmware->wheelBaseConfig(10).steeringAngle, quint16{900});
         QCOMPARE(f.firmware->rejectedWrites(), 0);
     }

@@ -65,6 +65,7 @@ QList<karvo::HidDeviceInfo> FakeHidBackend::scan() {
 }
 
 std::unique_ptr<karvo::HidChannel> FakeHidBackend::open(const QString& path, QString* error) {
+    ++opens;
     for (const auto& info : devices) {
         if (info.path == path)
             return std::make_unique<SilentChannel>(openChannels_);

@@ -17,6 +17,7 @@ public:
     int scanCount = 0;
     QString lockedBy;  // "NAME (pid N)" of the program that holds the devices; empty: none
     int lockRequests = 0;
+    int opens = 0;  // every open asked for
 
     QList<karvo::HidDeviceInfo> scan() override;
     std::unique_ptr<karvo::HidChannel> open(const QString& path, QString* error) override;

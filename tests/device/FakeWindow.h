@@ -17,7 +17,7 @@ public:
     std::function<void(const QString&)> onLog;  // runs after a line has been recorded
     std::function<void()> onDeviceConnected;    // runs inside the enumeration callback
 
-    QString linkText() const override { return link; }
+    QString linkText() const { return link; }
     void setLinkText(const QString& text) override { link = text; }
     void SetSysLog(const QString& msg) override {
         log << msg;

@@ -2,6 +2,7 @@
 // keeps the lock while it re-opens it, lets it go when it gives the base up, and leaves a base
 // that another program holds alone, retrying at every watchdog tick.
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "PowerFixture.h"
@@ -83,13 +84,26 @@ void TstDeviceLink::lockKeptAcrossTheReopenOfADeviceChange() {
     PowerFixture f;
     f.connectWheelBase();
     QCOMPARE(f.backend.lockRequests, 1);
-    // Another program that tried now would be refused; the link, which holds the base, is not
-    // asked again: it closes and re-opens the node under the lock it has.
+    QCOMPARE(f.backend.opens, 1);
+    QSignalSpy readyChanges(&f.link, &DeviceLink::readyChanged);
+    QSignalSpy lost(&f.link, &DeviceLink::linkLost);
+    // Another program that tried now would be refused. Other devices coming and going, and the
+    // watchdog's passes, leave the held base as it is: not re-opened, not asked again, not
+    // logged, its link never down in between (an operation in flight goes on).
     f.backend.lockedBy = kHolderA;
-    f.backend.devices.append(FakeHidBackend::keyboard(QStringLiteral("fake:mouse")));
-    f.link.HIDCtlDeviceChange();
+    for (int change = 0; change < 3; ++change) {
+        f.backend.devices.append(FakeHidBackend::keyboard(QStringLiteral("fake:mouse")));
+        f.link.HIDCtlDeviceChange();
+        f.backend.devices.removeLast();
+        f.link.HIDCtlDeviceChange();
+        f.devMon.advance(1000);
+    }
     QVERIFY(f.link.isUp());
-    QCOMPARE(f.window.log, QStringList{kFound});
+    QCOMPARE(f.window.log, QStringList{});
+    QCOMPARE(f.window.connections, 1);
+    QCOMPARE(f.backend.opens, 1);
+    QCOMPARE(readyChanges.size(), 0);
+    QCOMPARE(lost.size(), 0);
     QCOMPARE(f.backend.lockRequests, 1);
     QCOMPARE(f.backend.heldLocks(), 1);
     QCOMPARE(f.backend.openChannels(), 1);

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,32 +90,124 @@ private slots:
         QCOMPARE(abandoned, (QSet<quint8>{226}));
     }
 
-    void heldTransactionEndsOnlyThroughFinish() {
+    void heldTransactionEndsOnlyThroughItsOwnFinish() {
         DeviceQueue queue;
         queue.setAnswerTimeout(10);
         Journal journal;
-        queue.enqueue(transaction("backup", journal, [&] {
+        const DeviceQueue::OperationId backup = queue.enqueue(transaction("backup", journal, [&] {
             queue.hold();
             queue.await(224);
         }));
         queue.answered(224);
         QTest::qWait(40);  // past the answer time-out: a held transaction paces itself
         QCOMPARE(journal.events, (QStringList{"backup:start"}));
-        queue.finish(DeviceQueue::Result::Done);
+        queue.finish(backup + 1, DeviceQueue::Result::Failed);  // not its identity: no effect
+        QCOMPARE(journal.events, (QStringList{"backup:start"}));
+        queue.finish(backup, DeviceQueue::Result::Done);
         QCOMPARE(journal.events.last(), QStringLiteral("backup:done"));
     }
 
-    void deadlinePassedWhileWaitingDropsTheWork() {
+    // An unplug ends a held read; the read's own late finish must not end the next transaction.
+    void aLateFinishOfAnEndedTransactionLeavesTheNextOneAlone() {
         DeviceQueue queue;
         Journal journal;
-        queue.enqueue(transaction("backup", journal, [&] { queue.hold(); }));
+        const DeviceQueue::OperationId read =
+            queue.enqueue(transaction("read", journal, [&] { queue.hold(); }));
+        queue.failAll(DeviceQueue::Result::Gone, QStringLiteral("unplugged"));
+        queue.enqueue(transaction("load", journal, [&] { queue.await(254); }));
+        queue.finish(read, DeviceQueue::Result::TimedOut);
+        QCOMPARE(journal.events.last(), QStringLiteral("load:start"));
+        QVERIFY(queue.isRunning());
+        queue.answered(254);
+        QCOMPARE(journal.events.last(), QStringLiteral("load:done"));
+    }
+
+    // Helpers live in the transaction's scope: told first when it ends, then deleted.
+    void theScopeEndsBeforeTheCallerIsToldAndIsDeleted() {
+        DeviceQueue queue;
+        Journal journal;
+        QPointer<QObject> helper;
+        QStringList order;
+        queue.enqueue(transaction("restore", journal, [&] {
+            queue.hold();
+            helper = new QObject(queue.scope());
+            connect(queue.scope(), &OperationScope::ended, helper,
+                    [&](DeviceQueue::Result, const QString&) { order << "helper"; });
+        }));
+        queue.failAll(DeviceQueue::Result::Closing, QStringLiteral("closing"));
+        order << journal.events.last();
+        QCOMPARE(order, (QStringList{"helper", "restore:the program is closing"}));
+        QTRY_VERIFY(helper.isNull());
+        QCOMPARE(queue.scope(), nullptr);
+    }
+
+    void aHeldTransactionWithoutProgressTimesOut() {
+        DeviceQueue queue;
+        queue.setHeldWatchdog(30);
+        Journal journal;
+        QString message;
+        DeviceQueue::Transaction held = transaction("backup", journal, [&] { queue.hold(); });
+        held.finished = [&](DeviceQueue::Result result, const QString& text) {
+            journal.events << QStringLiteral("backup:") + resultText(result);
+            message = text;
+        };
+        const DeviceQueue::OperationId id = queue.enqueue(std::move(held));
+        queue.enqueue(transaction("next", journal, {}));
+        // Signs of life keep it going past the watchdog's time.
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(15);
+            queue.progress(id);
+        }
+        QCOMPARE(journal.events, (QStringList{"backup:start"}));
+        QTRY_COMPARE(journal.events,
+                     (QStringList{"backup:start", "backup:timed out", "next:start", "next:done"}));
+        QVERIFY(message.contains(QStringLiteral("backup made no progress")));
+    }
+
+    // A call whose deadline passes while it waits is answered Busy at its deadline, while the
+    // transaction ahead of it still runs.
+    void deadlinePassedWhileWaitingIsAnsweredAtTheDeadline() {
+        DeviceQueue queue;
+        Journal journal;
+        const DeviceQueue::OperationId backup =
+            queue.enqueue(transaction("backup", journal, [&] { queue.hold(); }));
         DeviceQueue::Transaction late = transaction("load", journal, {});
         late.startBy = QDeadlineTimer(20);
         queue.enqueue(std::move(late));
-        QTest::qWait(40);
-        queue.finish(DeviceQueue::Result::Done);
+        QTRY_COMPARE(journal.events, (QStringList{"backup:start", "load:busy"}));
+        QVERIFY(queue.isRunning());
+        queue.finish(backup, DeviceQueue::Result::Done);
         QTRY_VERIFY(queue.isIdle());
-        QCOMPARE(journal.events, (QStringList{"backup:start", "backup:done", "load:busy"}));
+        QCOMPARE(journal.events, (QStringList{"backup:start", "load:busy", "backup:done"}));
+    }
+
+    void aFullQueueRefusesMoreAtOnce() {
+        DeviceQueue queue;
+        Journal journal;
+        queue.enqueue(transaction("backup", journal, [&] { queue.hold(); }));
+        for (int i = 0; i < DeviceQueue::kMaxWaiting; ++i)
+            QVERIFY(queue.enqueue(transaction(QStringLiteral("w%1").arg(i), journal, {})) != 0);
+        QCOMPARE(queue.enqueue(transaction("extra", journal, {})), DeviceQueue::OperationId{0});
+        QCOMPARE(journal.events.last(), QStringLiteral("extra:busy"));
+        QCOMPARE(queue.waitingCount(), DeviceQueue::kMaxWaiting);
+        QCOMPARE(queue.mostWaiting(), DeviceQueue::kMaxWaiting);
+    }
+
+    void aCallerThatLeftHasItsWaitingCallsDropped() {
+        DeviceQueue queue;
+        Journal journal;
+        const DeviceQueue::OperationId backup =
+            queue.enqueue(transaction("backup", journal, [&] { queue.hold(); }));
+        for (const char* owner : {":1.7", ":1.8", ":1.7"}) {
+            DeviceQueue::Transaction call = transaction(QString::fromLatin1(owner), journal, {});
+            call.owner = QString::fromLatin1(owner);
+            queue.enqueue(std::move(call));
+        }
+        QCOMPARE(queue.dropOwner(QStringLiteral(":1.7")), 2);
+        queue.finish(backup, DeviceQueue::Result::Done);
+        QTRY_VERIFY(queue.isIdle());
+        QCOMPARE(journal.events, (QStringList{"backup:start", ":1.7:busy", ":1.7:busy",
+                                              "backup:done", ":1.8:start", ":1.8:done"}));
     }
 
     void failAllEndsTheRunningOneAndDropsTheWaitingOnes() {

@@ -33,7 +33,7 @@ struct Delivery {
 class LinkLog : public LinkHost {
 public:
     QStringList lines;
-    QString linkText() const override { return link_; }
+    QString linkText() const { return link_; }
     void setLinkText(const QString& text) override { link_ = text; }
     void SetSysLog(const QString& msg) override { lines << msg; }
     void deviceConnected(bool) override {}

@@ -1,0 +1,57 @@
+// The "Simulation" menu of a copy on the simulated wheel base: the faults of a real link on
+// demand (unplugged, slow, silent), between the "Setup" and "Help" menus.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "SimulationControls.h"
+#include "TMainForm.h"
+
+namespace karvo {
+
+namespace {
+constexpr int kSlowAnswerMs = 1500;
+
+QAction* namedAction(const QString& text, const char* name, QObject* parent) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+}  // namespace
+
+void TMainForm::addSimulationMenu() {
+    auto* menu = new QMenu(QStringLiteral("Si&mulation"), ui.MainMenu);
+    menu->setObjectName(QStringLiteral("SimulationMenu"));
+    QAction* unplug = namedAction(QStringLiteral("&Unplug the Wheel Base"), "actSimUnplug", this);
+    QAction* plug = namedAction(QStringLiteral("&Plug In the Wheel Base"), "actSimPlug", this);
+    QAction* slow = namedAction(QStringLiteral("Answer &Slowly (%1 s an Answer)")
+                                    .arg(QLocale().toString(kSlowAnswerMs / 1000.0)),
+                                "actSimSlow", this);
+    QAction* silent = namedAction(QStringLiteral("Stop &Answering"), "actSimSilent", this);
+    slow->setCheckable(true);
+    silent->setCheckable(true);
+    menu->addActions({unplug, plug});
+    menu->addSeparator();
+    menu->addActions({slow, silent});
+    ui.MainMenu->insertMenu(ui.H1->menuAction(), menu);
+
+    connect(unplug, &QAction::triggered, simulation, &SimulationControls::unplug);
+    connect(plug, &QAction::triggered, simulation, &SimulationControls::plug);
+    connect(slow, &QAction::triggered, simulation,
+            [this](bool on) { simulation->setAnswerDelay(on ? kSlowAnswerMs : 0); });
+    connect(silent, &QAction::triggered, simulation,
+            [this](bool on) { simulation->setAnswering(!on); });
+    // The items follow the controls, whoever changed them (the menu or the bus).
+    const auto follow = [this, unplug, plug, slow, silent] {
+        const bool plugged = simulation->isPlugged();
+        unplug->setEnabled(plugged);
+        plug->setEnabled(!plugged);
+        slow->setChecked(simulation->answerDelay() > 0);
+        silent->setChecked(!simulation->isAnswering());
+    };
+    connect(simulation, &SimulationControls::changed, this, follow);
+    follow();
+}
+
+}  // namespace karvo
