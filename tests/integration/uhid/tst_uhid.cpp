@@ -283,11 +283,11 @@ void TestUhid::secondDirectUserIsRefused() {
     QCOMPARE(secondLink.inUse(), inUse);
     QCOMPARE(secondLog.lines, QStringList{inUse});
 
-    // A device change closes and re-opens the node, the lock held all the while; the node
-    // answers through the new descriptor.
+    // A device change leaves the held node open under its lock: not opened again, and it
+    // answers through the descriptor it has.
     firstLink.HIDCtlDeviceChange();
     QVERIFY(firstLink.isUp());
-    QCOMPARE(*heldAtOpen, (QList<bool>{true, true}));
+    QCOMPARE(*heldAtOpen, (QList<bool>{true}));
     secondLink.DevMonTimer();
     QVERIFY(!secondLink.isUp());
     QVERIFY(writePacket(firstLink.CurrentDevice,
