@@ -20,6 +20,8 @@
 #include "BusNames.h"
 #include "WheelConfigProxy.h"
 
+namespace bus = karvo::bus;
+
 namespace {
 
 // VmRSS and VmHWM of a process, in kB.
@@ -76,9 +78,19 @@ int main(int argc, char** argv) {
             QDBusConnection::connectToBus(address, QStringLiteral("flood-%1").arg(caller));
         auto proxy = std::make_unique<WheelConfigProxy>(service, path, connection);
         proxy->setTimeout(600000);
-        for (int call = 0; call < calls; ++call) {
+        proxies.push_back(std::move(proxy));
+    }
+    // The calls go out in rounds, one of each caller a round, so that the Status calls beside
+    // them meet the flood rather than wait behind all of it.
+    int sent = 0;
+    QTimer send;
+    send.setInterval(0);
+    QObject::connect(&send, &QTimer::timeout, &app, [&] {
+        for (auto& proxy : proxies) {
+            const int call = sent / callers;
             QDBusPendingCall pending = call % 2 ? QDBusPendingCall(proxy->Calibrate(1, 300))
                                                 : QDBusPendingCall(proxy->ReadRecords(1, 300));
+            ++sent;
             auto* watcher = new QDBusPendingCallWatcher(pending, &app);
             QObject::connect(
                 watcher, &QDBusPendingCallWatcher::finished, &app,
@@ -91,10 +103,14 @@ int main(int argc, char** argv) {
                         ++busy;
                     else
                         ++other;
+                    if (answered >= total)
+                        app.quit();
                 });
         }
-        proxies.push_back(std::move(proxy));
-    }
+        if (sent >= total)
+            send.stop();
+    });
+    send.start();
 
     QDBusConnection statusConnection =
         QDBusConnection::connectToBus(address, QStringLiteral("status"));
@@ -117,8 +133,6 @@ int main(int argc, char** argv) {
                              finished->deleteLater();
                              latencies.push_back(static_cast<double>(sent->nsecsElapsed()) / 1e6);
                              asking = false;
-                             if (answered >= total)
-                                 app.quit();
                          });
     });
     ask.start();

@@ -11,7 +11,7 @@ fi
 root=$(pwd)
 b=$(realpath "${1:-build-bench}")
 w=$(mktemp -d); mkdir -p "$w/runtime"; chmod 700 "$w/runtime"
-trap 'kill "$window" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$w"' EXIT
+trap 'kill "$window" 2>/dev/null || true; wait 2>/dev/null || true; cp "$w/window.log" /tmp/bus-flood-window.log 2>/dev/null || true; rm -rf "$w"' EXIT
 cp -r "$root/themes" "$w/"
 export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$w/data XDG_CONFIG_HOME=$w/config \
        XDG_STATE_HOME=$w/state XDG_RUNTIME_DIR=$w/runtime ASAN_OPTIONS=detect_leaks=0

@@ -77,6 +77,8 @@ class BusService::Call {
 public:
     QDBusConnection connection{QString()};
     QDBusMessage message;
+    QString what;            // "Calibrate(2)": how the log names the call
+    bool logCaller = false;  // the log names who asked when its work starts
     bool answered = false;
 
     void reply(const QVariantList& arguments = {}) {
@@ -291,12 +293,13 @@ std::shared_ptr<BusService::Call> BusService::delay(const QString& what, bool lo
     call->connection = connection();
     call->message = message();
     setDelayedReply(true);
-    if (logCaller)
-        logRequest(what, message().service());
+    call->what = what;
+    call->logCaller = logCaller;
     return call;
 }
 
-void BusService::logRequest(const QString& what, const QString& sender) {
+void BusService::logRequest(QDBusConnection connection, const QString& what,
+                            const QString& sender) {
     // The bus daemon is asked for the caller's pid without waiting for it on the window's
     // thread; a unique name is never reused, so each caller is asked about once.
     const auto known = callerNames_.constFind(sender);
@@ -308,7 +311,7 @@ void BusService::logRequest(const QString& what, const QString& sender) {
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
     ask << sender;
-    auto* watcher = new QDBusPendingCallWatcher(connection().asyncCall(ask), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(ask), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, what, sender](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
@@ -360,8 +363,11 @@ void BusService::queue(const QString& name, const std::shared_ptr<Call>& call, u
     TMainForm& window = window_;
     window_.runTransaction(
         name,
-        [&window, call, start = std::move(start)] {
+        [this, &window, call, start = std::move(start)] {
             const DeviceQueue::OperationId id = window.queue->currentId();
+            // Said when its work starts: a call answered Busy (a flood of them) moved nothing.
+            if (call->logCaller)
+                logRequest(call->connection, call->what, call->message.service());
             // The base must be there when the transaction's turn comes.
             HidDevice* device = window.link->CurrentDevice;
             if (!device && !window.link->heldBy().isEmpty()) {

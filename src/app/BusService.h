@@ -81,7 +81,7 @@ private:
     // PropertiesChanged for the named properties, with their values now.
     void announce(const QStringList& properties);
     // "Bus request: WHAT from NAME (pid N)" in the log, once the bus daemon has said who asked.
-    void logRequest(const QString& what, const QString& sender);
+    void logRequest(QDBusConnection connection, const QString& what, const QString& sender);
     bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
     // A backup or a restore on a transfer of its own, within the running transaction;
     // `completed` answers the call when it has ended well.

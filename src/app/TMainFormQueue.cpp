@@ -28,9 +28,14 @@ void TMainForm::connectQueue() {
         queue->failAll(DeviceQueue::Result::Gone, QStringLiteral("the wheel base went away"));
     });
     connect(queue, &DeviceQueue::transactionEnded, this,
-            [this](const QString& name, DeviceQueue::Result result, const QString& message) {
+            [this](const QString& name, DeviceQueue::Result result, const QString& message,
+                   const QString& owner) {
                 if (result == DeviceQueue::Result::Done || result == DeviceQueue::Result::Failed)
                     return;  // done, or failed with its error already shown
+                // A bus call that never got its turn has its answer; a flood of them would
+                // bury the log.
+                if (result == DeviceQueue::Result::Busy && !owner.isEmpty())
+                    return;
                 SetSysLog(QStringLiteral("%1 was not carried out: %2")
                               .arg(name, message.isEmpty() ? resultText(result) : message));
             });

@@ -26,7 +26,7 @@ DeviceQueue::~DeviceQueue() = default;
 void DeviceQueue::refuse(Transaction& transaction, const QString& message) {
     if (transaction.finished)
         transaction.finished(Result::Busy, message);
-    emit transactionEnded(transaction.name, Result::Busy, message);
+    emit transactionEnded(transaction.name, Result::Busy, message, transaction.owner);
 }
 
 DeviceQueue::OperationId DeviceQueue::enqueue(Transaction transaction) {
@@ -210,7 +210,7 @@ void DeviceQueue::end(Result result, const QString& message) {
         abandoned_(outstanding);
     if (ended.finished)
         ended.finished(result, message);
-    emit transactionEnded(ended.name, result, message);
+    emit transactionEnded(ended.name, result, message, ended.owner);
     if (!starting_)
         scheduleNext();
 }
@@ -224,7 +224,8 @@ void DeviceQueue::failAll(Result result, const QString& message) {
     for (Waiting& waiting : dropped) {
         if (waiting.transaction.finished)
             waiting.transaction.finished(result, message);
-        emit transactionEnded(waiting.transaction.name, result, message);
+        emit transactionEnded(waiting.transaction.name, result, message,
+                              waiting.transaction.owner);
     }
 }
 

@@ -102,9 +102,9 @@ public:
 signals:
     // A transaction that was asked for while another ran or waited.
     void queued(const QString& name, const QString& runningName);
-    // Every end of a transaction, after its own finished callback.
+    // Every end of a transaction, after its own finished callback; `owner` is whose it was.
     void transactionEnded(const QString& name, karvo::DeviceQueue::Result result,
-                          const QString& message);
+                          const QString& message, const QString& owner);
 
 private:
     struct Waiting {
