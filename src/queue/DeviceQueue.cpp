@@ -224,8 +224,7 @@ void DeviceQueue::failAll(Result result, const QString& message) {
     for (Waiting& waiting : dropped) {
         if (waiting.transaction.finished)
             waiting.transaction.finished(result, message);
-        emit transactionEnded(waiting.transaction.name, result, message,
-                              waiting.transaction.owner);
+        emit transactionEnded(waiting.transaction.name, result, message, waiting.transaction.owner);
     }
 }
 
