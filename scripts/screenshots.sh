@@ -4,7 +4,8 @@
 # base-light.png, ... at the design size, and the same with "-small" (base-dark-small.png, ...)
 # at the minimum window size; the Base page with a focused slider in both themes
 # (slider-focus-dark.png, slider-focus-light.png); the File, Setup and tray menus;
-# hardware-out-of-range.png shows the marks of values "Apply" refuses.
+# hardware-out-of-range.png shows the marks of values "Apply" refuses; apply-draft.png the
+# bottom bar with a change not applied yet; simulation-menu.png the simulated base's faults.
 # then help-*, preferences-*, about-*, and with the simulated base unplugged first-start-* and
 # setup-check-* (this machine's setup) and setup-check-no-access-* (a base without the device
 # access rule), in both themes.

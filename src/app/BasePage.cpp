@@ -417,7 +417,17 @@ QWidget* BasePage::buildBottomBar() {
     btnApply = spoken(button(tr("Apply"), "btnApply", GroupApply), tr("Apply"));
     btnApply->setMinimumSize(96, 30);
     giveApplyShortcut(btnApply, tr("Send the settings of this page to the wheel base"));
-    bar->addWidget(btnApply, 0, Qt::AlignVCenter);
+    // Under the button while the page holds changes that the wheel base does not run yet.
+    lblDraft = named(new QLabel(tr("Not applied yet"), GroupApply), "lblDraft");
+    lblDraft->setAlignment(Qt::AlignHCenter);
+    lblDraft->hide();
+    auto* applyColumn = new QVBoxLayout;
+    applyColumn->setSpacing(2);
+    applyColumn->addStretch(1);
+    applyColumn->addWidget(btnApply);
+    applyColumn->addWidget(lblDraft);
+    applyColumn->addStretch(1);
+    bar->addLayout(applyColumn);
 
     sGroupBox1 = group(tr("Info"), "sGroupBox1", GroupApply);
     auto* info = new QVBoxLayout(sGroupBox1);

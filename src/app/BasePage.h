@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -114,6 +115,7 @@ public:
     // The bottom bar.
     QGroupBox* GroupApply;
     QPushButton* btnApply;
+    QLabel* lblDraft;  // "Not applied yet", shown while there are changes to apply
     QGroupBox* sGroupBox1;
     ScrollingTextPanel* InfoText;
     QGroupBox* GroupProfiles;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "BasePage.h"
 #include "GamesController.h"
 #include "GuideTour.h"
 #include "HardwarePage.h"
@@ -88,6 +89,14 @@ void takeFocusShots(TMainForm* window, QString directory, int theme, std::functi
 // The Hardware page holding values the base may have sent but "Apply" refuses: a PPR of 0, a Kp
 // that is not a number and a PWM frequency outside its list, each marked. Then the menus.
 void takeRangeShot(TMainForm* window, QString directory) {
+    // First the Base page's bottom bar with a change not applied yet: "apply-draft.png".
+    BasePage& base = *window->ui.basePage;
+    window->ui.pageControl->setCurrentWidget(&base);
+    const int minForce = base.sMinForce->value();
+    base.sMinForce->setValue(minForce + 100);
+    QCoreApplication::processEvents();
+    base.GroupApply->grab().save(QDir(directory).filePath(QStringLiteral("apply-draft.png")));
+    base.sMinForce->setValue(minForce);
     window->ui.pageControl->setCurrentWidget(window->ui.hardwarePage);
     QTimer::singleShot(kSettleMs, window, [window, directory] {
         HardwarePage& page = *window->ui.hardwarePage;

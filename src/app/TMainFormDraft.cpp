@@ -20,14 +20,12 @@ void TMainForm::connectDraft() {
     shownEditors_ = ui.basePage->editorValues();
     connect(ui.basePage, &BasePage::edited, this, &TMainForm::updateDraft);
     connect(model.get(), &WheelBaseModel::draftChanged, this, [this](const QSet<QString>& draft) {
-        // "Apply" says that there is something to apply.
-        QPushButton* apply = ui.basePage->btnApply;
-        QFont font = apply->font();
-        font.setBold(!draft.isEmpty());
-        apply->setFont(font);
-        apply->setAccessibleDescription(
-            draft.isEmpty() ? QString()
-                            : QStringLiteral("Changes not applied yet: %1").arg(draftNames(draft)));
+        // "Apply" says that there is something to apply, and which changes.
+        const QString names = draftNames(draft);
+        ui.basePage->lblDraft->setVisible(!draft.isEmpty());
+        ui.basePage->lblDraft->setToolTip(names);
+        ui.basePage->btnApply->setAccessibleDescription(
+            draft.isEmpty() ? QString() : QStringLiteral("Changes not applied yet: %1").arg(names));
     });
 }
 

@@ -331,6 +331,7 @@ private slots:
         const int minForce = page.sMinForce->value() == 120 ? 130 : 120;
         page.sMinForce->setValue(minForce);
         QCOMPARE(f.w().model->draft(), QSet<QString>{QStringLiteral("wheelBase.minForce")});
+        QVERIFY(!page.lblDraft->isHidden());
 
         QDBusPendingReply<QString> write = f.proxy->WriteRecords(
             1, QStringLiteral(R"({"wheelBase":{"stopForce":1600}})"), false, 2000);
@@ -346,6 +347,7 @@ private slots:
         QVERIFY(!load.isError());
         QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isIdle(); }, 5000));
         QVERIFY(f.w().model->draft().isEmpty());
+        QVERIFY(page.lblDraft->isHidden());
         QVERIFY2(f.app.panel(0).contains(QStringLiteral("unapplied changes dropped: ")) &&
                      f.app.panel(0).contains(page.sMinForce->accessibleName()),
                  qPrintable(f.app.panel(0)));
