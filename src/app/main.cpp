@@ -74,12 +74,12 @@ int main(int argc, char* argv[]) {
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty())
         options.autostartDirectory = QDir::currentPath();
-    if (commandLine.simulate) {
-        SimulatedWheelBaseOptions simulated;
-        simulated.tracePath = commandLine.tracePath;
-        simulated.streamRate =
+    if (simulated) {
+        SimulatedWheelBaseOptions base;
+        base.tracePath = commandLine.tracePath;
+        base.streamRate =
             parseStreamRate(commandLine.streamRate).value_or(WheelBaseFirmware::StreamRate::Gentle);
-        options.backend = makeSimulatedBackend(simulated);
+        options.backend = makeSimulatedBackend(base);
         options.simulatedStatePath = simulatedStateFilePath();
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
