@@ -3,12 +3,17 @@
 #
 #   bin/karvo-wheel-config                     launcher (per-user working folder, then the program)
 #   lib/karvo-wheel-config/KarvoWheelConfig    the program
+#   lib/karvo-wheel-config/install-device-access-rule   the privileged step, run through pkexec
+#   share/polkit-1/actions/org.example.karvo.WheelConfig.policy   its polkit action
 #   lib/udev/rules.d/70-karvo-wheel.rules      device access for the user at the seat
-#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1,
+#   share/applications, share/metainfo, share/icons/hicolor (named by the application ID
+#   org.example.karvo.WheelConfig), share/man/man1,
 #   share/karvo-wheel-config/themes, share/doc/karvo-wheel-config
 
 set(KARVO_HOMEPAGE "https://karvo.example.org/wheel-config" CACHE STRING "The project's home page")
 set(KARVO_MAINTAINER "Karvo <support@karvo.example.org>" CACHE STRING "The package maintainer")
+# The one application ID: desktop entry, AppStream component, icon, bus name and the window's
+# application id (src/bus/BusNames.h). The commands keep their own names.
 set(KARVO_APPSTREAM_ID "org.example.karvo.WheelConfig")
 # The date of this version's release, for the AppStream metadata and the package's change log.
 set(KARVO_RELEASE_DATE "2026-12-12")
@@ -23,8 +28,22 @@ set(KARVO_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 # The launcher (in bin) finds the program and the pictures relative to itself, so the tree may
 # live under any prefix (and be moved).
 configure_file(${KARVO_PACKAGING_DIR}/karvo-wheel-config.in ${KARVO_PACKAGING_OUT}/karvo-wheel-config @ONLY)
-configure_file(${KARVO_PACKAGING_DIR}/karvo-wheel-config.metainfo.xml.in
+configure_file(${KARVO_PACKAGING_DIR}/${KARVO_APPSTREAM_ID}.metainfo.xml.in
   ${KARVO_PACKAGING_OUT}/${KARVO_APPSTREAM_ID}.metainfo.xml @ONLY)
+# The privileged step of an installed copy: the installation script with the system's folders,
+# and the polkit action that names it, so that the password dialog says which rule it installs.
+# polkit reads actions only from /usr/share/polkit-1/actions, so the path is the package's.
+set(KARVO_RULE_FOLDER_PLAIN /etc/udev/rules.d)
+set(KARVO_RULE_FOLDER "'${KARVO_RULE_FOLDER_PLAIN}'")
+set(KARVO_RULE_NAME 70-karvo-wheel.rules)
+file(SHA256 ${KARVO_PACKAGING_DIR}/70-karvo-wheel.rules KARVO_RULE_HASH)
+set(KARVO_UDEV_CONTROL "'/run/udev/control'")
+set(KARVO_UDEVADM "'udevadm'")
+set(KARVO_HELPER_PATH /usr/${KARVO_PROGRAM_DIR}/install-device-access-rule)
+configure_file(${CMAKE_SOURCE_DIR}/src/setup/install-device-access-rule.in
+  ${KARVO_PACKAGING_OUT}/install-device-access-rule @ONLY)
+configure_file(${KARVO_PACKAGING_DIR}/${KARVO_APPSTREAM_ID}.policy.in
+  ${KARVO_PACKAGING_OUT}/${KARVO_APPSTREAM_ID}.policy @ONLY)
 configure_file(${KARVO_PACKAGING_DIR}/debian/copyright.in ${KARVO_PACKAGING_OUT}/copyright @ONLY)
 configure_file(${KARVO_PACKAGING_DIR}/debian/changelog.in ${KARVO_PACKAGING_OUT}/changelog @ONLY)
 
@@ -46,12 +65,18 @@ add_custom_target(karvo_packaging_files ALL DEPENDS ${KARVO_GZIPPED})
 
 install(PROGRAMS ${KARVO_PACKAGING_OUT}/karvo-wheel-config DESTINATION bin)
 install(FILES ${KARVO_PACKAGING_DIR}/70-karvo-wheel.rules DESTINATION lib/udev/rules.d)
-install(FILES ${KARVO_PACKAGING_DIR}/karvo-wheel-config.desktop DESTINATION share/applications)
+install(PROGRAMS ${KARVO_PACKAGING_OUT}/install-device-access-rule DESTINATION ${KARVO_PROGRAM_DIR})
+install(FILES ${KARVO_PACKAGING_OUT}/${KARVO_APPSTREAM_ID}.policy DESTINATION share/polkit-1/actions)
+# The copy on the simulated base has a hidden entry of its own (the ID with ".Simulated"), so
+# that a task bar never groups its window with the real copy's.
+install(FILES ${KARVO_PACKAGING_DIR}/${KARVO_APPSTREAM_ID}.desktop
+  ${KARVO_PACKAGING_DIR}/${KARVO_APPSTREAM_ID}.Simulated.desktop DESTINATION share/applications)
 install(FILES ${KARVO_PACKAGING_OUT}/${KARVO_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${KARVO_PACKAGING_DIR}/icons/karvo-wheel-config.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${KARVO_PACKAGING_DIR}/icons/karvo-wheel-config.svg
+  DESTINATION share/icons/hicolor/scalable/apps RENAME ${KARVO_APPSTREAM_ID}.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${KARVO_PACKAGING_DIR}/icons/karvo-wheel-config-${size}.png
-    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME karvo-wheel-config.png)
+    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${KARVO_APPSTREAM_ID}.png)
 endforeach()
 install(FILES ${KARVO_PACKAGING_OUT}/karvo-wheel-config.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/themes/bg_dark.png ${CMAKE_SOURCE_DIR}/themes/bg_light.png

@@ -8,7 +8,8 @@
 # bottom bar with a change not applied yet; simulation-menu.png the simulated base's faults.
 # then help-*, preferences-*, about-*, and with the simulated base unplugged first-start-* and
 # setup-check-* (this machine's setup) and setup-check-no-access-* (a base without the device
-# access rule), in both themes.
+# access rule), in both themes; games-empty-* (the Games page without rules) and two-copies.png
+# (the copy on the real base, on a fake backend, beside the simulated one).
 # Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail
@@ -23,14 +24,15 @@ fi
 cmake --build "$build" --target KarvoWheelConfig
 mkdir -p "$out"
 
-# The settings file lives beside the executable: give this run a copy of the program of its own,
-# so that nothing of a user's settings is read or changed.
+# The tour runs on the simulated base, whose copy keeps its settings and state in the state
+# folder: this run has a home of its own, so that nothing of a user's files is read or changed.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$build/src/app/KarvoWheelConfig" "$work/"
 # A sanitizer build may be used; system libraries leak a little at exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-export XDG_DATA_HOME="$work/data"      # the simulated wheel base's saved profiles
+export XDG_DATA_HOME="$work/data"
+export XDG_STATE_HOME="$work/state"    # the simulated copy's settings and saved profiles
 export XDG_RUNTIME_DIR="$work/runtime"
 # Never the session's bus: a copy of the program running there is left alone.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
@@ -48,9 +50,9 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Theme pictures are looked up relative to the current directory: run from the repository root.
 cd "$root"
 if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$work/KarvoWheelConfig" --simulate --screenshots "$out"
+  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$work/KarvoWheelConfig" --screenshots "$out"
 else
   echo "Xvfb not found: drawing off screen" >&2
-  QT_QPA_PLATFORM=offscreen "$work/KarvoWheelConfig" --simulate --screenshots "$out"
+  QT_QPA_PLATFORM=offscreen "$work/KarvoWheelConfig" --screenshots "$out"
 fi
 ls -1 "$out"/*.png

@@ -86,6 +86,8 @@ void AboutDialog::refresh() {
                  (logPath.isEmpty() ? QStringLiteral("none") : absolute(logPath));
     files << QStringLiteral("Games: ") + absolute(window_.games->watcher().filePath());
     files << QStringLiteral("Debug log (with \"Log to File\"): ") + absolute(window_.logFileName());
+    if (!window_.simulatedStatePath().isEmpty())
+        files << QStringLiteral("Simulated wheel base: ") + absolute(window_.simulatedStatePath());
     lblAboutFiles->setText(QStringLiteral("Files in use:\n") + files.join(u'\n'));
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "BusNames.h"
 #include "KarvoError.h"
 #include "SaveFile.h"
 #include "UserLocations.h"
@@ -32,16 +33,37 @@ QString escapeValue(const QString& text) {
     return escaped;
 }
 
+void removeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.remove())
+        throw KarvoError(QStringLiteral("Cannot delete file \"%1\". %2")
+                             .arg(file.fileName(), file.errorString()));
+}
+
 }  // namespace
 
 QString Autostart::filePath() {
     // The autostart folder is a sibling of our own configuration folder.
-    return QFileInfo(userConfigDirectory()).path() +
-           QStringLiteral("/autostart/karvo-wheel-config.desktop");
+    return QFileInfo(userConfigDirectory()).path() + QStringLiteral("/autostart/") +
+           QLatin1String(bus::kApplicationId) + QStringLiteral(".desktop");
+}
+
+QString Autostart::oldFilePath() {
+    return QFileInfo(filePath()).path() + QStringLiteral("/karvo-wheel-config.desktop");
 }
 
 bool Autostart::isEnabled() {
-    return QFileInfo::exists(filePath());
+    return QFileInfo::exists(filePath()) || QFileInfo::exists(oldFilePath());
+}
+
+void Autostart::replaceOldEntry(const QString& program, const QString& workingDirectory) {
+    if (!QFileInfo::exists(oldFilePath()))
+        return;
+    if (!QFileInfo::exists(filePath()))
+        enable(program, workingDirectory);
+    removeFile(oldFilePath());
 }
 
 QString Autostart::execArgument(const QString& argument) {
@@ -69,12 +91,12 @@ QString Autostart::desktopEntry(const QString& program, const QString& workingDi
             "Type=Application\n"
             "Name=Karvo Wheel Configuration\n"
             "Comment=Keeps the wheel base's profile applied from the start of the session\n"
-            "Icon=karvo-wheel-config\n"
+            "Icon=%3\n"
             "TryExec=%1\n"
             "Exec=%2 --hidden\n"
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n")
-            .arg(escapeValue(program), execArgument(program));
+            .arg(escapeValue(program), execArgument(program), QLatin1String(bus::kApplicationId));
     if (!workingDirectory.isEmpty())
         entry += QStringLiteral("Path=%1\n").arg(escapeValue(workingDirectory));
     return entry;
@@ -90,12 +112,8 @@ void Autostart::enable(const QString& program, const QString& workingDirectory) 
 }
 
 void Autostart::disable() {
-    QFile file(filePath());
-    if (!file.exists())
-        return;
-    if (!file.remove())
-        throw KarvoError(QStringLiteral("Cannot delete file \"%1\". %2")
-                             .arg(file.fileName(), file.errorString()));
+    removeFile(filePath());
+    removeFile(oldFilePath());
 }
 
 }  // namespace karvo

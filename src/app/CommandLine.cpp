@@ -124,7 +124,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         } else if (ours && name == QLatin1String("screenshots")) {
             if (!takeValue(&line.screenshotsDir) || line.screenshotsDir.isEmpty())
                 return missingValue();
+            // The tour runs a backup and loads profiles: only ever on the simulated base.
             line.screenshots = true;
+            line.simulate = true;
         } else if (toolkitOptionsWithValue().contains(name)) {
             QString ignored;
             if (!takeValue(&ignored))
@@ -157,7 +159,6 @@ QString CommandLine::usage() {
         "  --stream <rate>      With --simulate: statistics rate off, gentle (default), 1khz\n"
         "                       or max.\n"
         "  --hidden             Start in the system tray (minimized where there is none).\n"
-        "  --screenshots <dir>  Save pictures of every page in both themes to <dir> and quit.\n"
         "  -h, --help           Show this help and exit.\n"
         "  -v, --version        Show the version and exit.\n"
         "\n"

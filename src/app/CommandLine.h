@@ -25,6 +25,8 @@ struct CommandLine {
     bool hidden = false;
     QString tracePath;
     QString streamRate = QStringLiteral("gentle");
+    // --screenshots <dir>, a developer's option left out of the usage: pictures of the window
+    // for the documents. It implies --simulate.
     QString screenshotsDir;
     bool screenshots = false;
 

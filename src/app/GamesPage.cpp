@@ -60,10 +60,19 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
                                                        QHeaderView::ResizeToContents);
     tblGames->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
     rulesLayout->addWidget(tblGames, 1);
+    // With no rules the page says how to make one.
+    lblGamesEmpty = named(new QLabel(tr("No game has a profile yet. Start a game and press \"Add "
+                                        "Running Game\u2026\" to pick it from what runs, or press "
+                                        "\"Add Game\u2026\" to name it by its Steam app ID or "
+                                        "its executable."),
+                                     rules),
+                          "lblGamesEmpty");
+    lblGamesEmpty->setWordWrap(true);
+    rulesLayout->addWidget(lblGamesEmpty);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    btnGameAdd = spoken(button(tr("Add…"), "btnGameAdd", rules), tr("Add game rule"));
+    btnGameAdd = spoken(button(tr("Add Game…"), "btnGameAdd", rules), tr("Add game rule"));
     btnGameEdit = spoken(button(tr("Edit…"), "btnGameEdit", rules), tr("Edit game rule"));
     btnGameRemove = spoken(button(tr("Remove"), "btnGameRemove", rules), tr("Remove game rule"));
     btnGameAddRunning =
@@ -105,6 +114,7 @@ void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
     }
     if (selected >= 0 && selected < tblGames->rowCount())
         tblGames->selectRow(selected);
+    lblGamesEmpty->setVisible(config.rules.isEmpty());
     if (fileUsable_) {
         lblGamesFile->setText(tr("Rules are kept in %1").arg(shownPath(filePath)));
     } else {

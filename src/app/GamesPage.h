@@ -38,6 +38,7 @@ public:
     QPushButton* btnGameEdit;
     QPushButton* btnGameRemove;
     QPushButton* btnGameAddRunning;
+    QLabel* lblGamesEmpty;  // how to add a rule, while there is none
     QLabel* lblGamesFile;
 
 private:

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 
 #include "AboutDialog.h"
 #include "BasePage.h"
@@ -75,10 +76,27 @@ void GuideController::setProgramStarter(ProgramStarter starter) {
     programStarter_ = starter ? std::move(starter) : ProgramStarter(&startDetached);
 }
 
-void GuideController::markSimulated(TMainForm& window) {
+void GuideController::markSimulated(TMainForm& window, bool realCopyRunning,
+                                    const QString& platform) {
     const QString title = kApplicationTitle + QStringLiteral(" (Simulated)");
     window.setWindowTitle(title);
     QGuiApplication::setApplicationDisplayName(title);
+    window.setWindowIcon(simulatedIcon(window.windowIcon()));
+    window.tray->markSimulated();
+    // Both copies centre their windows; on Wayland the compositor places them anyway.
+    if (realCopyRunning && platform == QLatin1String("xcb") && window.screen())
+        window.move(
+            besideRealCopy(window.pos(), window.size(), window.screen()->availableGeometry()));
+}
+
+QPoint GuideController::besideRealCopy(QPoint centred, QSize size, QRect available) {
+    const auto shifted = [](int start, int length, int areaEnd) {
+        // The furthest the window may start and still end on the area, never before `start`.
+        const int last = qMax(start, areaEnd - length + 1);
+        return qMin(start + kSimulatedOffset, last);
+    };
+    return {shifted(centred.x(), size.width(), available.right()),
+            shifted(centred.y(), size.height(), available.bottom())};
 }
 
 void GuideController::updateNoBasePanel() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -35,8 +36,16 @@ public:
     explicit GuideController(TMainForm& window);
     ~GuideController() override;
 
-    // The simulated copy says so in its title.
-    static void markSimulated(TMainForm& window);
+    // The simulated copy says so in its title, and its window and tray icons carry the mark.
+    // Where the window system lets a program place its window (X11) and the copy on the real
+    // base runs, it opens offset from the centre where that copy's window stands, not on top.
+    static void markSimulated(TMainForm& window, bool realCopyRunning = false,
+                              const QString& platform = QString());
+    // How far the simulated copy's window moves from the centre, right and down.
+    static constexpr int kSimulatedOffset = 64;
+    // Where a window of `size` centred at `centred` goes instead: offset, but kept on the screen's
+    // `available` area; a window larger than the area stays where it is in that direction.
+    static QPoint besideRealCopy(QPoint centred, QSize size, QRect available);
 
     // Shows or hides the banner after the link has changed.
     void updateNoBasePanel();

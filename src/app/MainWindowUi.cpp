@@ -70,6 +70,12 @@ void MainWindowUi::setupUi(QMainWindow* window) {
 
     statusBar = new StatusPanels(window);
     window->setStatusBar(statusBar);
+    // "Sel" and the angle beside it say nothing by themselves.
+    const QString selected = QStringLiteral(
+        "The steering angle selected with \"+\" and \"-\" on the Base page; it reaches the "
+        "wheel base with the next \"Apply\"");
+    statusBar->setPanelToolTip(1, selected);
+    statusBar->setPanelToolTip(2, selected);
 
     setupMenu(window);
     setupKeyboard(window);

@@ -60,8 +60,8 @@ void NoBasePanel::setState(State state) {
         case State::NoAccess:
             title_ = QStringLiteral("The wheel base cannot be opened");
             text = QStringLiteral(
-                "This user may not read and write it: Setup \u2192 \"Install "
-                "Device Access Rule\u2026\" allows it.");
+                "This user may not read and write it: \"Check Setup\u2026\" says why and "
+                "what to do.");
             break;
     }
     lblNoBaseText->setText(QStringLiteral("<span style=\"font-size: 15px\"><b>%1.</b></span> %2")

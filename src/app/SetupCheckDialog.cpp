@@ -195,7 +195,9 @@ void SetupCheckDialog::setNote(const QString& note) {
 
 void SetupCheckDialog::checkAgain() {
     const std::unique_ptr<SetupProbe> probe = probe_();
-    report_ = SetupCheck(*probe, installer_.paths()).run();
+    SetupCheck check(*probe, installer_.paths());
+    check.setReader(SetupCheck::Reader::Window);
+    report_ = check.run();
     showReport();
 }
 

@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
+#include <utility>
 
 #include "KarvoError.h"
 #include "RegularFile.h"
@@ -237,13 +241,66 @@ QFont windowFont() {
     return font;
 }
 
+// Fusion draws the dialog buttons' icons in fixed colours (a black cross on "Close"), which
+// vanish on a dark button. Under our skins they take the colour of the button's text instead,
+// whose contrast with the button each skin keeps; their shapes stay Fusion's.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    ButtonIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const QIcon icon = QProxyStyle::standardIcon(which, option, widget);
+        if (!isDialogButtonIcon(which) || icon.isNull())
+            return icon;
+        const QPalette palette = option   ? option->palette
+                                 : widget ? widget->palette()
+                                          : QApplication::palette();
+        QIcon tinted;
+        for (const QSize& size : icon.availableSizes()) {
+            for (const auto& [mode, group] : {std::pair{QIcon::Normal, QPalette::Active},
+                                              std::pair{QIcon::Disabled, QPalette::Disabled}}) {
+                QImage image = icon.pixmap(size).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied);
+                // The picture's alpha with the text colour painted through it.
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(image.rect(), palette.color(group, QPalette::ButtonText));
+                painter.end();
+                tinted.addPixmap(QPixmap::fromImage(image), mode);
+            }
+        }
+        return tinted;
+    }
+
+private:
+    static bool isDialogButtonIcon(StandardPixmap which) {
+        switch (which) {
+            case SP_DialogOkButton:
+            case SP_DialogCancelButton:
+            case SP_DialogHelpButton:
+            case SP_DialogOpenButton:
+            case SP_DialogSaveButton:
+            case SP_DialogCloseButton:
+            case SP_DialogApplyButton:
+            case SP_DialogResetButton:
+            case SP_DialogDiscardButton:
+            case SP_DialogYesButton:
+            case SP_DialogNoButton:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 void restyle(const QPalette& palette, const QString& sheet) {
     // Once a style sheet is set, QApplication::style() is the style-sheet wrapper and does not tell
     // the style underneath; the Fusion style we set is remembered instead. The application owns
     // and deletes it should another style ever replace it.
     static QPointer<QStyle> fusion;
     if (fusion.isNull()) {
-        fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion = new ButtonIconStyle;
         QApplication::setStyle(fusion);
     }
     QApplication::setFont(windowFont());

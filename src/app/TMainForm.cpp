@@ -99,8 +99,10 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     queue = new DeviceQueue(this);
     fileActions = std::make_unique<ProfileFileActions>(*this, *prompts_);
     deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
+    deviceAccess->setPaths(options.deviceAccessPaths);
     autostartProgram_ = options.autostartProgram;
     autostartDirectory_ = options.autostartDirectory;
+    simulatedStatePath_ = options.simulatedStatePath;
 
     // The program's own icon for the window, its message boxes and the tray.
     setWindowIcon(applicationIcon());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CommandChannel.h"
+#include "DeviceAccessInstaller.h"
 #include "DeviceLink.h"
 #include "DeviceQueue.h"
 #include "LinkHost.h"
@@ -62,7 +63,9 @@ class TMainForm : public QMainWindow,
 public:
     struct Options {
         std::unique_ptr<HidBackend> backend;
-        QString settingsPath;       // the settings file
+        QString settingsPath;  // the settings file
+        // The simulated base's saved profiles, for a copy on the simulated base; empty otherwise.
+        QString simulatedStatePath;
         bool manualTimers = false;  // tests drive the thread timers by hand
         // What "Start with the Desktop" starts: the program or its launcher, and the folder to
         // start it in (empty: the session's).
@@ -70,6 +73,9 @@ public:
         QString autostartDirectory;
         // The udev rule that "Install Device Access Rule…" installs; empty when none ships.
         QString deviceAccessRule;
+        // Where it looks for the installed rule, writes it, and the pkexec it runs; tests point
+        // them at folders of their own.
+        DeviceAccessInstaller::Paths deviceAccessPaths;
         QString gamesPath;  // games.json; empty: the one in the config folder
         QString procRoot = QStringLiteral("/proc");
         // What the window asks and tells the user in dialogs; it must outlive the window.
@@ -170,6 +176,8 @@ public:
     // Faults on demand ("Simulation" menu, bus): on the simulated base only, else null.
     SimulationControls* simulation = nullptr;
     bool isTerminating() const { return terminating_; }
+    // The simulated base's state file; empty for a copy on a real base.
+    QString simulatedStatePath() const { return simulatedStatePath_; }
 
     // LogView
     void setStatusText(const QString& text) override;
@@ -249,6 +257,7 @@ private:
     void showMessage(QMessageBox::Icon icon, const QString& text);
     void hideToTray();
     void showFromTray();
+    QString autostartProgramPath() const;
 
     std::unique_ptr<UserPrompts> ownPrompts_;  // when none was given
     UserPrompts* prompts_ = nullptr;
@@ -260,6 +269,7 @@ private:
     bool showingRecords_ = false;
     QString autostartProgram_;
     QString autostartDirectory_;
+    QString simulatedStatePath_;
 };
 
 }  // namespace karvo

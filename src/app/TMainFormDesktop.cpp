@@ -12,6 +12,7 @@
 #include "BasePage.h"
 #include "DeviceAccessInstaller.h"
 #include "HidDevice.h"
+#include "KarvoError.h"
 #include "TMainForm.h"
 #include "TrayIcon.h"
 #include "UserPrompts.h"
@@ -44,6 +45,13 @@ void TMainForm::connectDesktopHandlers() {
     connect(tray, &TrayIcon::exitRequested, ui.E1, &QAction::trigger);
     tray->followProfileList(ui.basePage->cProfiles);
 
+    // An entry of an older version's is replaced by this version's once; a failure leaves it
+    // starting the program as before and is only logged.
+    try {
+        Autostart::replaceOldEntry(autostartProgramPath(), autostartDirectory_);
+    } catch (const KarvoError& error) {
+        SetSysLog(error.message());
+    }
     // The entry may come or go outside the program: look again whenever the menu opens.
     ui.StartWithDesktop->setChecked(Autostart::isEnabled());
     connect(ui.S1, &QMenu::aboutToShow, this, [this] {
@@ -64,13 +72,16 @@ void TMainForm::connectDesktopHandlers() {
     deviceAccess->setConfirm([this](const QString& question) {
         return prompts_->confirm(this, question, UserPrompts::ConfirmButtons::YesNo);
     });
-    connect(deviceAccess.get(), &DeviceAccessInstaller::installed, this, [this] {
-        guarded([this] {
-            SetSysLog(QStringLiteral("Device access rule installed."));
-            if (!link->Enumerating)
-                link->runPass();
-        });
-    });
+    connect(deviceAccess.get(), &DeviceAccessInstaller::installed, this,
+            [this](const QString& note) {
+                guarded([this, note] {
+                    SetSysLog(QStringLiteral("Device access rule installed."));
+                    if (!note.isEmpty())
+                        showMessage(QMessageBox::Information, note);
+                    if (!link->Enumerating)
+                        link->runPass();
+                });
+            });
     // Shown as it is: the commands at its end are to be copied, without a full stop added.
     connect(deviceAccess.get(), &DeviceAccessInstaller::failed, this,
             [this](const QString& message) { showMessage(QMessageBox::Critical, message); });
@@ -105,14 +116,16 @@ void TMainForm::startHidden() {
     look->start();
 }
 
+QString TMainForm::autostartProgramPath() const {
+    return autostartProgram_.isEmpty() ? QCoreApplication::applicationFilePath()
+                                       : autostartProgram_;
+}
+
 void TMainForm::StartWithDesktopClick() {
     const bool wanted = ui.StartWithDesktop->isChecked();
     try {
         if (wanted) {
-            const QString program = autostartProgram_.isEmpty()
-                                        ? QCoreApplication::applicationFilePath()
-                                        : autostartProgram_;
-            Autostart::enable(program, autostartDirectory_);
+            Autostart::enable(autostartProgramPath(), autostartDirectory_);
         } else {
             Autostart::disable();
         }

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMenu>
+#include <QPainter>
 
 namespace karvo {
 
@@ -13,6 +14,24 @@ QIcon applicationIcon() {
         icon.addFile(QStringLiteral(":/icons/karvo-wheel-config-%1.png").arg(size),
                      QSize(size, size));
     return icon;
+}
+
+QIcon simulatedIcon(const QIcon& icon) {
+    QIcon marked;
+    for (const QSize& size : icon.availableSizes()) {
+        QPixmap picture = icon.pixmap(size);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A disc of two fifths of the icon, with a dark ring that keeps it apart from any panel.
+        const qreal diameter = size.width() * 0.4;
+        const QRectF disc(size.width() - diameter, size.height() - diameter, diameter, diameter);
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), qMax(1.0, diameter / 8)));
+        painter.setBrush(QColor::fromRgba(kSimulatedMarkColour));
+        painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.end();
+        marked.addPixmap(picture);
+    }
+    return marked;
 }
 
 TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList& profileNames,
@@ -56,6 +75,18 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList&
 // The menu has no parent widget (the tray owns no window); it goes with the icon.
 TrayIcon::~TrayIcon() {
     delete menu_;
+}
+
+void TrayIcon::markSimulated() {
+    if (simulated_)
+        return;
+    simulated_ = true;
+    icon_->setIcon(simulatedIcon(icon_->icon()));
+    icon_->setToolTip(icon_->toolTip() + QStringLiteral(" (Simulated)"));
+    auto* title = new QAction(QStringLiteral("Simulated"), menu_);
+    title->setEnabled(false);
+    menu_->insertAction(show_, title);
+    menu_->insertSeparator(show_);
 }
 
 void TrayIcon::setActiveProfile(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,10 @@ namespace karvo {
 
 // The program's own icon (a steering wheel), compiled into the program in every size it ships.
 QIcon applicationIcon();
+// The icon with the simulated copy's mark: an amber disc in its lower right corner.
+QIcon simulatedIcon(const QIcon& icon);
+// The mark's colour.
+inline constexpr QRgb kSimulatedMarkColour = 0xffffa000;
 
 // The icon in the desktop's system tray while the window is hidden there. Its menu offers
 // "Show", the five profiles and "Exit"; what they do is the window's business, through the
@@ -35,6 +40,13 @@ public:
     void setTrayAvailableOverride(std::optional<bool> available) {
         trayAvailableOverride_ = available;
     }
+
+    // The copy on the simulated base: the icon carries the mark, the tooltip ends in
+    // "(Simulated)" and the menu starts with "Simulated".
+    void markSimulated();
+    bool isSimulated() const { return simulated_; }
+    QString toolTip() const { return icon_->toolTip(); }
+    QIcon icon() const { return icon_->icon(); }
 
     void show();
     void hide();
@@ -68,6 +80,7 @@ private:
     QActionGroup* profileGroup_;
     QPointer<QComboBox> profileList_;
     bool visible_ = false;
+    bool simulated_ = false;
     std::optional<bool> trayAvailableOverride_;
 };
 

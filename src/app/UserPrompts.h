@@ -56,7 +56,7 @@ public:
     // `cancel`.
     virtual std::unique_ptr<ProgressPrompt> progress(QWidget* parent, const QString& title,
                                                      int steps, std::function<void()> cancel) = 0;
-    // The rule editor of "Add…" and "Edit…": the edited rule, or nothing when cancelled.
+    // The rule editor of "Add Game…" and "Edit…": the edited rule, or nothing when cancelled.
     // `others` are the rules it must not recognise the same game as.
     virtual std::optional<GameRule> editGameRule(QWidget* parent, const GameRule& initial,
                                                  const QList<GameRule>& others,

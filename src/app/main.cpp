@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "BusNames.h"
 #include "BusService.h"
 #include "CommandLine.h"
 #include "DeviceAccessInstaller.h"
@@ -37,17 +39,19 @@ int main(int argc, char* argv[]) {
         return *answered;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KarvoWheelConfig"));
+    const bool simulated = commandLine.simulate;
+    const bool tour = commandLine.screenshots;  // always on the simulated base
+    // The application ID names the window to the desktop: its X11 class (the desktop entry's
+    // StartupWMClass) and its Wayland application id (the desktop entry's name). The simulated
+    // copy has an ID and a hidden entry of its own, so that a task bar never groups the two.
+    QApplication::setApplicationName(bus::applicationId(simulated));
     QApplication::setOrganizationName(QStringLiteral("Karvo"));
-    // The desktop entry's name, which Wayland compositors match the window to.
-    QGuiApplication::setDesktopFileName(QStringLiteral("karvo-wheel-config"));
+    QGuiApplication::setDesktopFileName(bus::applicationId(simulated));
 
     // One copy per session and mode: a second start shows the running one (left as it is with
-    // --hidden) and ends. The screenshot tour is a run of its own that touches no device.
-    const bool simulated = commandLine.simulate;
-    const bool tour = commandLine.screenshots;
+    // --hidden) and ends.
     SingleInstance instance(simulated);
-    if (!tour && !instance.acquire()) {
+    if (!instance.acquire()) {
         const bool shown = !commandLine.hidden && SingleInstance::askToShow(simulated);
         std::fprintf(stderr, "%s%s is already running (pid %lld)%s.\n",
                      qPrintable(kApplicationTitle), simulated ? " (simulated wheel base)" : "",
@@ -57,22 +61,27 @@ int main(int argc, char* argv[]) {
     }
 
     TMainForm::Options options;
-    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath());
+    // The simulated copy keeps its settings beside the simulated base's state, never in the
+    // real copy's file: a profile loaded there is not the one the real base gets at start.
+    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(), simulated);
     QApplication::setWindowIcon(applicationIcon());
     options.deviceAccessRule =
         DeviceAccessInstaller::findRule(QCoreApplication::applicationFilePath());
+    options.deviceAccessPaths.helper =
+        DeviceAccessInstaller::findHelper(QCoreApplication::applicationFilePath());
     // Started through the launcher (an installed copy), the desktop starts the launcher again;
     // a copy started directly is started again in the folder it runs in now.
     options.autostartProgram = qEnvironmentVariable("KARVO_LAUNCHER");
     if (options.autostartProgram.isEmpty())
         options.autostartDirectory = QDir::currentPath();
-    options.simulated = commandLine.simulate;
-    if (commandLine.simulate) {
-        SimulatedWheelBaseOptions simulated;
-        simulated.tracePath = commandLine.tracePath;
-        simulated.streamRate =
+    options.simulated = simulated;
+    if (simulated) {
+        SimulatedWheelBaseOptions base;
+        base.tracePath = commandLine.tracePath;
+        base.streamRate =
             parseStreamRate(commandLine.streamRate).value_or(WheelBaseFirmware::StreamRate::Gentle);
-        options.backend = makeSimulatedBackend(simulated);
+        options.backend = makeSimulatedBackend(base);
+        options.simulatedStatePath = simulatedStateFilePath();
     } else {
         options.backend = std::make_unique<LinuxHidBackend>();
     }
@@ -88,8 +97,15 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         TMainForm window(std::move(options));
-        if (commandLine.simulate)
-            GuideController::markSimulated(window);
+        if (simulated) {
+            // The copy on the real base is on the bus under its own name while it runs.
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            const bool realCopyRunning =
+                !tour && bus.isConnected() && bus.interface() &&
+                bus.interface()->isServiceRegistered(QLatin1String(bus::kServiceName)).value();
+            GuideController::markSimulated(window, realCopyRunning,
+                                           QGuiApplication::platformName());
+        }
 
         // The end of the session: SIGTERM/SIGHUP at log-out and shutdown, logind's shutdown, and
         // the X11 session manager's quit; its commit-data request (also sent for checkpoints) is

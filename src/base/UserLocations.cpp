@@ -33,6 +33,14 @@ QString userStateDirectory() {
     return xdgDirectory("XDG_STATE_HOME", QStringLiteral(".local/state")) + u'/' + kFolderName;
 }
 
+QString simulatedCopyDirectory() {
+    return userStateDirectory() + QStringLiteral("/simulated");
+}
+
+QString simulatedSettingsFilePath() {
+    return simulatedCopyDirectory() + QStringLiteral("/KarvoWheelConfig.ini");
+}
+
 QString settingsFileBeside(const QString& executablePath) {
     const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
     const qsizetype dot = executablePath.lastIndexOf(u'.');
@@ -53,6 +61,10 @@ QString settingsFilePath(const QString& executablePath) {
     if (file.exists() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
         return beside;
     return userConfigDirectory() + QStringLiteral("/KarvoWheelConfig.ini");
+}
+
+QString settingsFilePath(const QString& executablePath, bool simulated) {
+    return simulated ? simulatedSettingsFilePath() : settingsFilePath(executablePath);
 }
 
 bool makeUserFolder(const QString& folder) {

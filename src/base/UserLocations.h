@@ -15,6 +15,14 @@ QString userConfigDirectory();
 // ~/.local/state/karvo-wheel-config when the variable is unset or not an absolute path.
 QString userStateDirectory();
 
+// The folder of the copy on the simulated wheel base (--simulate) inside userStateDirectory():
+// the simulated base's saved profiles and that copy's own settings, kept apart from the real
+// copy's so that trying the simulated base never changes what the real base gets at start.
+QString simulatedCopyDirectory();
+
+// The settings file of a copy on the simulated wheel base, window and companion alike.
+QString simulatedSettingsFilePath();
+
 // The executable's path with its extension replaced by ".ini".
 QString settingsFileBeside(const QString& executablePath);
 
@@ -23,6 +31,10 @@ QString settingsFileBeside(const QString& executablePath);
 // a build tree or a portable folder; otherwise, for an installed copy in a system folder,
 // KarvoWheelConfig.ini in userConfigDirectory().
 QString settingsFilePath(const QString& executablePath);
+
+// The settings file of the window program at `executablePath` in its mode: settingsFilePath()
+// on the real base, simulatedSettingsFilePath() on the simulated one.
+QString settingsFilePath(const QString& executablePath, bool simulated);
 
 // Makes `folder` and any missing parents, each private to the user (mode 0700) as per-user
 // configuration folders should be; an existing folder is left as it is. False with errno set on

@@ -18,6 +18,14 @@ inline constexpr const char* kInterface = "org.example.karvo.WheelConfig";
 
 QString serviceName(bool simulated);
 
+// The program's one application ID: the name of its desktop entry, AppStream component and icon,
+// its window's Wayland application id and X11 class, and its bus name. The copy on the simulated
+// base has the ID with ".Simulated" and a hidden desktop entry of its own.
+inline constexpr const char* kApplicationId = kServiceName;
+inline QString applicationId(bool simulated) {
+    return serviceName(simulated);
+}
+
 // The keys of Status()'s answer.
 inline constexpr const char* kStatusFound = "found";                  // bool
 inline constexpr const char* kStatusAccessible = "accessible";        // bool

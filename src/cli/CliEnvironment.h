@@ -19,6 +19,10 @@ struct CliEnvironment {
     std::function<std::unique_ptr<HidBackend>()> hardwareBackend;
     // The window's settings file, which holds the active profile.
     QString settingsPath;
+    // The settings file of the copy on the simulated base, used instead with --simulate; the
+    // real copy's file is never touched then. Empty: settingsPath serves both (tests that keep
+    // every file in a folder of their own).
+    QString simulatedSettingsPath;
     // Asks the user a question and returns the line typed; unset (or no value) when no one can
     // answer, as when standard input is not a terminal.
     std::function<std::optional<QString>(const QString& question)> askLine;

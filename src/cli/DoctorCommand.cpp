@@ -55,10 +55,14 @@ bool installRule(const CommandContext& context, QString* error) {
     installer.setPaths(context.environment.deviceAccessPaths);
     bool done = false;
     QEventLoop wait;
-    QObject::connect(&installer, &DeviceAccessInstaller::installed, &wait, [&] {
-        done = true;
-        wait.quit();
-    });
+    QObject::connect(&installer, &DeviceAccessInstaller::installed, &wait,
+                     [&](const QString& note) {
+                         // Installed but not applied yet: what is left to do.
+                         if (!note.isEmpty())
+                             context.err << note << Qt::endl;
+                         done = true;
+                         wait.quit();
+                     });
     QObject::connect(&installer, &DeviceAccessInstaller::failed, &wait,
                      [&](const QString& message) {
                          *error = message;

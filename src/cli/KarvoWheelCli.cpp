@@ -193,6 +193,10 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     if (!parsed)
         return usageError(error);
 
+    // Each mode has its own settings: with --simulate the active profile is the simulated copy's.
+    CliEnvironment modeEnvironment = environment;
+    if (options.simulate && !environment.simulatedSettingsPath.isEmpty())
+        modeEnvironment.settingsPath = environment.simulatedSettingsPath;
     CommandContext context{rest,
                            options.json,
                            options.timeoutMs,
@@ -202,7 +206,7 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
                            options.verbose,
                            out,
                            err,
-                           environment};
+                           modeEnvironment};
     return entry->run(context);
 }
 

@@ -10,6 +10,7 @@
 
 #include "CompanionLocations.h"
 #include "KarvoWheelCli.h"
+#include "UserLocations.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ int main(int argc, char* argv[]) {
     karvo::CliEnvironment environment;
     environment.settingsPath =
         karvo::companionSettingsPath(QCoreApplication::applicationFilePath());
+    environment.simulatedSettingsPath = karvo::simulatedSettingsFilePath();
+    // An installed companion installs the rule through the installed script beside the window.
+    environment.deviceAccessPaths.helper = karvo::DeviceAccessInstaller::findHelper(
+        karvo::windowExecutableBeside(QCoreApplication::applicationFilePath()));
     environment.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     environment.setVerbose = [](bool on) { verbose = on; };
     if (::isatty(STDIN_FILENO) == 1) {

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "DeviceAccessRuleText.h"
 
@@ -21,43 +20,6 @@ QString shellQuoted(const QString& text) {
     quoted.replace(u'\'', QStringLiteral("'\\''"));
     return u'\'' + quoted + u'\'';
 }
-
-// Run as root by pkexec with the rule on standard input. The text is checked against the hash
-// of the rule the program was built with, so nothing else is ever written; the temporary file
-// is made by mktemp (new, private) in the target's folder and renamed over the target, which
-// replaces the target as a whole and never writes through a link. Where udev does not run (a
-// container, a chroot) the rule is installed and nothing is reloaded; `settle` lets the new
-// permissions reach the nodes before the program looks for the base again.
-const char* const kScript = R"script(set -eu
-PATH=/usr/sbin:/usr/bin:/sbin:/bin
-folder=%1
-target=%1/%2
-if [ -L "$target" ]; then
-  echo "$target is a symbolic link; it was left as it is" >&2
-  exit 3
-fi
-if [ -e "$target" ] && [ ! -f "$target" ]; then
-  echo "$target is not a regular file; it was left as it is" >&2
-  exit 3
-fi
-umask 022
-mkdir -p -- "$folder"
-temporary=$(mktemp "$folder/.%2.XXXXXX")
-trap 'rm -f -- "$temporary"' EXIT
-cat > "$temporary"
-if [ "$(sha256sum < "$temporary")" != "%3  -" ]; then
-  echo "the rule did not arrive whole" >&2
-  exit 3
-fi
-chmod 0644 "$temporary"
-mv -f -T -- "$temporary" "$target"
-trap - EXIT
-if [ -e %4 ]; then
-  %5 control --reload
-  %5 trigger --subsystem-match=hidraw
-  %5 settle --timeout=10 || true
-fi
-)script";
 
 }  // namespace
 
@@ -92,6 +54,13 @@ QString DeviceAccessInstaller::findRule(const QString& executablePath) {
     return {};
 }
 
+QString DeviceAccessInstaller::findHelper(const QString& executablePath) {
+    const QFileInfo helper(QFileInfo(executablePath)
+                               .absoluteDir()
+                               .filePath(QStringLiteral("install-device-access-rule")));
+    return helper.isFile() && helper.isExecutable() ? helper.absoluteFilePath() : QString();
+}
+
 QString DeviceAccessInstaller::targetPath() const {
     return paths_.ruleFolder + u'/' + ruleName();
 }
@@ -109,9 +78,13 @@ QString DeviceAccessInstaller::replugHint() const {
 
 QString DeviceAccessInstaller::installScript() const {
     const QByteArray hash = QCryptographicHash::hash(ruleText(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(kScript).arg(
-        shellQuoted(paths_.ruleFolder), ruleName(), QString::fromLatin1(hash.toHex()),
-        shellQuoted(paths_.udevControl), shellQuoted(paths_.udevadm));
+    QString script = QString::fromUtf8(kDeviceAccessInstallScript);
+    script.replace(QStringLiteral("@KARVO_RULE_FOLDER@"), shellQuoted(paths_.ruleFolder));
+    script.replace(QStringLiteral("@KARVO_RULE_NAME@"), ruleName());
+    script.replace(QStringLiteral("@KARVO_RULE_HASH@"), QString::fromLatin1(hash.toHex()));
+    script.replace(QStringLiteral("@KARVO_UDEV_CONTROL@"), shellQuoted(paths_.udevControl));
+    script.replace(QStringLiteral("@KARVO_UDEVADM@"), shellQuoted(paths_.udevadm));
+    return script;
 }
 
 QString DeviceAccessInstaller::manualCommands() const {
@@ -135,8 +108,8 @@ void DeviceAccessInstaller::start() {
         return;
     }
 
-    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-    if (pkexec.isEmpty()) {
+    const QFileInfo pkexec(paths_.pkexec);
+    if (!pkexec.isFile() || !pkexec.isExecutable()) {
         fail(QStringLiteral("pkexec is not available"));
         return;
     }
@@ -147,7 +120,13 @@ void DeviceAccessInstaller::start() {
         if (error == QProcess::FailedToStart)
             finished(-1, QProcess::CrashExit);
     });
-    process_->start(pkexec, {QStringLiteral("/bin/sh"), QStringLiteral("-c"), installScript()});
+    // The installed script is what the package's polkit action names, so the password dialog says
+    // what it installs; without it the same script runs through the shell.
+    if (!paths_.helper.isEmpty())
+        process_->start(paths_.pkexec, {paths_.helper});
+    else
+        process_->start(paths_.pkexec,
+                        {QStringLiteral("/bin/sh"), QStringLiteral("-c"), installScript()});
     // The rule fits the pipe's buffer many times over: written at once, read by the script
     // once authorised.
     process_->write(ruleText());
@@ -166,7 +145,14 @@ void DeviceAccessInstaller::finished(int exitCode, QProcess::ExitStatus status) 
     else if (status != QProcess::NormalExit)
         fail(QStringLiteral("pkexec ended abnormally"));
     else if (exitCode == 0)
-        emit installed();
+        emit installed(QString());
+    else if (exitCode == InstalledNotReloaded)
+        emit installed(QStringLiteral("The device access rule was installed as %1, but udev could "
+                                      "not reload the rules%2.\n\nUnplug the wheel base and plug "
+                                      "it in again.")
+                           .arg(targetPath(), output.isEmpty()
+                                                  ? QString()
+                                                  : QStringLiteral(" (") + output + u')'));
     else if (exitCode == kPkexecDismissed || exitCode == kPkexecNotAuthorized)
         fail(QStringLiteral("authorisation was declined"));
     else

@@ -13,7 +13,9 @@ namespace karvo {
 // fixed script as root that takes the text on its standard input, checks that it arrived whole,
 // writes it to a temporary file beside the target and renames it into place (a symbolic link or
 // anything but a regular file at the target is refused), then reloads the rules and re-applies
-// them to the hidraw nodes. Nothing the user can write is read or run as root. The program runs
+// them to the hidraw nodes. An installed copy runs the script installed beside it, for which the
+// package's polkit action asks in words that name the rule; a build-tree copy runs the same
+// script through /bin/sh. Nothing the user can write is read or run as root. The program runs
 // on while the administrator's password is asked for; the outcome comes as a signal. Where
 // pkexec is missing or the user declines, the error names the two commands to run by hand.
 class DeviceAccessInstaller : public QObject {
@@ -30,7 +32,16 @@ public:
         // reloaded.
         QString udevControl = QStringLiteral("/run/udev/control");
         QString udevadm = QStringLiteral("udevadm");
+        // pkexec, by its full path: never one that PATH happens to find.
+        QString pkexec = QStringLiteral("/usr/bin/pkexec");
+        // The installed script (which the polkit action names); empty: the compiled-in one
+        // through /bin/sh.
+        QString helper;
     };
+
+    // The script's exit codes beside 0 (installed and applied); the shell's 126 and 127 never
+    // leave it, so they stay pkexec's "declined".
+    enum ScriptExit { Refused = 3, InstalledNotReloaded = 4, Failed = 5 };
 
     // "70-karvo-wheel.rules"
     static QString ruleName();
@@ -46,6 +57,9 @@ public:
     // portable folder, or in ../udev/rules.d of an installed copy (lib/karvo-wheel-config under
     // any prefix). Empty when neither exists.
     static QString findRule(const QString& executablePath);
+    // The installed script beside the program at `executablePath`
+    // (install-device-access-rule); empty when there is none, as in a build tree.
+    static QString findHelper(const QString& executablePath);
 
     const Paths& paths() const { return paths_; }
     void setPaths(const Paths& paths) { paths_ = paths; }
@@ -73,8 +87,9 @@ public:
     QString manualCommands() const;
 
 signals:
-    // The rule is installed and applied; a new enumeration pass opens the base with it.
-    void installed();
+    // The rule is installed; a new enumeration pass opens the base with it. `note` is empty when
+    // it was applied too, else says what is left to do (udev could not reload the rules).
+    void installed(const QString& note);
     // The rule was not installed; `message` says why and how to do it by hand.
     void failed(const QString& message);
 

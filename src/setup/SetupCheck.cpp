@@ -133,12 +133,20 @@ SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
                                         "the node %1.")
                              .arg(nodes.first().devNode));
     }
+    // The check reads the USB devices itself and lists the base here once it is there: no
+    // other program (lsusb is not installed everywhere) is needed to see it.
+    const QString tryWithout =
+        reader_ == Reader::Window
+            ? QStringLiteral(
+                  "To try the program without one, press \"Try the Simulated Wheel "
+                  "Base\".")
+            : QStringLiteral("To try the program without one, give it --simulate.");
     return problem(
         check, Blocks::NoBase, QStringLiteral("No USB device with vendor ID 9999 is present."),
         QStringLiteral("Plug the wheel base into the computer (not through an unpowered hub) and "
-                       "switch it on; then lsusb lists it as \"ID 9999:\" and four more digits. "
-                       "To try the program without one, start it with --simulate."),
-        QStringLiteral("lsusb -d 9999:"));
+                       "switch it on; this check then lists it here as \"ID 9999:\" and four "
+                       "more digits. ") +
+            tryWithout);
 }
 
 SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {

@@ -21,6 +21,11 @@ public:
 
     SetupReport run();
 
+    // Who reads the advice: the window offers its "Try the Simulated Wheel Base" button, the
+    // command line names --simulate.
+    enum class Reader { CommandLine, Window };
+    void setReader(Reader reader) { reader_ = reader; }
+
     // The command that installs the device access rule.
     static QString fixCommand();
 
@@ -36,6 +41,7 @@ private:
 
     SetupProbe& probe_;
     DeviceAccessInstaller::Paths rulePaths_;
+    Reader reader_ = Reader::CommandLine;
     // Asked once per run.
     const SeatFacts& seatFacts();
     const DesktopFacts& desktopFacts();

@@ -1,18 +1,42 @@
 #include "SimulatedWheelBase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "SimulatedHidBackend.h"
+#include "UserLocations.h"
 #include "WireTrace.h"
 
 namespace karvo {
 
 QString simulatedStateFilePath() {
-    // The same folder whichever program asks (their application names differ).
+    return simulatedCopyDirectory() + QStringLiteral("/wheel-base.state");
+}
+
+QString oldSimulatedStateFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Karvo/KarvoWheelConfig/simulated-wheel-base.state");
+}
+
+bool moveOldSimulatedState() {
+    const QString oldFile = oldSimulatedStateFilePath();
+    const QString newFile = simulatedStateFilePath();
+    if (!QFileInfo(oldFile).isFile() || QFileInfo::exists(newFile))
+        return false;
+    if (!makeUserFolder(QFileInfo(newFile).absolutePath()) || !QFile::rename(oldFile, newFile))
+        return false;
+    // Only folders that held nothing else go: rmdir refuses the others.
+    QDir data(QFileInfo(oldFile).absolutePath());
+    const QString program = data.dirName();
+    data.cdUp();
+    if (data.rmdir(program)) {
+        const QString maker = data.dirName();
+        data.cdUp();
+        data.rmdir(maker);
+    }
+    return true;
 }
 
 std::optional<WheelBaseFirmware::StreamRate> parseStreamRate(const QString& text) {
@@ -30,8 +54,9 @@ std::optional<WheelBaseFirmware::StreamRate> parseStreamRate(const QString& text
 
 std::unique_ptr<HidBackend> makeSimulatedBackend(const SimulatedWheelBaseOptions& options) {
     auto firmware = std::make_shared<WheelBaseFirmware>();
+    moveOldSimulatedState();
     const QString stateFile = simulatedStateFilePath();
-    QDir().mkpath(QFileInfo(stateFile).absolutePath());
+    makeUserFolder(QFileInfo(stateFile).absolutePath());
     // The simulated base keeps its saved profiles across runs, as a real one keeps them in flash.
     firmware->setStateFile(stateFile);
     if (options.trace)

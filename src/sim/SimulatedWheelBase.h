@@ -19,8 +19,17 @@ struct SimulatedWheelBaseOptions {
     WheelBaseFirmware::StreamRate streamRate = WheelBaseFirmware::StreamRate::Gentle;
 };
 
-// The state file of the simulated base: simulated-wheel-base.state under the user's data folder.
+// The state file of the simulated base: wheel-base.state in the simulated copy's folder
+// (simulatedCopyDirectory()).
 QString simulatedStateFilePath();
+
+// Where versions before 1.3 kept it: Karvo/KarvoWheelConfig/simulated-wheel-base.state under
+// the user's data folder, a folder named nowhere else.
+QString oldSimulatedStateFilePath();
+
+// Moves a state file left at oldSimulatedStateFilePath() to simulatedStateFilePath() when none
+// is there yet, and removes the old folders once they are empty. True when a file was moved.
+bool moveOldSimulatedState();
 
 // "off", "gentle", "1khz" or "max"; anything else gives no value.
 std::optional<WheelBaseFirmware::StreamRate> parseStreamRate(const QString& text);

@@ -1,9 +1,11 @@
 #include "StatusPanels.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include "AccessibleFactory.h"
 
@@ -19,6 +21,7 @@ StatusPanels::StatusPanels(QWidget* parent)
              QString(), QStringLiteral("State"),
              QString(), QString(),
              QString()},
+      toolTips_(kPanelCount),
       widths_{550, 50, 100, 50, 100, 100, 50} {
     setObjectName(QStringLiteral("StatusBar"));
     setFixedHeight(kHeight);
@@ -41,6 +44,39 @@ void StatusPanels::setPanelText(int index, const QString& text) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
+}
+
+QString StatusPanels::panelToolTip(int index) const {
+    return validIndex(index) ? toolTips_.at(index) : QString();
+}
+
+void StatusPanels::setPanelToolTip(int index, const QString& text) {
+    if (validIndex(index))
+        toolTips_[index] = text;
+}
+
+int StatusPanels::panelAt(const QPoint& point) const {
+    for (int index = 0; index < kPanelCount; ++index) {
+        if (panelRect(index).contains(point))
+            return index;
+    }
+    return -1;
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = panelAt(help->pos());
+        const QString text = panelToolTip(index);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this, panelRect(index));
+        }
+        return true;
+    }
+    return QStatusBar::event(event);
 }
 
 int StatusPanels::panelWidth(int index) const {

@@ -31,6 +31,12 @@ public:
     QString panelText(int index) const;
     void setPanelText(int index, const QString& text);
 
+    // A panel's tooltip, shown when the pointer rests on it; none when empty.
+    QString panelToolTip(int index) const;
+    void setPanelToolTip(int index, const QString& text);
+    // The panel at `point` (widget coordinates), -1 for none.
+    int panelAt(const QPoint& point) const;
+
     int panelWidth(int index) const;
     void setPanelWidth(int index, int width);
 
@@ -41,12 +47,14 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     static bool validIndex(int index) { return index >= 0 && index < kPanelCount; }
 
     QStringList texts_;
+    QStringList toolTips_;
     QVector<int> widths_;
 };
 

@@ -10,9 +10,11 @@ namespace karvo {
 
 TrackSlider::TrackSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::NoTicks);
-    // Arrow keys and clicks beside the thumb move by one; the page step only matters for
-    // PageUp/PageDown.
+    // Arrow keys and clicks beside the thumb move by one; Page Up and Page Down by a tenth of
+    // the range (1000 on the sliders of 0 to 10000), whatever range is set later.
     setSingleStep(1);
+    connect(this, &QSlider::rangeChanged, this,
+            [this](int minimum, int maximum) { setPageStep(qMax(1, (maximum - minimum) / 10)); });
 
     // The tip is a tool-tip window of its own, so it can sit above the thumb instead of below the
     // mouse pointer where QToolTip would put it.

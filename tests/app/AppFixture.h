@@ -39,7 +39,8 @@ public:
         bool simulated = false;  // as --simulate: the window's simulation controls
     };
 
-    explicit AppFixture(Setup setup) {
+    // `simulatedStatePath`: the window is a copy on the simulated base that names this state file.
+    explicit AppFixture(Setup setup, const QString& simulatedStatePath = QString()) {
         oldCwd_ = QDir::currentPath();
         QDir::setCurrent(dir.path());
         settingsPath = dir.filePath(QStringLiteral("KarvoWheelConfig.ini"));
@@ -62,9 +63,17 @@ public:
         options.prompts = &prompts;
         options.backend = std::move(backend);
         options.settingsPath = settingsPath;
+        options.simulatedStatePath = simulatedStatePath;
         options.manualTimers = true;
         options.simulated = setup.simulated;
         options.gamesPath = dir.filePath(QStringLiteral("games.json"));
+        // Nothing of the machine's: no installed rule is seen, nothing is written to its rules
+        // folder, and no pkexec is ever run (as root it would install for real).
+        options.deviceAccessPaths.ruleFolder = dir.filePath(QStringLiteral("rules.d"));
+        options.deviceAccessPaths.packagedRule =
+            dir.filePath(QStringLiteral("packaged/70-karvo-wheel.rules"));
+        options.deviceAccessPaths.udevControl = dir.filePath(QStringLiteral("no-udev-control"));
+        options.deviceAccessPaths.pkexec = dir.filePath(QStringLiteral("no-pkexec"));
         window = std::make_unique<TMainForm>(std::move(options));
     }
     AppFixture() : AppFixture(Setup{}) {}

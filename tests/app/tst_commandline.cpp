@@ -1,8 +1,11 @@
 // The window program's command line: read before any window system is touched, so that help,
 // version and mistakes are answered without a display; the toolkit's own options pass through.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CommandLine.h"
@@ -19,14 +22,18 @@ struct Run {
     QString err;
 };
 
-// The installed program as a terminal without any display would run it.
-Run runProgram(const QStringList& arguments) {
+// The installed program as a terminal without any display would run it, in a home folder of
+// its own (no XDG variable set) and a working folder of its own.
+Run runProgram(const QStringList& arguments, const QString& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME",
+                             "XDG_STATE_HOME", "XDG_DATA_HOME"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home);
     process.start(QStringLiteral(KARVO_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(60000))
@@ -95,6 +102,18 @@ private slots:
         QCOMPARE(line.screenshotsDir, QStringLiteral("shots"));
     }
 
+    // The tour of pictures runs only on the simulated base, and the usage does not offer it.
+    void screenshotsImplySimulate() {
+        const CommandLine line = CommandLine::parse({"--screenshots", "shots"});
+        QCOMPARE(int(line.action), int(Action::Run));
+        QVERIFY(line.screenshots);
+        QVERIFY(line.simulate);
+        QVERIFY(!CommandLine::usage().contains(QStringLiteral("--screenshots")));
+        QFile manual(QStringLiteral(KARVO_SOURCE_DIR "/packaging/karvo-wheel-config.1"));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        QVERIFY(!manual.readAll().contains("screenshots"));
+    }
+
     void answersWithoutADisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
@@ -110,6 +129,12 @@ private slots:
             << QStringList{"-session", "1a2b3c", "--help"} << 0
             << "Usage: karvo-wheel-config [options]\n"
             << "";
+        QTest::newRow("short version, simulated")
+            << QStringList{"--simulate", "-v"} << 0 << "karvo-wheel-config " KARVO_VERSION "\n"
+            << "";
+        QTest::newRow("short help")
+            << QStringList{"-h"} << 0 << "Usage: karvo-wheel-config [options]\n"
+            << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                         << "karvo-wheel-config: unknown option \"--bogus\"\n";
     }
@@ -118,8 +143,13 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runProgram(arguments);
+        QTemporaryDir home;
+        const Run run = runProgram(arguments, home.path());
         QCOMPARE(run.code, code);
+        // Nothing is written: no settings, state or log folder, in the home folder or beside.
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
         QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
         QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
         // The usage names the program as users start it, never the internal path.

@@ -2,10 +2,13 @@
 // autostart entry and the installation of the device access rule through pkexec.
 
 #include <QMenu>
+#include <QScreen>
 
 #include "AppFixture.h"
 #include "Autostart.h"
+#include "BusNames.h"
 #include "DeviceAccessInstaller.h"
+#include "GuideController.h"
 #include "TrayIcon.h"
 
 using namespace karvo;
@@ -55,12 +58,17 @@ class TestDesktop : public QObject {
 private slots:
     void ownIconEverywhere();
     void trayMenu();
+    void simulatedCopyIsToldApart_data();
+    void simulatedCopyIsToldApart();
+    void simulatedWindowBesideTheRealOne_data();
+    void simulatedWindowBesideTheRealOne();
     void minimize_data();
     void minimize();
     void startHidden_data();
     void startHidden();
     void startHiddenThenOpened();
     void startWithTheDesktop();
+    void oldAutostartEntryReplacedOnce();
     void startWithTheDesktopFailure();
     void execArguments_data();
     void execArguments();
@@ -114,6 +122,74 @@ void TestDesktop::trayMenu() {
     tray.exitAction()->trigger();
     QVERIFY(f.w().isTerminating());
     QVERIFY(f.settingsFile().contains("ActiveProfile=2"));
+}
+
+void TestDesktop::simulatedCopyIsToldApart_data() {
+    QTest::addColumn<bool>("realCopyRunning");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("X11, the real copy on screen") << true << "xcb" << true;
+    QTest::newRow("X11, alone") << false << "xcb" << false;
+    QTest::newRow("Wayland: the compositor places it") << true << "wayland" << false;
+}
+
+// The simulated copy: its own application ID, "(Simulated)" in its title and tray tooltip,
+// "Simulated" atop the tray menu, the mark on its icons, and a place of its own on X11.
+void TestDesktop::simulatedCopyIsToldApart() {
+    QFETCH(bool, realCopyRunning);
+    QFETCH(QString, platform);
+    QFETCH(bool, moved);
+    QCOMPARE(bus::applicationId(false), QStringLiteral("org.example.karvo.WheelConfig"));
+    QCOMPARE(bus::applicationId(true), QStringLiteral("org.example.karvo.WheelConfig.Simulated"));
+
+    AppFixture f;
+    const QPoint centred = f.w().pos();
+    const QImage plain = f.w().windowIcon().pixmap(48, 48).toImage();
+    GuideController::markSimulated(f.w(), realCopyRunning, platform);
+    QCOMPARE(f.w().windowTitle(), QStringLiteral("Karvo Wheel Configuration (Simulated)"));
+    TrayIcon& tray = *f.w().tray;
+    QVERIFY(tray.isSimulated());
+    QCOMPARE(tray.toolTip(), QStringLiteral("Karvo Wheel Configuration (Simulated)"));
+    QCOMPARE(menuTexts(tray.menu()),
+             (QStringList{"Simulated", "-", "Show", "-", "Profile 1", "Profile 2", "Profile 3",
+                          "Profile 4", "Profile 5", "-", "Exit"}));
+    QVERIFY(!tray.menu()->actions().first()->isEnabled());
+    // The mark: amber in the lower right corner of the tray's and the window's icons, the rest
+    // of the picture as it was.
+    for (const QIcon& icon : {tray.icon(), f.w().windowIcon()}) {
+        const QImage marked = icon.pixmap(48, 48).toImage();
+        QCOMPARE(marked.pixel(40, 40), kSimulatedMarkColour);
+        QVERIFY(plain.pixel(40, 40) != kSimulatedMarkColour);
+        QCOMPARE(marked.pixel(8, 8), plain.pixel(8, 8));
+    }
+    const QPoint expected = moved ? GuideController::besideRealCopy(
+                                        centred, f.w().size(), f.w().screen()->availableGeometry())
+                                  : centred;
+    QCOMPARE(f.w().pos(), expected);
+}
+
+void TestDesktop::simulatedWindowBesideTheRealOne_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("centred");  // the window's frame where both copies centre it
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("room to the right and below")
+        << QRect(0, 0, 1920, 1080) << QRect(420, 240, 1081, 600) << QPoint(484, 304);
+    QTest::newRow("near the edges: kept on the screen")
+        << QRect(0, 0, 1120, 660) << QRect(10, 20, 1081, 600) << QPoint(39, 60);
+    QTest::newRow("larger than the screen: left where it is")
+        << QRect(0, 0, 1000, 500) << QRect(0, 0, 1081, 600) << QPoint(0, 0);
+    QTest::newRow("a second screen on the right")
+        << QRect(1920, 0, 1280, 1024) << QRect(2020, 200, 1081, 600) << QPoint(2084, 264);
+}
+
+void TestDesktop::simulatedWindowBesideTheRealOne() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, centred);
+    QFETCH(QPoint, expected);
+    const QPoint placed =
+        GuideController::besideRealCopy(centred.topLeft(), centred.size(), available);
+    QCOMPARE(placed, expected);
+    QVERIFY(placed != centred.topLeft() || centred.width() > available.width());
 }
 
 void TestDesktop::minimize_data() {
@@ -182,7 +258,9 @@ void TestDesktop::startWithTheDesktop() {
     ScopedEnv xdg("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     AppFixture f;
     QAction* item = f.w().ui.StartWithDesktop;
-    const QString entry = config.filePath(QStringLiteral("autostart/karvo-wheel-config.desktop"));
+    // Named by the application ID.
+    const QString entry =
+        config.filePath(QStringLiteral("autostart/org.example.karvo.WheelConfig.desktop"));
     QCOMPARE(Autostart::filePath(), entry);
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
@@ -207,6 +285,7 @@ void TestDesktop::startWithTheDesktop() {
                                     QStringLiteral("/home/u/my wheel"))
                 .endsWith(QStringLiteral("\nPath=/home/u/my wheel\n")));
     QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
+    QVERIFY(text.contains("\nIcon=org.example.karvo.WheelConfig\n"));
 
     item->trigger();
     QVERIFY(!item->isChecked());
@@ -217,6 +296,47 @@ void TestDesktop::startWithTheDesktop() {
     emit f.w().ui.S1->aboutToShow();
     QVERIFY(item->isChecked());
     QVERIFY(f.boxes.isEmpty());
+}
+
+// An entry an older version wrote (karvo-wheel-config.desktop) is replaced once by this
+// version's at the start; unticking then removes it. A new entry already there is kept.
+void TestDesktop::oldAutostartEntryReplacedOnce() {
+    QTemporaryDir config;
+    ScopedEnv xdg("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString old = config.filePath(QStringLiteral("autostart/karvo-wheel-config.desktop"));
+    const QString entry =
+        config.filePath(QStringLiteral("autostart/org.example.karvo.WheelConfig.desktop"));
+    QCOMPARE(Autostart::oldFilePath(), old);
+    QVERIFY(QDir().mkpath(QFileInfo(old).path()));
+    const auto writeOld = [&old] {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nExec=/old/karvo-wheel-config --hidden\n");
+    };
+    writeOld();
+    {
+        AppFixture f;
+        QVERIFY(!QFile::exists(old));
+        QVERIFY2(readAll(entry).contains(
+                     "\nExec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) +
+                     " --hidden\n"),
+                 readAll(entry).constData());
+        QAction* item = f.w().ui.StartWithDesktop;
+        QVERIFY(item->isChecked());
+        // An old entry that comes back later shows as ticked, and unticking removes both.
+        writeOld();
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!QFile::exists(old));
+    }
+    // Both there: the new one stays as it is, the old one goes.
+    QVERIFY(QFile(entry).open(QIODevice::WriteOnly));
+    writeOld();
+    AppFixture f;
+    QVERIFY(!QFile::exists(old));
+    QCOMPARE(readAll(entry), QByteArray());
+    QVERIFY(f.w().ui.StartWithDesktop->isChecked());
 }
 
 void TestDesktop::startWithTheDesktopFailure() {
@@ -310,29 +430,47 @@ void TestDesktop::deviceAccessItemFollowsTheBase() {
 }
 
 void TestDesktop::installDeviceAccess_data() {
-    QTest::addColumn<QString>("pkexec");  // "installed", "declined", "failed", "missing"
+    // How the stand-in pkexec answers: "installed" runs what it was given, "declined" and
+    // "not authorised" are pkexec's own 126 and 127, "failed" a script that fails, "missing"
+    // no pkexec at all.
+    QTest::addColumn<QString>("pkexec");
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<QString>("rule");  // beside the program; "link": a link to another file
-    QTest::addColumn<QString>("box");   // the start of the error box; empty: none
+    QTest::addColumn<QString>("rule");    // beside the program; "link": a link to another file
+    QTest::addColumn<QString>("target");  // what is at the target first: "", "link"
+    QTest::addColumn<bool>("udev");       // udev runs, with no udevadm to reload it
+    QTest::addColumn<bool>("helper");     // an installed script is run instead of /bin/sh
+    QTest::addColumn<QString>("box");     // the start of the box; empty: none
 
-    QTest::newRow("installed") << "installed" << true << kRule << "";
+    const QString declined =
+        "The device access rule was not installed: authorisation was declined.";
+    QTest::newRow("installed") << "installed" << true << kRule << "" << false << false << "";
     QTest::newRow("the rule beside the program is a link to another file")
         << "installed" << true << "link"
-        << "";
-    QTest::newRow("no rule beside the program: installed all the same") << "installed" << true << ""
-                                                                        << "";
+        << "" << false << false << "";
+    QTest::newRow("no rule beside the program: installed all the same")
+        << "installed" << true << ""
+        << "" << false << false << "";
+    QTest::newRow("the installed script, named by the polkit action")
+        << "installed" << true << kRule << "" << false << true << "";
     QTest::newRow("user says no")
-        << "installed" << false << kRule
+        << "installed" << false << kRule << "" << false << false
         << "The device access rule was not installed: the installation was declined.";
-    QTest::newRow("password dialog dismissed")
-        << "declined" << true << kRule
-        << "The device access rule was not installed: authorisation was declined.";
+    QTest::newRow("password dialog dismissed (126)")
+        << "declined" << true << kRule << "" << false << false << declined;
+    QTest::newRow("not authorised (127)")
+        << "not authorised" << true << kRule << "" << false << false << declined;
     QTest::newRow("copy failed")
-        << "failed" << true << kRule
+        << "failed" << true << kRule << "" << false << false
         << "The device access rule was not installed: the installation failed: "
            "mktemp: failed to create file";
+    QTest::newRow("a link at the target is left alone")
+        << "installed" << true << kRule << "link" << false << false
+        << "The device access rule was not installed: the installation failed: ";
+    QTest::newRow("no udevadm: installed, not declined")
+        << "installed" << true << kRule << "" << true << false
+        << "The device access rule was installed as ";
     QTest::newRow("no pkexec")
-        << "missing" << true << kRule
+        << "missing" << true << kRule << "" << false << false
         << "The device access rule was not installed: pkexec is not available.";
 }
 
@@ -340,21 +478,29 @@ void TestDesktop::installDeviceAccess() {
     QFETCH(QString, pkexec);
     QFETCH(bool, confirmed);
     QFETCH(QString, rule);
+    QFETCH(QString, target);
+    QFETCH(bool, udev);
+    QFETCH(bool, helper);
     QFETCH(QString, box);
 
-    // A stand-in pkexec on PATH records its arguments and answers as pkexec would; the one that
-    // installs runs the script it was given, on a rules folder of the test's own.
+    // A stand-in pkexec, given to the installer by path, records its arguments and answers as
+    // pkexec would; the one that installs runs what it was given, on a rules folder of the
+    // test's own.
     QTemporaryDir bin;
     const QString calls = bin.filePath(QStringLiteral("calls"));
+    DeviceAccessInstaller::Paths paths;
+    paths.pkexec = bin.filePath(QStringLiteral("pkexec"));
     if (pkexec != "missing") {
         QString body;
         if (pkexec == "installed")
             body = QStringLiteral("exec \"$@\"\n");
         else if (pkexec == "declined")
             body = QStringLiteral("exit 126\n");
+        else if (pkexec == "not authorised")
+            body = QStringLiteral("exit 127\n");
         else
-            body = QStringLiteral("echo 'mktemp: failed to create file' >&2\nexit 1\n");
-        QFile script(bin.filePath(QStringLiteral("pkexec")));
+            body = QStringLiteral("echo 'mktemp: failed to create file' >&2\nexit 5\n");
+        QFile script(paths.pkexec);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2")
                          .arg(calls, body)
@@ -371,14 +517,17 @@ void TestDesktop::installDeviceAccess() {
         other.close();
         QVERIFY(QFile::link(other.fileName(), rule));
     }
-    DeviceAccessInstaller::Paths paths;
     paths.ruleFolder = bin.filePath(QStringLiteral("rules.d"));
     paths.packagedRule = bin.filePath(QStringLiteral("packaged.rules"));
-    paths.udevControl = bin.filePath(QStringLiteral("no-udev"));
-    const QString target = paths.ruleFolder + QStringLiteral("/70-karvo-wheel.rules");
-    // Only the stand-in is on PATH: a machine's own pkexec must not answer for it, and "missing"
-    // must mean missing.
-    ScopedEnv path("PATH", QFile::encodeName(bin.path()));
+    paths.udevControl = bin.filePath(QStringLiteral("udev-control"));
+    paths.udevadm = bin.filePath(QStringLiteral("no-udevadm"));
+    if (udev)
+        QVERIFY(QFile(paths.udevControl).open(QIODevice::WriteOnly));
+    const QString targetPath = paths.ruleFolder + QStringLiteral("/70-karvo-wheel.rules");
+    if (target == "link") {
+        QVERIFY(QDir().mkpath(paths.ruleFolder));
+        QVERIFY(QFile::link(bin.filePath(QStringLiteral("elsewhere")), targetPath));
+    }
 
     AppFixture f;
     f.sim->setAccessDenied(f.wheelPath, true);
@@ -388,9 +537,20 @@ void TestDesktop::installDeviceAccess() {
     QCOMPARE(item->text(), QStringLiteral("Install Device Access Rule\u2026"));
     f.w().deviceAccess->setRulePath(rule);
     f.w().deviceAccess->setPaths(paths);
+    if (helper) {
+        // The installed script is the same script with the folders filled in.
+        paths.helper = bin.filePath(QStringLiteral("install-device-access-rule"));
+        QFile script(paths.helper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(f.w().deviceAccess->installScript().toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        f.w().deviceAccess->setPaths(paths);
+    }
     f.prompts.expectConfirm(confirmed);
     // The stand-in changes nothing: let the next open succeed as the installed rule would.
-    if (pkexec == "installed")
+    const bool installed = pkexec == "installed" && confirmed && target.isEmpty();
+    if (installed)
         f.sim->setAccessDenied(f.wheelPath, false);
     f.boxes.clear();
 
@@ -399,11 +559,18 @@ void TestDesktop::installDeviceAccess() {
     // The question names the file it will write.
     QCOMPARE(f.prompts.asked().size(), 1);
     const ScriptedPrompts::Asked& asked = f.prompts.asked().first();
-    QVERIFY2(asked.text.startsWith("Install the device access rule as " + target + "?"),
+    QVERIFY2(asked.text.startsWith("Install the device access rule as " + targetPath + "?"),
              qPrintable(asked.text));
     QVERIFY(asked.buttons == UserPrompts::ConfirmButtons::YesNo);
     if (box.isEmpty()) {
         QCOMPARE(f.boxes, QStringList());
+    } else if (installed) {
+        // Installed, not reloaded: said so, with what is left to do, never "declined".
+        QCOMPARE(f.boxes.size(), 1);
+        QVERIFY2(f.boxes[0].startsWith(box + targetPath + ", but udev could not reload"),
+                 qPrintable(f.boxes[0]));
+        QVERIFY(f.boxes[0].contains("udevadm was not found"));
+        QVERIFY(f.boxes[0].endsWith("Unplug the wheel base and plug it in again."));
     } else {
         QCOMPARE(f.boxes.size(), 1);
         QVERIFY2(f.boxes[0].startsWith(box), qPrintable(f.boxes[0]));
@@ -412,22 +579,32 @@ void TestDesktop::installDeviceAccess() {
             "To install it by hand, run:\nsudo cp " +
             (rule.isEmpty() ? QStringLiteral("packaging/70-karvo-wheel.rules") : rule) + ' ' +
             paths.ruleFolder + "/\nsudo udevadm control --reload && sudo udevadm trigger"));
+        if (target == "link")
+            QVERIFY(f.boxes[0].contains(targetPath + " is a symbolic link; it was left as it is"));
     }
 
     const bool ran = confirmed && pkexec != "missing";
     QCOMPARE(QFile::exists(calls), ran);
     if (ran) {
         const QList<QByteArray> args = readAll(calls).split('\n');
-        QCOMPARE(args.value(0), QByteArray("/bin/sh"));
-        QCOMPARE(args.value(1), QByteArray("-c"));
-        // A fixed script: the rule beside the program is neither named nor read.
-        QVERIFY(args.value(2).startsWith("set -eu"));
+        if (helper) {
+            // The installed script alone: its polkit action's message names the rule.
+            QCOMPARE(args.value(0), QFile::encodeName(paths.helper));
+            QCOMPARE(args.value(1), QByteArray());
+        } else {
+            QCOMPARE(args.value(0), QByteArray("/bin/sh"));
+            QCOMPARE(args.value(1), QByteArray("-c"));
+            // A fixed script: the rule beside the program is neither named nor read.
+            QVERIFY(args.value(2).startsWith("#!/bin/sh"));
+        }
         if (!rule.isEmpty())
             QVERIFY(!readAll(calls).contains(QFile::encodeName(rule)));
     }
-    const bool installed = pkexec == "installed" && ran;
     // Our own rule, whatever lies beside the program.
-    QCOMPARE(readAll(target), installed ? readAll(kRule) : QByteArray("<missing>"));
+    if (target.isEmpty())
+        QCOMPARE(readAll(targetPath), installed ? readAll(kRule) : QByteArray("<missing>"));
+    else
+        QVERIFY(QFileInfo(targetPath).isSymLink());
     QCOMPARE(f.logLines().contains(
                  QRegularExpression(R"(^\[..:..:..\] Device access rule installed\.$)")),
              installed);
@@ -445,8 +622,8 @@ void TestDesktop::packagedRuleGivesTheReplugHint() {
     script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(calls).toUtf8());
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
-    ScopedEnv path("PATH", QFile::encodeName(bin.path()));
     DeviceAccessInstaller::Paths paths;
+    paths.pkexec = script.fileName();
     paths.ruleFolder = bin.filePath(QStringLiteral("rules.d"));
     paths.packagedRule = bin.filePath(QStringLiteral("70-karvo-wheel.rules"));
     QVERIFY(QFile::copy(kRule, paths.packagedRule));

@@ -150,7 +150,7 @@ private slots:
     }
 
     // Two rules for one game would start it twice: the window refuses the second, whether it
-    // comes from "Add…", "Edit…" or "Add Running Game…", and says why.
+    // comes from "Add Game…", "Edit…" or "Add Running Game…", and says why.
     void aSecondRuleForTheSameGameIsRefused() {
         AppFixture f;
         GamesConfig config;

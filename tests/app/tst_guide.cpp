@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -101,8 +102,9 @@ private slots:
         f.w().link->runPass();
         QCOMPARE(panel(f).state(), State::NoAccess);
         QCOMPARE(panel(f).title(), QStringLiteral("The wheel base cannot be opened"));
-        QVERIFY(
-            panel(f).lblNoBaseText->text().contains(QStringLiteral("Install Device Access Rule")));
+        // It points to the check, which says why and offers the fix.
+        QVERIFY(panel(f).lblNoBaseText->text().contains(
+            QStringLiteral("&quot;Check Setup\u2026&quot; says why and what to do")));
     }
 
     void checkSetupListsTheChecksAndOffersFixOnlyWhenItApplies() {
@@ -159,7 +161,7 @@ private slots:
         QVERIFY(dialog->btnFix->isEnabled());
 
         // The rule is there but not applied: installing it again is not the fix.
-        machine.rules[DeviceAccessInstaller::Paths().packagedRule] = {true, true, {}};
+        machine.rules[f.w().deviceAccess->paths().packagedRule] = {true, true, {}};
         dialog->btnCheckAgain->click();
         QCOMPARE(checks, 2);
         QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("lblCheckFinding_access"))
@@ -234,10 +236,20 @@ private slots:
                                                      "started: No such file or directory.")});
     }
 
-    void theSimulatedCopySaysSoInItsTitle() {
-        AppFixture f;
+    // The simulated copy names its own files in About: its settings and the simulated base's
+    // state, beside each other.
+    void aboutNamesTheSimulatedCopysFiles() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}},
+                     QStringLiteral("/state/simulated/wheel-base.state"));
         GuideController::markSimulated(f.w());
-        QCOMPARE(f.w().windowTitle(), QStringLiteral("Karvo Wheel Configuration (Simulated)"));
+        f.w().ui.N1->trigger();
+        auto* about = opened<AboutDialog>(f, "aboutDialog");
+        QVERIFY(about);
+        const QString files = about->lblAboutFiles->text();
+        QVERIFY2(files.contains(QStringLiteral("Settings: ") + f.settingsPath), qPrintable(files));
+        QVERIFY2(files.contains(
+                     QStringLiteral("Simulated wheel base: /state/simulated/wheel-base.state")),
+                 qPrintable(files));
     }
 
     void helpShowsTheGuideShippedWithTheProgram() {
@@ -256,6 +268,12 @@ private slots:
         QVERIFY(!shown.contains(QStringLiteral("## ")));  // formatted, not the source text
         f.w().ui.H2->trigger();
         QCOMPARE(f.w().findChildren<HelpWindow*>().size(), 1);
+        // Escape closes it, as it closes the dialogs.
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QPointer<HelpWindow> guarded = help;
+        QTest::keyClick(help->guideText, Qt::Key_Escape);
+        QTRY_VERIFY(!guarded);
     }
 
     void aboutShowsVersionFirmwareAndFiles() {
@@ -268,6 +286,7 @@ private slots:
         QCOMPARE(about->lblAboutFirmware->text(), QStringLiteral("No wheel base connected"));
         const QString files = about->lblAboutFiles->text();
         QVERIFY2(files.contains(f.settingsPath), qPrintable(files));
+        QVERIFY(!files.contains(QStringLiteral("Simulated wheel base")));
         QVERIFY(files.contains(f.dir.filePath(QStringLiteral("application.log"))));
         QVERIFY(files.contains(f.dir.filePath(QStringLiteral("games.json"))));
 

@@ -1,15 +1,27 @@
 // The window built by MainWindowUi: pages, status bar, menu, sizes, and the fixed widths that
 // follow every resize and screen change.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "EventWatcher.h"
+#include "GameRules.h"
+#include "GamesPage.h"
 #include "MainWindowUi.h"
 #include "SkinManager.h"
+#include "TrackSlider.h"
 
 using namespace karvo;
 
@@ -42,6 +54,46 @@ class TestUiMainWindow : public QObject {
                 return false;
         }
         return true;
+    }
+
+    // The letter a text's single '&' marks, in lower case; none when it marks none ("&&" is an
+    // ampersand).
+    static QChar mnemonic(const QString& text) {
+        for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+            if (text[at] != u'&')
+                continue;
+            if (text[at + 1] != u'&')
+                return text[at + 1].toLower();
+            ++at;
+        }
+        return {};
+    }
+
+    // The menu whose title reads `title` without its '&'.
+    static QMenu* menuTitled(const QMainWindow& window, const QString& title) {
+        for (QMenu* menu : window.findChildren<QMenu*>()) {
+            if (QString(menu->title()).remove(u'&') == title)
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // Every mnemonic a page shows, with the text it is in.
+    static QList<QPair<QChar, QString>> pageMnemonics(QWidget* page) {
+        QList<QPair<QChar, QString>> found;
+        const auto add = [&found](const QString& text) {
+            if (const QChar letter = mnemonic(text); !letter.isNull())
+                found.append({letter, text});
+        };
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            add(button->text());
+        for (const QGroupBox* group : page->findChildren<QGroupBox*>())
+            add(group->title());
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::RichText)
+                add(label->text());
+        }
+        return found;
     }
 
 private slots:
@@ -238,6 +290,125 @@ private slots:
         disturbFixedWidths(w.ui);
         w.ui.scalingWatcher->trigger();  // as a density change of the screen does
         QTRY_VERIFY(fixedWidthsHold(w.ui));
+    }
+
+    // Alt and a letter does one thing wherever the focus is: no letter a page shows is also one
+    // of the menu bar's or of the page tabs', no page shows one letter twice, and no menu holds
+    // one letter twice.
+    void mnemonicsDoNotClash_data() {
+        QTest::addColumn<QString>("where");
+        for (const char* where : {"menu bar and pages' tabs", "Base", "Hardware", "Debug", "Graphs",
+                                  "Games", "File", "Setup", "Themes", "Help"})
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+
+    void mnemonicsDoNotClash() {
+        QFETCH(QString, where);
+        Window w;
+        QMap<QChar, QString> global;  // the letters that work everywhere in the window
+        QStringList clashes;
+        const auto take = [&clashes](QMap<QChar, QString>& taken, QChar letter,
+                                     const QString& text) {
+            if (taken.contains(letter))
+                clashes << QStringLiteral("\"%1\" and \"%2\"").arg(taken[letter], text);
+            else
+                taken.insert(letter, text);
+        };
+        for (QAction* menu : w.ui.MainMenu->actions())
+            take(global, mnemonic(menu->text()), menu->text());
+        for (int page = 0; page < w.ui.pageControl->count(); ++page)
+            take(global, mnemonic(w.ui.pageControl->tabText(page)),
+                 w.ui.pageControl->tabText(page));
+        QVERIFY(!global.contains(QChar()));  // every menu and tab has one
+
+        if (where == QLatin1String("menu bar and pages' tabs")) {
+            QCOMPARE(global.size(), w.ui.MainMenu->actions().size() + w.ui.pageControl->count());
+        } else if (QMenu* menu = menuTitled(w.window, where)) {
+            QMap<QChar, QString> items;
+            for (const QAction* item : menu->actions()) {
+                if (const QChar letter = mnemonic(item->text()); !letter.isNull())
+                    take(items, letter, item->text());
+            }
+        } else {
+            QWidget* page = nullptr;
+            for (int index = 0; index < w.ui.pageControl->count(); ++index) {
+                if (QString(w.ui.pageControl->tabText(index)).remove(u'&') == where)
+                    page = w.ui.pageControl->widget(index);
+            }
+            QVERIFY(page);
+            QMap<QChar, QString> taken = global;
+            for (const auto& [letter, text] : pageMnemonics(page))
+                take(taken, letter, text);
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
+    }
+
+    // Page Up and Page Down move a slider by a tenth of its range (1000 on those of 0 to
+    // 10000); the arrows keep their step of one.
+    void slidersPageByATenth() {
+        Window w;
+        const QList<TrackSlider*> sliders = w.window.findChildren<TrackSlider*>();
+        QVERIFY(!sliders.isEmpty());
+        int full = 0;
+        for (const TrackSlider* slider : sliders) {
+            QCOMPARE(slider->singleStep(), 1);
+            QCOMPARE(slider->pageStep(), qMax(1, (slider->maximum() - slider->minimum()) / 10));
+            full += slider->minimum() == 0 && slider->maximum() == 10000;
+        }
+        QVERIFY(full > 0);
+        TrackSlider* stop = w.ui.basePage->sStopForce;
+        QCOMPARE(stop->maximum(), 10000);
+        stop->setValue(5000);
+        QTest::keyClick(stop, Qt::Key_PageUp);
+        QCOMPARE(stop->value(), 6000);
+        QTest::keyClick(stop, Qt::Key_PageDown);
+        QTest::keyClick(stop, Qt::Key_PageDown);
+        QCOMPARE(stop->value(), 4000);
+        QTest::keyClick(stop, Qt::Key_Right);
+        QCOMPARE(stop->value(), 4001);
+    }
+
+    // With no rules the Games page says how to make one, naming its two buttons; a rule hides
+    // the hint.
+    void emptyGamesPageSaysHowToAddARule() {
+        Window w;
+        w.window.show();
+        GamesPage& page = *w.ui.gamesPage;
+        w.ui.pageControl->setCurrentWidget(&page);
+        page.showConfig(GamesConfig{}, QStringLiteral("/home/u/.config/games.json"), QString());
+        QVERIFY(page.lblGamesEmpty->isVisible());
+        const QString hint = page.lblGamesEmpty->text();
+        for (const QPushButton* button : {page.btnGameAddRunning, page.btnGameAdd}) {
+            QVERIFY2(hint.contains(u'"' + button->text() + u'"'), qPrintable(button->text()));
+            QVERIFY(button->isEnabled());
+        }
+        QCOMPARE(page.btnGameAdd->text(), QStringLiteral("Add Game\u2026"));
+        GamesConfig config;
+        GameRule rule;
+        rule.name = QStringLiteral("Track Day");
+        rule.steamAppId = 244210;
+        rule.profile = 3;
+        config.rules.append(rule);
+        page.showConfig(config, QStringLiteral("/home/u/.config/games.json"), QString());
+        QVERIFY(!page.lblGamesEmpty->isVisible());
+    }
+
+    // The status bar's selection panels explain themselves when the pointer rests on them.
+    void selectionPanelsHaveATooltip() {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        StatusPanels& bar = *w.ui.statusBar;
+        QCOMPARE(bar.panelText(1), QStringLiteral("Sel"));
+        for (int panel : {1, 2}) {
+            QVERIFY(bar.panelToolTip(panel).contains(QStringLiteral("\"Apply\"")));
+            const QPoint at = bar.panelRect(panel).center();
+            QCOMPARE(bar.panelAt(at), panel);
+            QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+            QApplication::sendEvent(&bar, &help);
+            QTRY_COMPARE(QToolTip::text(), bar.panelToolTip(panel));
+        }
+        QCOMPARE(bar.panelToolTip(4), QString());
     }
 };
 

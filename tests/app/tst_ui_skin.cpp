@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -62,9 +64,12 @@ private slots:
         QGroupBox box(QStringLiteral("Steering"));
         box.ensurePolished();
         QCOMPARE(box.palette().color(QPalette::Window), window);
-        // Under the style sheet: the Fusion style.
+        // Under the style sheet: the Fusion style, through the proxy that colours the dialog
+        // buttons' icons.
         qApp->setStyleSheet(QString());
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->baseStyle()->name().toLower(), QStringLiteral("fusion"));
     }
 
     // The frame of an unchecked box stands out from the window around it (contrast at least
@@ -160,6 +165,47 @@ private slots:
                 QVERIFY2(sheet.contains(QLatin1String(part)), part);
             }
             QVERIFY2(!sheet.contains(u'%'), "every colour filled in");
+        }
+    }
+
+    // The icons of dialog buttons stand out from the button (contrast at least 3 to 1), in both
+    // skins: the luminance of the icon's opaque pixels against the button's colour, for each
+    // icon the style gives a button of a dialog.
+    void dialogButtonIconsAreVisible_data() { skinsRestyleTheApplication_data(); }
+    void dialogButtonIconsAreVisible() {
+        QFETCH(QString, skin);
+        SkinManager skins;
+        skins.setSkin(skin);
+        QPushButton button(QStringLiteral("Close"));
+        button.ensurePolished();
+        const QColor behind = SkinManager::colour(skin, SkinManager::Colour::Button);
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_DialogCloseButton, QStyle::SP_DialogOkButton,
+              QStyle::SP_DialogCancelButton, QStyle::SP_DialogYesButton, QStyle::SP_DialogNoButton,
+              QStyle::SP_DialogSaveButton, QStyle::SP_DialogDiscardButton}) {
+            const QIcon icon = button.style()->standardIcon(which, nullptr, &button);
+            QVERIFY(!icon.isNull());
+            const QImage image =
+                icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            double weight = 0;
+            double luminance = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alphaF() < 0.8)
+                        continue;
+                    luminance += contrastLuminance(pixel);
+                    weight += 1;
+                }
+            }
+            QVERIFY(weight > 0);
+            const double ink = luminance / weight;
+            const double ground = contrastLuminance(behind);
+            const double ratio = std::max(ink, ground) / std::min(ink, ground);
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("icon %1: %2 to 1 on %3")
+                                                  .arg(static_cast<int>(which))
+                                                  .arg(ratio, 0, 'f', 2)
+                                                  .arg(behind.name())));
         }
     }
 

@@ -10,6 +10,9 @@
 #include <QTextStream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "CliEnvironment.h"
 #include "HidBackend.h"
@@ -27,10 +30,35 @@ struct Run {
 class CliFixture {
 public:
     CliFixture() {
-        // The simulated base keeps its flash under the data folder.
+        // The simulated base keeps its flash under the state folder.
         qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toUtf8());
         qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toUtf8());
         environment.settingsPath = folder.filePath(QStringLiteral("KarvoWheelConfig.ini"));
+        // Never the machine's pkexec: as root it would install the rule for real. (The rules
+        // folders are only named: the setup check's probe answers for them.)
+        environment.deviceAccessPaths.pkexec = folder.filePath(QStringLiteral("no-pkexec"));
+    }
+
+    ~CliFixture() {
+        for (auto it = savedEnvironment_.crbegin(); it != savedEnvironment_.crend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+    }
+
+    // Sets (or, with an empty value, unsets) a variable until the fixture ends.
+    void setEnvironment(const char* name, const QString& value) {
+        savedEnvironment_.emplace_back(QByteArray(name),
+                                       qEnvironmentVariableIsSet(name)
+                                           ? std::optional<QByteArray>(qgetenv(name))
+                                           : std::nullopt);
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
     }
 
     Run run(const QStringList& arguments) {
@@ -90,6 +118,9 @@ public:
 
     QTemporaryDir folder;
     CliEnvironment environment;
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedEnvironment_;
 };
 
 }  // namespace karvo::clitest

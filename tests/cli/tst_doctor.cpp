@@ -13,6 +13,7 @@
 
 #include "CliFixture.h"
 #include "FixedSetupProbe.h"
+#include "SetupCheck.h"
 
 using namespace karvo;
 using namespace karvo::clitest;
@@ -107,7 +108,7 @@ private slots:
             m.usb.clear();
             m.nodes.clear();
         }) << "usb" << 3 << "No USB device with vendor ID 9999 is present."
-                                       << "lsusb -d 9999:" << false;
+                                       << "" << false;
         QTest::newRow("USB device but no hidraw node: the module is missing")
             << Machine([](FixedSetupProbe& m) {
                    m.nodes.clear();
@@ -290,9 +291,9 @@ private slots:
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(writeFile(bin + "/pkexec",
                           "#!/bin/sh\necho called >> '" + calls.toUtf8() + "'\n" + pkexec, true));
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(bin));
+        // The stand-in is given by its path: the machine's own pkexec is never run.
         DeviceAccessInstaller::Paths paths;
+        paths.pkexec = bin + "/pkexec";
         paths.ruleFolder = fixture.folder.filePath("rules.d");
         paths.packagedRule = fixture.folder.filePath("packaged/70-karvo-wheel.rules");
         paths.udevControl = fixture.folder.filePath("no-udev");
@@ -303,7 +304,6 @@ private slots:
         };
 
         const Run run = fixture.run({"doctor", "--fix"});
-        qputenv("PATH", oldPath);
         QCOMPARE(run.code, exitCode);
         QCOMPARE(QFile::exists(calls), true);
         if (installed) {
@@ -321,6 +321,39 @@ private slots:
                      qPrintable(run.err));
             QVERIFY(run.out.contains("\n  karvo-wheel doctor --fix\n"));
         }
+    }
+
+    // With no wheel base on USB the advice needs no other program (lsusb is not installed
+    // everywhere) and names the way to try without one that the reader has.
+    void noBaseAdviceFitsItsReader_data() {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("tryWithout");
+        QTest::addColumn<QString>("notSaid");
+        QTest::newRow("karvo-wheel doctor")
+            << false << "To try the program without one, give it --simulate."
+            << "Try the Simulated Wheel Base";
+        QTest::newRow("the window's Check Setup")
+            << true << "To try the program without one, press \"Try the Simulated Wheel Base\"."
+            << "--simulate";
+    }
+
+    void noBaseAdviceFitsItsReader() {
+        QFETCH(bool, window);
+        QFETCH(QString, tryWithout);
+        QFETCH(QString, notSaid);
+        FixedSetupProbe machine = FixedSetupProbe::working();
+        machine.usb.clear();
+        machine.nodes.clear();
+        SetupCheck check(machine);
+        if (window)
+            check.setReader(SetupCheck::Reader::Window);
+        const SetupReport report = check.run();
+        const SetupCheckItem& usb = report.items.first();
+        QCOMPARE(usb.id, QStringLiteral("usb"));
+        QVERIFY2(usb.advice.endsWith(tryWithout), qPrintable(usb.advice));
+        QVERIFY(!usb.advice.contains(notSaid));
+        QVERIFY(!usb.advice.contains(QStringLiteral("lsusb")));
+        QCOMPARE(usb.command, QString());
     }
 
     void fixWhenTheRuleIsNotTheProblem() {

@@ -21,6 +21,7 @@
 #include "ProfileFile.h"
 #include "SimulatedHidBackend.h"
 #include "SimulatedWheelBase.h"
+#include "UserLocations.h"
 #include "WireTrace.h"
 
 using namespace karvo;
@@ -184,10 +185,23 @@ private slots:
     void wheelBaseHeldByAnotherProgram();
     void silentBaseEndsEveryWaitingCommandWithinItsTimeout_data();
     void silentBaseEndsEveryWaitingCommandWithinItsTimeout();
+    void simulatedCopyLeavesTheRealCopysSettingsAlone();
+    void oldSimulatedStateIsMovedOnce();
 
 private:
+    // HOME is a folder of the test's own and no XDG variable is set, as for a user who never set
+    // one; the fixture's folders come back afterwards.
+    void useTemporaryHome();
     std::unique_ptr<CliFixture> fixture;
 };
+
+void TestKarvoWheel::useTemporaryHome() {
+    const QString home = fixture->folder.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    fixture->setEnvironment("HOME", home);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        fixture->setEnvironment(variable, {});
+}
 
 void TestKarvoWheel::fixtureRunsStatusAgainstTheSimulatedBase() {
     const Run run = fixture->run({QStringLiteral("--simulate"), QStringLiteral("status")});
@@ -637,3 +651,87 @@ void TestKarvoWheel::silentBaseEndsEveryWaitingCommandWithinItsTimeout() {
 
 QTEST_GUILESS_MAIN(TestKarvoWheel)
 #include "tst_karvowheel.moc"
+
+// Both copies' settings files resolved as the two programs do, for an installed tree under a
+// temporary HOME: the simulated copy's `profile load` stores its active profile in its own file
+// and leaves the real copy's as it was.
+void TestKarvoWheel::simulatedCopyLeavesTheRealCopysSettingsAlone() {
+    useTemporaryHome();
+    const QString home = QDir::homePath();
+    const QString prefix = fixture->folder.filePath(QStringLiteral("usr"));
+    const QString companion = prefix + QStringLiteral("/bin/karvo-wheel");
+    const QString window = prefix + QStringLiteral("/lib/karvo-wheel-config/KarvoWheelConfig");
+    QVERIFY(QDir().mkpath(QFileInfo(companion).absolutePath()));
+    QVERIFY(QDir().mkpath(QFileInfo(window).absolutePath()));
+    QFile program(window);
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.close();
+    QVERIFY(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const QString real = companionSettingsPath(companion);
+    QCOMPARE(settingsFilePath(window, false), real);
+    const QString simulated = settingsFilePath(window, true);
+    QCOMPARE(simulated, simulatedSettingsFilePath());
+    QCOMPARE(
+        simulated,
+        home + QStringLiteral("/.local/state/karvo-wheel-config/simulated/KarvoWheelConfig.ini"));
+    QCOMPARE(QFileInfo(simulatedStateFilePath()).absolutePath(),
+             QFileInfo(simulated).absolutePath());
+    QVERIFY(real != simulated);
+
+    const QByteArray realText = "[Profiles]\r\nActiveProfile=0\r\n\r\n";
+    QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+    QFile realFile(real);
+    QVERIFY(realFile.open(QIODevice::WriteOnly));
+    realFile.write(realText);
+    realFile.close();
+    const QDateTime realWritten = QFileInfo(real).lastModified();
+
+    fixture->environment.settingsPath = real;
+    fixture->environment.simulatedSettingsPath = simulatedSettingsFilePath();
+    const Run run = fixture->run({QStringLiteral("--simulate"), QStringLiteral("profile"),
+                                  QStringLiteral("load"), QStringLiteral("4")});
+    QCOMPARE(run.code, 0);
+
+    QFile simulatedFile(simulated);
+    QVERIFY(simulatedFile.open(QIODevice::ReadOnly));
+    QVERIFY(simulatedFile.readAll().contains("ActiveProfile=3\r\n"));
+    QVERIFY(realFile.open(QIODevice::ReadOnly));
+    QCOMPARE(realFile.readAll(), realText);
+    QCOMPARE(QFileInfo(real).lastModified(), realWritten);
+}
+
+// A simulated base's state left where older versions kept it (under the data folder) is moved to
+// the simulated copy's folder at the next start, and its empty folders go.
+void TestKarvoWheel::oldSimulatedStateIsMovedOnce() {
+    useTemporaryHome();
+    const QString home = QDir::homePath();
+    const QString old = home + QStringLiteral(
+                                   "/.local/share/Karvo/KarvoWheelConfig/"
+                                   "simulated-wheel-base.state");
+    QCOMPARE(oldSimulatedStateFilePath(), old);
+    FlashImage image = defaultFlashImage();
+    image.profiles[2] = unusualProfile();
+    QVERIFY(QDir().mkpath(QFileInfo(old).absolutePath()));
+    QString error;
+    QVERIFY2(FirmwareStateFile::write(old, image, &error), qPrintable(error));
+
+    QCOMPARE(fixture->run({QStringLiteral("--simulate"), QStringLiteral("status")}).code, 0);
+    QVERIFY(!QFileInfo::exists(old));
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.local/share/Karvo")));
+    QCOMPARE(simulatedStateFilePath(),
+             home + QStringLiteral("/.local/state/karvo-wheel-config/simulated/wheel-base.state"));
+    const std::optional<FlashImage> moved =
+        FirmwareStateFile::read(simulatedStateFilePath(), &error);
+    QVERIFY2(moved, qPrintable(error));
+    QCOMPARE(moved->profiles[2].wheelBase, image.profiles[2].wheelBase);
+
+    // Once: a newer state there is never replaced by an old one found later.
+    image.profiles[2] = defaultProfileRecords();
+    QVERIFY(QDir().mkpath(QFileInfo(old).absolutePath()));
+    QVERIFY2(FirmwareStateFile::write(old, image, &error), qPrintable(error));
+    QVERIFY(!moveOldSimulatedState());
+    QVERIFY(QFileInfo::exists(old));
+    QCOMPARE(FirmwareStateFile::read(simulatedStateFilePath(), &error)->profiles[2].wheelBase,
+             unusualProfile().wheelBase);
+}

@@ -10,6 +10,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -43,6 +44,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                    QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-system-bus")));
@@ -119,6 +121,17 @@ private slots:
         QVERIFY(hidden->waitForFinished(60000));
         QCOMPARE(hidden->exitCode(), 0);
         QVERIFY(!QString::fromLocal8Bit(hidden->readAllStandardError()).contains("shown"));
+
+        // The tour of pictures is a start on the simulated base like any other: it takes the
+        // same lock, so it ends here without a picture.
+        const QString shots = copy.dir.filePath(QStringLiteral("shots"));
+        auto tour = copy.start({QStringLiteral("--screenshots"), shots});
+        QVERIFY(tour->waitForFinished(60000));
+        QCOMPARE(tour->exitCode(), 0);
+        const QString tourSaid = QString::fromLocal8Bit(tour->readAllStandardError());
+        QVERIFY2(tourSaid.contains(QStringLiteral("(simulated wheel base) is already running")),
+                 qPrintable(tourSaid));
+        QVERIFY(!QFileInfo::exists(shots));
 
         // A copy on the real wheel base is a copy of its own.
         auto real = copy.start({});

@@ -45,7 +45,7 @@ private slots:
 void TstSessionEnd::sigtermEndsSessionWithoutClose() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // A private copy of the program, so that its settings file (program path + ".ini") is ours.
+    // A private copy of the program, so that nothing beside it is shared with other tests.
     const QString program = dir.filePath(kProgramName);
     QVERIFY2(QFile::copy(QStringLiteral(KARVO_PROGRAM_PATH), program), KARVO_PROGRAM_PATH);
     QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
@@ -56,14 +56,17 @@ void TstSessionEnd::sigtermEndsSessionWithoutClose() {
         QVERIFY(QFile::copy(QStringLiteral(KARVO_THEMES_DIR "/") + picture,
                             dir.filePath(QStringLiteral("themes/") + picture)));
     }
-    const QString settings = program + QStringLiteral(".ini");
+    // A copy on the simulated base keeps its settings in its own folder of the state folder.
+    const QString settings =
+        dir.filePath(QStringLiteral("state/karvo-wheel-config/simulated/KarvoWheelConfig.ini"));
     const QString applicationLog = dir.filePath(QStringLiteral("application.log"));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The simulated wheel base keeps its flash under the data directory: keep it in ours.
+    // The simulated copy keeps its settings and the base's flash under the state folder: ours.
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     // No system bus, whatever the machine has: the program must run without one.
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-system-bus")));

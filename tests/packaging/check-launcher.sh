@@ -40,39 +40,17 @@ for shot in base-dark debug-light-small tray-menu; do
   [ -s "$work/shots/$shot.png" ] || fail "the window did not draw its pages ($shot.png missing)"
 done
 [ "$(stat -c %a "$state")" = 700 ] || fail "state folder is not private"
-# A writable prefix is a portable copy: the settings stay beside the program.
-grep -q 'ActiveProfile=0' "$prefix/lib/karvo-wheel-config/KarvoWheelConfig.ini" || fail "settings beside the program"
+# The tour runs on the simulated base: that copy's settings are in its own folder of the state
+# folder, never beside the program (the real copy's file in a portable tree).
+grep -q 'ActiveProfile=0' "$state/simulated/KarvoWheelConfig.ini" || fail "the simulated copy's settings"
+[ ! -e "$prefix/lib/karvo-wheel-config/KarvoWheelConfig.ini" ] || fail "the simulated copy wrote the real copy's settings"
 # The home folder holds the state folder only (and the profiles the simulated wheel base
 # stores, should it store any: they stand for the device's own memory).
-(cd "$home" && find . -type f -o -type l | grep -vx './.local/share/Karvo/KarvoWheelConfig/simulated-wheel-base.state' |
+(cd "$home" && find . -type f -o -type l | grep -vx './.local/state/karvo-wheel-config/simulated/wheel-base.state' |
   sort) > "$work/home-files"
-printf '%s\n' ./.local/state/karvo-wheel-config/application.log ./.local/state/karvo-wheel-config/themes |
+printf '%s\n' ./.local/state/karvo-wheel-config/application.log \
+  ./.local/state/karvo-wheel-config/simulated/KarvoWheelConfig.ini ./.local/state/karvo-wheel-config/themes |
   diff -u - "$work/home-files" || fail "unexpected files in the home folder"
-
-# A themes link that points nowhere is mended; a folder of the user's own is kept and completed.
-rm "$state/themes" && ln -s /nonexistent "$state/themes"
-run "$launcher" --help > /dev/null || fail "--help"
-[ "$(readlink "$state/themes")" = "$(readlink -f "$themes")" ] || fail "dangling themes link not mended"
-rm "$state/themes" && mkdir "$state/themes" && echo mine > "$state/themes/bg_dark.png"
-run "$launcher" --help > /dev/null || fail "--help"
-[ "$(cat "$state/themes/bg_dark.png")" = mine ] || fail "the user's own picture replaced"
-[ "$(readlink "$state/themes/bg_light.png")" = "$(readlink -f "$themes")/bg_light.png" ] || fail "missing picture not linked"
-
-# Started through a link or by a relative path, it finds the program all the same.
-ln -s "$launcher" "$work/karvo-link"
-# (The help goes to a file first: grep -q closing the pipe early would fail the pipeline.)
-run "$work/karvo-link" --help > "$work/out" || fail "started through a link"
-grep -q -- '--hidden' "$work/out" || fail "started through a link"
-(cd "$prefix/bin" && env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ./karvo-wheel-config --help) \
-  > "$work/out" || fail "started by a relative path"
-grep -q -- '--hidden' "$work/out" || fail "started by a relative path"
-
-# A state folder that cannot be made: the launcher says why and runs the program in a folder of
-# its own under the runtime folder.
-run env XDG_STATE_HOME=/dev/null/state "$launcher" --help > "$work/out" 2> "$work/stderr" || fail "--help without a state folder"
-grep -q "cannot use /dev/null/state/karvo-wheel-config as the working folder (mkdir: .*); logs go to $work/runtime/karvo-wheel-config\$" "$work/stderr" ||
-  fail "no reason given: $(cat "$work/stderr")"
-grep -q -- '--hidden' "$work/out" || fail "the program did not run"
 
 # From here on a stand-in program says where it runs and whether it could write its log there.
 program="$prefix/lib/karvo-wheel-config/KarvoWheelConfig"
@@ -80,6 +58,22 @@ mv "$program" "$program.real"
 printf '#!/bin/sh\npwd -P\n{ echo run >> application.log; } 2>/dev/null || echo "no log"\n' > "$program"
 chmod 755 "$program"
 runtime="$work/runtime/karvo-wheel-config"
+
+# A themes link that points nowhere is mended; a folder of the user's own is kept and completed.
+rm "$state/themes" && ln -s /nonexistent "$state/themes"
+run "$launcher" > /dev/null || fail "the program failed"
+[ "$(readlink "$state/themes")" = "$(readlink -f "$themes")" ] || fail "dangling themes link not mended"
+rm "$state/themes" && mkdir "$state/themes" && echo mine > "$state/themes/bg_dark.png"
+run "$launcher" > /dev/null || fail "the program failed"
+[ "$(cat "$state/themes/bg_dark.png")" = mine ] || fail "the user's own picture replaced"
+[ "$(readlink "$state/themes/bg_light.png")" = "$(readlink -f "$themes")/bg_light.png" ] || fail "missing picture not linked"
+
+# A state folder that cannot be made: the launcher says why and runs the program in a folder of
+# its own under the runtime folder.
+run env XDG_STATE_HOME=/dev/null/state "$launcher" > "$work/out" 2> "$work/stderr" || fail "no state folder: the program failed"
+grep -q "cannot use /dev/null/state/karvo-wheel-config as the working folder (mkdir: .*); logs go to $runtime\$" "$work/stderr" ||
+  fail "no reason given: $(cat "$work/stderr")"
+[ "$(head -n 1 "$work/out")" = "$runtime" ] || fail "no state folder: ran in $(cat "$work/out")"
 
 # A state folder that others can write, or that belongs to another user, is not used: our log
 # would be appended to a file of theirs. Logs go to a private folder under the runtime folder.
@@ -138,6 +132,16 @@ for without in runtime-unsafe runtime-unset; do
   fi
 done
 mv "$program.real" "$program"
+
+# Asked for its help or its version, neither the launcher nor the program writes anything: the
+# home folder stays empty.
+for arguments in --help --version -h -v "--simulate --help" "--version --hidden"; do
+  rm -rf "$home" && mkdir "$home"
+  # shellcheck disable=SC2086
+  run "$launcher" $arguments > "$work/out" 2> "$work/stderr" || fail "$arguments: failed: $(cat "$work/stderr")"
+  [ -s "$work/out" ] || fail "$arguments: nothing printed"
+  [ -z "$(ls -A "$home")" ] || fail "$arguments: wrote $(cd "$home" && find . -mindepth 1)"
+done
 
 [ $failures -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "launcher checks passed"

@@ -36,15 +36,38 @@ dpkg-deb -x "$package" "$work/root"
 dpkg-deb -e "$package" "$work/control"
 usr="$work/root/usr"
 
-desktop-file-validate "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry"
-grep -qx 'Exec=karvo-wheel-config' "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry's Exec"
-grep -qx 'Icon=karvo-wheel-config' "$usr/share/applications/karvo-wheel-config.desktop" || fail "desktop entry's Icon"
-grep -qx 'Exec=karvo-wheel-config --simulate' "$usr/share/applications/karvo-wheel-config.desktop" ||
+# One application ID names the desktop entry, the AppStream component and the icon.
+id=org.example.karvo.WheelConfig
+entry="$usr/share/applications/$id.desktop"
+simulated="$usr/share/applications/$id.Simulated.desktop"
+desktop-file-validate "$entry" || fail "desktop entry"
+grep -qx 'Exec=karvo-wheel-config' "$entry" || fail "desktop entry's Exec"
+grep -qx "Icon=$id" "$entry" || fail "desktop entry's Icon"
+grep -qx "StartupWMClass=$id" "$entry" || fail "desktop entry's window class"
+grep -qx 'Exec=karvo-wheel-config --simulate' "$entry" ||
   fail "desktop entry's action with the simulated wheel base"
-appstreamcli validate --no-net "$usr/share/metainfo/org.example.karvo.WheelConfig.metainfo.xml" || fail "AppStream metadata"
+# The simulated copy's own entry: never in the menu, its own window class.
+desktop-file-validate "$simulated" || fail "simulated copy's desktop entry"
+grep -qx 'NoDisplay=true' "$simulated" || fail "simulated copy's entry is shown in the menu"
+grep -qx "StartupWMClass=$id.Simulated" "$simulated" || fail "simulated copy's window class"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "AppStream metadata"
+grep -qF "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml" || fail "AppStream ID"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||
+  fail "AppStream launchable"
 for part in '<description>' '<screenshot type="default">' '<release version="'; do
   grep -qF "$part" "$usr/share/metainfo/org.example.karvo.WheelConfig.metainfo.xml" || fail "AppStream metadata lacks $part"
 done
+
+# The privileged step: the polkit action names the installed script and the rule it installs.
+policy="$usr/share/polkit-1/actions/$id.policy"
+helper=/usr/lib/karvo-wheel-config/install-device-access-rule
+[ -x "$work/root$helper" ] || fail "installation script missing or not executable"
+grep -qF "<annotate key=\"org.freedesktop.policykit.exec.path\">$helper</annotate>" "$policy" ||
+  fail "polkit action does not name $helper"
+grep -qF '/etc/udev/rules.d/70-karvo-wheel.rules' "$policy" || fail "polkit message does not name the rule"
+if command -v xmllint >/dev/null 2>&1; then
+  xmllint --noout "$policy" || fail "polkit action is not well-formed"
+fi
 
 rule="$usr/lib/udev/rules.d/70-karvo-wheel.rules"
 grep -q 'TAG+="uaccess"' "$rule" || fail "udev rule without uaccess"
@@ -54,7 +77,7 @@ for page in "$usr"/share/man/man1/*.gz; do
   gzip -t "$page" || fail "$page is not gzip"
   zcat "$page" | grep -q '^\.TH ' || fail "$page is not a manual page"
 done
-[ "$(file -b --mime-type "$usr/share/icons/hicolor/scalable/apps/karvo-wheel-config.svg")" = image/svg+xml ] || fail "icon is not SVG"
+[ "$(file -b --mime-type "$usr/share/icons/hicolor/scalable/apps/$id.svg")" = image/svg+xml ] || fail "icon is not SVG"
 
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libudev1 libc6 qt6-qpa-plugins; do

@@ -43,8 +43,9 @@ runuser -u "$user" -- env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA
   > "$work/stdout" 2> "$work/stderr" || fail "the program failed: $(cat "$work/stderr")"
 grep -q 'Message box' "$work/stderr" && fail "an error box: $(cat "$work/stderr")"
 
-settings="$home/.config/karvo-wheel-config/KarvoWheelConfig.ini"
+# The tour runs on the simulated base: that copy keeps its settings beside the base's state.
 state="$home/.local/state/karvo-wheel-config"
+settings="$state/simulated/KarvoWheelConfig.ini"
 grep -q 'ActiveProfile=0' "$settings" || fail "no settings in $settings"
 [ "$(stat -c %U "$settings")" = "$user" ] || fail "settings not the user's"
 grep -q 'Device found and connected\.' "$state/application.log" || fail "no application.log in $state"
@@ -54,9 +55,10 @@ grep -q 'Device found and connected\.' "$state/application.log" || fail "no appl
 for shot in base-dark debug-light-small tray-menu; do
   [ -s "$shots/$shot.png" ] || fail "the window did not draw its pages ($shot.png missing)"
 done
-(cd "$home" && find . -type f -o -type l | grep -vx './.local/share/Karvo/KarvoWheelConfig/simulated-wheel-base.state' |
+[ ! -e "$home/.config/karvo-wheel-config/KarvoWheelConfig.ini" ] || fail "the simulated copy wrote the real copy's settings"
+(cd "$home" && find . -type f -o -type l | grep -vx './.local/state/karvo-wheel-config/simulated/wheel-base.state' |
   sort) > "$work/home-files"
-printf '%s\n' ./.config/karvo-wheel-config/KarvoWheelConfig.ini ./.local/state/karvo-wheel-config/application.log \
+printf '%s\n' ./.local/state/karvo-wheel-config/application.log ./.local/state/karvo-wheel-config/simulated/KarvoWheelConfig.ini \
   ./.local/state/karvo-wheel-config/themes | diff -u - "$work/home-files" || fail "unexpected files in the home folder"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq karvo-wheel-config >/dev/null || fail "removal"

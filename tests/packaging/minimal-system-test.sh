@@ -64,8 +64,24 @@ run_in_tree() {
 }
 mkdir -p -m 700 "$root/tmp/karvo/runtime"
 log="$root/root/.local/state/karvo-wheel-config/application.log"
-run_in_tree sh -c 'cd "$HOME" && exec karvo-wheel-config --simulate' > "$work/window.out" 2>&1 &
+# The shell writes its pid and execs the launcher, which execs the program: the pid is the
+# program's, which is what is ended below (ending the chroot would leave the program running from
+# a folder that is then deleted).
+pidfile="$root/tmp/karvo/window.pid"
+run_in_tree sh -c 'cd "$HOME" && echo $$ > /tmp/karvo/window.pid && exec karvo-wheel-config --simulate' \
+  > "$work/window.out" 2>&1 &
 window=$!
+end_window() {
+  local pid
+  pid=$(cat "$pidfile" 2>/dev/null) || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 1 40); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.25
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+trap 'end_window; cleanup' EXIT
 for _ in $(seq 1 120); do
   grep -q 'Device found and connected\.' "$log" 2>/dev/null && break
   kill -0 "$window" 2>/dev/null || break
@@ -76,8 +92,11 @@ if grep -q 'Device found and connected\.' "$log" 2>/dev/null; then
 else
   fail "the window did not connect: $(cat "$work/window.out")"
 fi
-kill "$window" 2>/dev/null || true
+end_window
 wait "$window" 2>/dev/null || true
+if pid=$(cat "$pidfile" 2>/dev/null) && kill -0 "$pid" 2>/dev/null; then
+  fail "the window (pid $pid) is still running"
+fi
 
 # The companion.
 if status=$(run_in_tree karvo-wheel --simulate status 2>&1); then

@@ -71,7 +71,10 @@ void TestUserLocations::directories() {
     QFETCH(QString, config);
     QFETCH(QString, state);
 
-    if (value != "<unset>") {
+    if (value == "<unset>") {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_STATE_HOME");
+    } else {
         // "@" stands for the temporary folder.
         const QByteArray text = QFile::encodeName(value.replace("@", dir_.path()));
         qputenv("XDG_CONFIG_HOME", text);

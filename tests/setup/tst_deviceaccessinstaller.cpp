@@ -1,6 +1,6 @@
 // The device access rule installer without the window: what the privileged script writes, and
-// what it refuses. A stand-in pkexec on PATH runs the script as the user running the tests, on
-// a folder of its own instead of the system's.
+// what it refuses. A stand-in pkexec, given to the installer by its path, runs the script as the
+// user running the tests, on a folder of its own instead of the system's.
 
 #include <sys/stat.h>
 
@@ -40,7 +40,6 @@ struct System {
     QString udevCalls = dir.filePath("udevadm-calls");
     QString besideProgram = dir.filePath("program/70-karvo-wheel.rules");
     QByteArray otherText = "KERNEL==\"hidraw*\", RUN+=\"/tmp/x\"\n";
-    QByteArray oldPath = qgetenv("PATH");
 
     System() {
         QDir().mkpath(bin);
@@ -54,10 +53,7 @@ struct System {
         writeFile(dir.filePath("udev-control"), {});
         writeFile(dir.filePath("other.rules"), otherText);
         QFile::link(dir.filePath("other.rules"), besideProgram);
-        // Only the stand-in answers for pkexec.
-        qputenv("PATH", QFile::encodeName(bin));
     }
-    ~System() { qputenv("PATH", oldPath); }
 
     DeviceAccessInstaller::Paths paths() const {
         DeviceAccessInstaller::Paths paths;
@@ -65,6 +61,7 @@ struct System {
         paths.packagedRule = dir.filePath("packaged/70-karvo-wheel.rules");
         paths.udevControl = dir.filePath("udev-control");
         paths.udevadm = bin + "/udevadm";
+        paths.pkexec = bin + "/pkexec";
         return paths;
     }
     QString target() const { return rules + "/70-karvo-wheel.rules"; }
@@ -130,7 +127,7 @@ private slots:
             qPrintable(questions[0]));
         // pkexec gets a fixed script: no path of the user's, nothing beside the program.
         const QByteArray calls = readAll(system.calls);
-        QVERIFY(calls.startsWith("/bin/sh\n-c\nset -eu\n"));
+        QVERIFY(calls.startsWith("/bin/sh\n-c\n#!/bin/sh\n"));
         QVERIFY(!calls.contains(system.besideProgram.toUtf8()));
         QVERIFY(!calls.contains("program/"));
 
@@ -191,6 +188,36 @@ private slots:
         QCOMPARE(shell.readAllStandardError(), QByteArray("the rule did not arrive whole\n"));
         QVERIFY(QDir(system.rules).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QVERIFY(readAll(system.udevCalls).isEmpty());
+    }
+
+    // The script's exit codes are its own: a rule installed where udev runs but udevadm is
+    // missing is 4 (installed, not reloaded), never the shell's 127, which pkexec also uses for
+    // "not authorised".
+    void installedButNotReloadedIsNotDeclined() {
+        System system;
+        DeviceAccessInstaller::Paths paths = system.paths();
+        paths.udevadm = system.dir.filePath("no-udevadm");
+        DeviceAccessInstaller installer({});
+        installer.setPaths(paths);
+        QProcess shell;
+        shell.start("/bin/sh", {"-c", installer.installScript()});
+        shell.write(DeviceAccessInstaller::ruleText());
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.exitCode(), static_cast<int>(DeviceAccessInstaller::InstalledNotReloaded));
+        QCOMPARE(shell.readAllStandardError(), QByteArray("udevadm was not found\n"));
+        QCOMPARE(readAll(system.target()), DeviceAccessInstaller::ruleText());
+
+        // Through pkexec: the rule is reported installed, with what is left to do.
+        QSignalSpy installed(&installer, &DeviceAccessInstaller::installed);
+        QSignalSpy failed(&installer, &DeviceAccessInstaller::failed);
+        installer.start();
+        QTRY_VERIFY(!installer.isRunning());
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(installed.size(), 1);
+        QVERIFY2(installed[0][0].toString().contains("udev could not reload the rules (udevadm "
+                                                     "was not found)"),
+                 qPrintable(installed[0][0].toString()));
     }
 
     void thePackagedRule() {
