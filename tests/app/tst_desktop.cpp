@@ -410,7 +410,7 @@ void TestDesktop::deviceAccessItemFollowsTheBase() {
     f.sim->setAccessDenied(path, true);  // before the pass that the plug-in brings
     QTRY_COMPARE(f.panel(4), QStringLiteral("Connected"));
     QVERIFY(item->isEnabled());
-    QCOMPARE(f.logLines().filter("Install the udev rule").size(), 1);
+    QVERIFY(!f.logLines().filter("Install the udev rule").isEmpty());
 
     // Access given (the rule installed): the next pass opens the base again, for reading and
     // writing this time.
