@@ -101,13 +101,16 @@ void FfbCheck::checkAll() {
     if (running())
         return;
     report_.effects.clear();
+    lengthMs_ = 0;
     queue_ = QList<EffectKind>(kAllEffectKinds.begin(), kAllEffectKinds.end());
     next();
 }
 
-void FfbCheck::play(EffectKind kind) {
+void FfbCheck::play(EffectKind kind, int lengthMs) {
     if (running())
         return;
+    lengthMs_ =
+        lengthMs > 0 ? std::clamp(lengthMs, EffectSpec::kMinLengthMs, EffectSpec::kMaxLengthMs) : 0;
     queue_ = {kind};
     next();
 }
@@ -168,6 +171,8 @@ void FfbCheck::begin() {
     currentReport_ = EffectReport{};
     currentReport_.kind = kind;
     currentReport_.sent = standardPattern(kind, strength(), wheelPosition());
+    if (lengthMs_ > 0)
+        currentReport_.sent.lengthMs = lengthMs_;
     sent_ = {currentReport_.sent};
     if (needsMotion(kind))
         sent_.append(turningForce(strength(), currentReport_.sent.lengthMs));

@@ -53,8 +53,8 @@ public:
 
     // Every type the node offers (the others get their verdict at once), one after the other.
     void checkAll();
-    // One type's standard pattern.
-    void play(EffectKind kind);
+    // One type's standard pattern; for lengthMs (1 to 2000) instead of its own length when given.
+    void play(EffectKind kind, int lengthMs = 0);
     // Stops and erases every effect at once; what was playing is judged "stopped".
     void stop();
 
@@ -104,6 +104,7 @@ private:
     FfbReport report_;
     Phase phase_ = Phase::Idle;
     QList<EffectKind> queue_;
+    int lengthMs_ = 0;  // 0: each pattern's own
     std::optional<EffectKind> current_;
     EffectReport currentReport_;
     QList<EffectSpec> sent_;
