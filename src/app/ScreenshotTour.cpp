@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "FfbTestTour.h"
 #include "GamesController.h"
 #include "GuideTour.h"
 #include "HardwarePage.h"
@@ -97,7 +98,8 @@ void takeRangeShot(TMainForm* window, QString directory) {
         QCoreApplication::processEvents();
         window->grab().save(QDir(directory).filePath(QStringLiteral("hardware-out-of-range.png")));
         page.showMotorConfig(shown);
-        takeMenuShots(window, directory);
+        takeForceFeedbackShots(*window, directory,
+                               [window, directory] { takeMenuShots(window, directory); });
     });
 }
 

@@ -16,6 +16,7 @@
 #include "DebugPage.h"
 #include "DeviceAccessInstaller.h"
 #include "DialogPrompts.h"
+#include "FfbTestController.h"
 #include "FileNameEdit.h"
 #include "GamesController.h"
 #include "GraphsPage.h"
@@ -106,6 +107,7 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
 
     connectHandlers();
     guide = new GuideController(*this);
+    ffbTest = new FfbTestController(*this);
 
     // As at the creation of the window's resource: the controller posts its first device-change
     // notification and the watchdog starts counting.
@@ -401,6 +403,7 @@ void TMainForm::showAxes(const TAxesReport& axes) {
 }
 void TMainForm::showFirmwareVersion(const QString& text) {
     ui.statusBar->setPanelText(5, text);
+    ffbTest->setFirmwareVersion(text);
 }
 void TMainForm::showJoystickConfig(const TJoystickConfig& record) {
     ui.hardwarePage->showJoystickConfig(record);
@@ -410,12 +413,14 @@ void TMainForm::showMotorConfig(const TMotorConfig& record) {
 }
 void TMainForm::showWheelBaseConfig(const TWheelBaseConfig& record) {
     ui.basePage->showWheelBaseConfig(record, QLocale());
+    ffbTest->setProfile(record);
 }
 void TMainForm::showUserEffectConfig(const TUserEffectConfig& record) {
     ui.basePage->showUserEffectConfig(record);
 }
 void TMainForm::showEncoderStats(const TEncoderStats& record) {
     ui.graphsPage->addEncoderStats(record);
+    ffbTest->addEncoderStats(record);
     ui.debugPage->showEncoderStats(record);
 }
 void TMainForm::showPwmStats(const TPwmStats& record) {
@@ -427,6 +432,7 @@ void TMainForm::showCalculatedParams(const TCalculatedParams& record) {
 }
 void TMainForm::showFfbReport(const TFFBReport& record) {
     ui.graphsPage->addFfbReport(record);
+    ffbTest->addForces(record);
     ui.debugPage->showFfbReport(record, QLocale());
 }
 void TMainForm::profileCommandAnswered(const TProfileCommandAnswer& answer) {

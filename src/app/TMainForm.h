@@ -24,6 +24,7 @@ namespace files {
 class DeviceTransfer;
 }
 class DeviceAccessInstaller;
+class FfbTestController;
 class GamesController;
 class GuideController;
 class HidBackend;
@@ -156,7 +157,8 @@ public:
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;
     DeviceQueue* queue = nullptr;
-    GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
+    GuideController* guide = nullptr;      // the no-base banner, Help, About, Preferences
+    FfbTestController* ffbTest = nullptr;  // Setup → "Test Force Feedback…"
     bool isTerminating() const { return terminating_; }
 
     // LogView
