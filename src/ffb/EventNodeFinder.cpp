@@ -63,7 +63,7 @@ std::optional<EventNodeFinder::Found> EventNodeFinder::underHidDevice(const QStr
     return std::nullopt;
 }
 
-std::optional<EventNodeFinder::Found> EventNodeFinder::byVendor() const {
+std::optional<EventNodeFinder::Found> EventNodeFinder::byVendor(bool wantFf) const {
     const QDir events(sysRoot + QStringLiteral("/class/input"));
     for (const QString& event :
          events.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System, QDir::Name)) {
@@ -76,7 +76,7 @@ std::optional<EventNodeFinder::Found> EventNodeFinder::byVendor() const {
         found.sysPath = QFileInfo(device).canonicalFilePath();
         found.forceFeedback =
             capabilityNonZero(readLine(device + QStringLiteral("/capabilities/ff")));
-        if (found.forceFeedback)
+        if (found.forceFeedback == wantFf)
             return found;
     }
     return std::nullopt;
@@ -87,11 +87,13 @@ std::optional<EventNodeFinder::Found> EventNodeFinder::find(const QString& hidra
         if (auto found = underHidDevice(hidrawPath, true))
             return found;
     }
-    if (auto found = byVendor())
+    if (auto found = byVendor(true))
         return found;
-    if (!hidrawPath.isEmpty())
-        return underHidDevice(hidrawPath, false);
-    return std::nullopt;
+    if (!hidrawPath.isEmpty()) {
+        if (auto found = underHidDevice(hidrawPath, false))
+            return found;
+    }
+    return byVendor(false);
 }
 
 QString EventNodeFinder::driverOf(const QString& eventPath) const {

@@ -7,7 +7,8 @@ namespace karvo {
 
 // Finds the base's joystick among the event nodes through sysfs: the input device under the same
 // HID device as the base's hidraw node when it offers force feedback, else an input device with
-// vendor 0x9999 that does, else (so a check can say so) the base's own node without it. Reads
+// vendor 0x9999 that does, else (so a check can say so) the base's own node without it, or one
+// with vendor 0x9999 without it. Reads
 // plain sysfs files only; the roots are settable for tests.
 class EventNodeFinder {
 public:
@@ -28,7 +29,7 @@ public:
 
 private:
     std::optional<Found> underHidDevice(const QString& hidrawPath, bool wantFf) const;
-    std::optional<Found> byVendor() const;
+    std::optional<Found> byVendor(bool wantFf) const;
     Found describe(const QString& eventDir) const;
 };
 

@@ -189,6 +189,20 @@ bool offersAutocentre(const QByteArray& ffBits) {
     return bit(ffBits, FF_AUTOCENTER);
 }
 
+QByteArray ffBitsFromSysfs(const QString& text) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QByteArray bits;
+    for (auto word = words.crbegin(); word != words.crend(); ++word) {
+        bool ok = false;
+        const quint64 value = word->toULongLong(&ok, 16);
+        if (!ok)
+            return {};
+        for (size_t byte = 0; byte < sizeof(unsigned long); ++byte)
+            bits.append(static_cast<char>((value >> (8 * byte)) & 0xFF));
+    }
+    return bits;
+}
+
 QByteArray ffBitsFor(const QList<EffectKind>& kinds, bool gain, bool autocentre) {
     QByteArray bits(kFfBitsBytes, '\0');
     for (EffectKind kind : kinds) {

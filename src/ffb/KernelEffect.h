@@ -25,6 +25,9 @@ bool offersAutocentre(const QByteArray& ffBits);
 // The bit mask that offers these types (with FF_PERIODIC for a waveform), and gain and
 // autocentre when asked.
 QByteArray ffBitsFor(const QList<EffectKind>& kinds, bool gain, bool autocentre);
+// The EV_FF bits as sysfs shows them (capabilities/ff: hexadecimal words of an unsigned long,
+// the most significant first) in the byte order EVIOCGBIT gives; empty for text that is not one.
+QByteArray ffBitsFromSysfs(const QString& text);
 // The kernel's FF_* code of a type: FF_PERIODIC's waveform code for a waveform.
 int kernelEffectCode(EffectKind kind);
 

@@ -62,6 +62,8 @@ private slots:
     void fixtureWorks() {
         addHidDevice(QStringLiteral("0003:9999:0F01.0001"), 2);
         QVERIFY(QFileInfo(sys() + QStringLiteral("/class/hidraw/hidraw2/device")).isDir());
+        addInput(sys() + QStringLiteral("/devices/virtual"), 20, 9, "045e", "ffff");
+        QVERIFY(!finder().find(QStringLiteral("/dev/hidraw2")));  // a node of another maker
     }
 
     void sameHidDeviceWithForceFeedback() {
@@ -91,8 +93,10 @@ private slots:
         QVERIFY(found);
         QCOMPARE(found->path, QStringLiteral("/dev/input/event4"));
         QVERIFY(!found->forceFeedback);
-        QVERIFY(!finder().find(QString()));
-        QVERIFY(!finder().find(QStringLiteral("/dev/hidraw9")));
+        // Else any node with the base's vendor, also without force feedback.
+        const auto byVendor = finder().find(QStringLiteral("/dev/hidraw9"));
+        QVERIFY(byVendor && !byVendor->forceFeedback);
+        QCOMPARE(byVendor->path, QStringLiteral("/dev/input/event4"));
     }
 };
 

@@ -93,6 +93,12 @@ private slots:
         sineOnly[FF_SINE / 8] = static_cast<char>(1 << (FF_SINE % 8));
         QVERIFY(offeredKinds(sineOnly).isEmpty());
         QVERIFY(offeredKinds(QByteArray()).isEmpty());
+        // As sysfs shows the same bits: FF_PERIODIC to FF_SAW_DOWN, FF_GAIN, FF_AUTOCENTER.
+        const QByteArray fromSysfs = ffBitsFromSysfs(QStringLiteral("31ffe0000 0"));
+        QCOMPARE(offeredKinds(fromSysfs), all);
+        QVERIFY(offersGain(fromSysfs) && offersAutocentre(fromSysfs));
+        QVERIFY(offeredKinds(ffBitsFromSysfs(QStringLiteral("0"))).isEmpty());
+        QVERIFY(ffBitsFromSysfs(QStringLiteral("zz")).isEmpty());
     }
 
     void specJson() {
