@@ -32,6 +32,8 @@ UinputJoystick::~UinputJoystick() {
     }
     if (stopFd_ >= 0)
         ::close(stopFd_);
+    if (testing_)
+        firmware_->endEffectTest();
 }
 
 bool UinputJoystick::create(QString* error) {
@@ -73,6 +75,10 @@ bool UinputJoystick::create(QString* error) {
             QStringLiteral("uinput set-up: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    // Standing in for the base's joystick: the firmware renders what comes through it, in place
+    // of the game it otherwise makes up.
+    firmware_->beginEffectTest();
+    testing_ = true;
     stopFd_ = eventfd(0, EFD_CLOEXEC);
     servicer_ = std::thread([this] { serve(); });
     return true;

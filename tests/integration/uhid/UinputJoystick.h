@@ -50,6 +50,7 @@ private:
     bool forceFeedback_;
     int fd_ = -1;
     int stopFd_ = -1;
+    bool testing_ = false;
     std::thread servicer_;
     mutable QMutex mutex_;
     QList<Serviced> serviced_;
