@@ -129,6 +129,7 @@ void timeCheckAll() {
     QEventLoop loop;
     QObject::connect(&check, &FfbCheck::finished, &loop, &QEventLoop::quit);
     const double started = monotonicMs();
+    check.confirmHandsClear(true);
     check.checkAll();
     loop.exec();
     int reached = 0;

@@ -61,7 +61,10 @@ void FfbTestController::showDialog() {
     if (!dialog_) {
         dialog_ = new FfbTestDialog(check_, window_.prompts(), &window_);
         // Every effect belongs to the open dialog: closing it lets the node go too.
-        connect(dialog_, &QDialog::finished, this, [this] { closeNode(); });
+        connect(dialog_, &QDialog::finished, this, [this] {
+            closeNode();
+            check_.confirmHandsClear(false);  // asked again at the next opening
+        });
     }
     if (!check_.hasNode())
         openNode();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -126,7 +127,10 @@ FfbTestDialog::FfbTestDialog(FfbCheck& check, UserPrompts& prompts, QWidget* par
     layout->addWidget(lblOverall);
     layout->addLayout(buttons);
 
-    connect(chkHandsClear, &QCheckBox::toggled, this, [this] { refresh(); });
+    connect(chkHandsClear, &QCheckBox::toggled, this, [this](bool checked) {
+        check_.confirmHandsClear(checked);
+        refresh();
+    });
     connect(spnStrength, &QSpinBox::valueChanged, this,
             [this](int value) { check_.setStrength(value); });
     connect(btnCheckAll, &QPushButton::clicked, this, [this] { check_.checkAll(); });
@@ -146,7 +150,11 @@ void FfbTestDialog::refresh() {
     else
         lblNode->setText(QStringLiteral("%1 (%2), driver %3, kernel %4")
                              .arg(node.path, node.name, node.driver, node.kernel));
-    const bool mayPlay = chkHandsClear->isChecked() && check_.hasNode() && !check_.running();
+    {
+        const QSignalBlocker quiet(chkHandsClear);
+        chkHandsClear->setChecked(check_.handsClear());
+    }
+    const bool mayPlay = check_.handsClear() && check_.hasNode() && !check_.running();
     for (EffectKind kind : kAllEffectKinds) {
         const int index = static_cast<int>(kind);
         playButtons[index]->setEnabled(mayPlay && node.offers(kind));

@@ -210,6 +210,7 @@ int runFfbCommand(const CommandContext& context) {
     }
 
     FfbCheck check;
+    check.confirmHandsClear(true);  // asked above, or --yes
     check.setStrength(strength);
     if (!readFirmware(context, *session, &code))
         return code;

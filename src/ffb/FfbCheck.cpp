@@ -98,7 +98,7 @@ std::optional<EffectReport> FfbCheck::result(EffectKind kind) const {
 }
 
 void FfbCheck::checkAll() {
-    if (running())
+    if (running() || !handsClear_)
         return;
     report_.effects.clear();
     lengthMs_ = 0;
@@ -107,7 +107,7 @@ void FfbCheck::checkAll() {
 }
 
 void FfbCheck::play(EffectKind kind, int lengthMs) {
-    if (running())
+    if (running() || !handsClear_)
         return;
     lengthMs_ =
         lengthMs > 0 ? std::clamp(lengthMs, EffectSpec::kMinLengthMs, EffectSpec::kMaxLengthMs) : 0;

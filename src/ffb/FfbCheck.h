@@ -51,6 +51,10 @@ public:
     void setProfile(const TWheelBaseConfig& config);  // the gains and the steering angle
     void setFirmwareVersion(const QString& version) { report_.firmwareVersion = version; }
 
+    // Nothing plays until the user has confirmed that hands are clear of the wheel or on it.
+    void confirmHandsClear(bool confirmed) { handsClear_ = confirmed; }
+    bool handsClear() const { return handsClear_; }
+
     // Every type the node offers (the others get their verdict at once), one after the other.
     void checkAll();
     // One type's standard pattern; for lengthMs (1 to 2000) instead of its own length when given.
@@ -100,6 +104,7 @@ private:
     QString nodeError_;
     std::optional<TWheelBaseConfig> profile_;
     std::optional<TEncoderStats> encoder_;
+    bool handsClear_ = false;
 
     FfbReport report_;
     Phase phase_ = Phase::Idle;

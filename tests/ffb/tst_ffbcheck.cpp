@@ -39,6 +39,7 @@ private slots:
         check.setProfile(firmware->wheelBaseConfig(0));
         check.setNode(opened(std::make_unique<SimulatedFfbNode>(firmware)));
         QVERIFY(firmware->effectTestRunning());
+        check.confirmHandsClear(true);
         QSignalSpy finished(&check, &FfbCheck::finished);
         check.checkAll();
         QVERIFY(finished.wait(60000));
@@ -84,6 +85,7 @@ private slots:
         FfbCheck check;
         FirmwarePump pump(*firmware, check);
         check.setNode(opened(std::make_unique<SimulatedFfbNode>(firmware)));
+        check.confirmHandsClear(true);
         QSignalSpy finished(&check, &FfbCheck::finished);
         check.play(EffectKind::Sine);
         QVERIFY(finished.wait(5000));
@@ -102,6 +104,7 @@ private slots:
         FirmwarePump pump(*firmware, check);
         check.setProfile(profile);
         check.setNode(opened(std::make_unique<SimulatedFfbNode>(firmware)));
+        check.confirmHandsClear(true);
         QSignalSpy finished(&check, &FfbCheck::finished);
         check.play(EffectKind::Ramp);
         QVERIFY(finished.wait(5000));
@@ -115,6 +118,13 @@ private slots:
         FfbCheck check;
         FirmwarePump pump(*firmware, check);
         check.setNode(opened(std::make_unique<RecordingNode>(log)));
+        // Nothing plays before hands are confirmed clear of the wheel or on it.
+        check.checkAll();
+        check.play(EffectKind::Sine);
+        QVERIFY(!check.running());
+        QTest::qWait(700);
+        QVERIFY(log->taken().isEmpty());
+        check.confirmHandsClear(true);
         check.checkAll();
         QTRY_VERIFY(log->taken().contains(QStringLiteral("play 0")));
         check.stop();
@@ -132,6 +142,7 @@ private slots:
         {
             FfbCheck check;
             check.setNode(opened(std::make_unique<RecordingNode>(log)));
+            check.confirmHandsClear(true);
             check.play(EffectKind::Damper);
             QTRY_VERIFY(log->taken().contains(QStringLiteral("play 1")));
         }
@@ -155,6 +166,7 @@ private slots:
         FfbNodeOpening opening;
         opening.status = static_cast<FfbNodeOpening::Status>(status);
         check.setNode(std::move(opening));
+        check.confirmHandsClear(true);
         check.checkAll();
         QVERIFY(!check.running());
         QCOMPARE(check.report().effects.size(), kEffectKindCount);
@@ -168,6 +180,7 @@ private slots:
         FfbCheck check;
         check.setNode(
             opened(std::make_unique<RecordingNode>(log, QList<EffectKind>{EffectKind::Spring})));
+        check.confirmHandsClear(true);
         check.play(EffectKind::Sine);
         QVERIFY(!check.running());
         QCOMPARE(check.result(EffectKind::Sine)->figures.verdict, Verdict::NotOffered);
