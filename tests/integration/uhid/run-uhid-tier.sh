@@ -11,9 +11,8 @@
 # Environment: KARVO_UHID_VM_TIMEOUT (seconds, default 240), KARVO_UHID_VM_MEMORY (MiB, default
 # 1024), KARVO_LSAN_SUPPRESSIONS (a LeakSanitizer suppressions file to use inside the VM),
 # KARVO_UHID_FORCE_VM=1 (the VM even where /dev/uhid is usable: for tests that add devices, such
-# as a uinput joystick, that must never reach the host), KARVO_UHID_EXTRA_PROGRAMS (more
-# executables, blank-separated, copied beside the test with their libraries). The VM loads hid,
-# hid-generic, uhid, evdev and uinput, and sets KARVO_VM=1 for the test.
+# as a uinput joystick, that must never reach the host). The VM loads hid, hid-generic, uhid,
+# evdev and uinput, and sets KARVO_VM=1 for the test.
 set -euo pipefail
 
 die() {
@@ -112,11 +111,7 @@ printf '%s\n' "${module_order[@]}" >"$root/modules/order"
 # Busybox and the test with its libraries (and the loader) at their own paths.
 cp "$busybox_bin" "$root/bin/busybox"
 cp "$binary" "$root/test/$(basename "$binary")"
-: >"$work/ldd.txt"
-for program in "$binary" ${KARVO_UHID_EXTRA_PROGRAMS:-}; do
-  [ "$program" = "$binary" ] || cp "$program" "$root/test/$(basename "$program")"
-  ldd "$program" >>"$work/ldd.txt" || die "ldd $program failed"
-done
+ldd "$binary" >"$work/ldd.txt" || die "ldd $binary failed"
 if grep -q "not found" "$work/ldd.txt"; then
   cat "$work/ldd.txt" >&2
   die "$binary needs libraries that are not installed"
@@ -124,7 +119,7 @@ fi
 while read -r library; do
   mkdir -p "$root$(dirname "$library")"
   cp -L "$library" "$root$library"
-done < <(awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' "$work/ldd.txt" | sort -u)
+done < <(awk '$2 == "=>" && $3 ~ /^\// { print $3 } $1 ~ /^\// { print $1 }' "$work/ldd.txt")
 
 lsan_options=""
 if [ -n "${KARVO_LSAN_SUPPRESSIONS:-}" ] && [ -f "$KARVO_LSAN_SUPPRESSIONS" ]; then

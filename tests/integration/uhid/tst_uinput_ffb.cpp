@@ -4,16 +4,16 @@
 // Never run on a developer's machine: it would add a joystick to the desktop.
 
 #include <linux/input.h>
-#include <signal.h>
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
+#include <csignal>
 
 #include "CliEnvironment.h"
 #include "EventNodeFinder.h"
@@ -50,6 +50,7 @@ private:
         uhid_ = std::make_unique<UhidDevice>(firmware_);
         QString error;
         QVERIFY2(uhid_->plug(&error), qPrintable(error));
+        QTRY_VERIFY(uhid_->isStarted());  // a driver is bound: the hidraw node is in use
         joystick_ = std::make_unique<UinputJoystick>(firmware_, forceFeedback);
         QVERIFY2(joystick_->create(&error), qPrintable(error));
         QTRY_VERIFY(EventNodeFinder().find(QString()).has_value() || !forceFeedback);
@@ -61,6 +62,8 @@ private:
         Run run;
         QTextStream out(&run.out);
         QTextStream err(&run.err);
+        // The emulated processor of the VM is slow: answers get more time than on a machine.
+        arguments.prepend(QStringLiteral("--timeout=10000"));
         arguments.prepend(QStringLiteral("--direct"));
         run.code = runKarvoWheel(arguments, out, err, environment);
         out.flush();
@@ -180,28 +183,27 @@ private slots:
         }
     }
 
-    // SIGTERM while an effect plays: it is stopped and erased before the process has gone.
+    // SIGTERM while an effect plays: it is stopped and erased before the command returns (the
+    // signal's handler is the companion's own while it runs).
     void terminatedMidPlay() {
         plug(true);
-        QProcess companion;
-        companion.setProgram(QDir::current().filePath(QStringLiteral("karvo-wheel")));
-        companion.setArguments({"--direct", "ffb", "play", "constant", "--seconds", "2", "--yes"});
-        companion.start();
-        QVERIFY(companion.waitForStarted());
-        const auto played = [this] {
+        QTimer poll;
+        bool sent = false;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
             const QList<Serviced> log = joystick_->serviced();
-            return std::any_of(log.begin(), log.end(),
-                               [](const Serviced& s) { return s.kind == Serviced::Play; });
-        };
-        QVERIFY(QTest::qWaitFor(
-            [&] { return played() || companion.state() == QProcess::NotRunning; }, 120000));
-        QVERIFY2(played(), companion.readAllStandardError().constData());
-        ::kill(static_cast<pid_t>(companion.processId()), SIGTERM);
-        QVERIFY(companion.waitForFinished(20000));
-        QCOMPARE(companion.exitCode(), 1);
-        QVERIFY2(companion.readAllStandardError().contains("stopped by a signal"), "told why");
+            if (!sent && std::any_of(log.begin(), log.end(),
+                                     [](const Serviced& s) { return s.kind == Serviced::Play; })) {
+                sent = true;
+                ::raise(SIGTERM);
+            }
+        });
+        poll.start(20);
+        const Run run = karvoWheel({"ffb", "play", "constant", "--seconds", "2", "--yes"});
+        QVERIFY(sent);
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("stopped by a signal")), qPrintable(run.err));
         // Upload, play, then the stop (the kernel adds one of its own before an erase) and the
-        // erase, all before the process had gone.
+        // erase, all before the command returned.
         QList<Serviced::Kind> kinds;
         for (const Serviced& s : joystick_->serviced()) {
             if (kinds.isEmpty() || kinds.back() != s.kind)
