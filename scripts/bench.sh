@@ -35,7 +35,7 @@ if [ "$skip_build" = 0 ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVO_BENCH=ON \
     -DKARVO_TESTS=OFF -DKARVO_SANITIZE=OFF > /dev/null
   nice ninja -C "$build" KarvoWheelConfig bench_protocol bench_descriptor bench_enumeration \
-    bench_logfile bench_handoff bench_pipeline bench_startup bench_games
+    bench_logfile bench_handoff bench_pipeline bench_startup bench_games bench_ffb
 fi
 
 results="$build/bench-results.txt"
@@ -63,6 +63,9 @@ for b in bench_descriptor bench_enumeration bench_logfile bench_handoff bench_pr
   "$build/bench/$b" --benchmark_repetitions=$((quick ? 1 : 5)) --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -v '^-\|^Benchmark\|_mean\|_stddev\|_cv' || true
 done
+
+section "Force feedback: play write to the first report showing it, and a whole Check All"
+"$build/bench/bench_ffb" $((quick ? 50 : 200)) 2>/dev/null || true
 
 # pipeline ARGS...: runs the harness $runs times and prints the median of its figures.
 pipeline() {

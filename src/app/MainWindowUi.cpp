@@ -143,6 +143,9 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
         action(QStringLiteral("Install Device Access Rule\u2026"), "InstallDeviceAccess", window);
     InstallDeviceAccess->setEnabled(false);
     S1->addAction(InstallDeviceAccess);
+    TestForceFeedback =
+        action(QStringLiteral("Test &Force Feedback\u2026"), "TestForceFeedback", window);
+    S1->addAction(TestForceFeedback);
     mniN2 = S1->addSeparator();
     mniN2->setObjectName(QStringLiteral("mniN2"));
     P1 = action(QStringLiteral("&Preferences"), "P1", window);

@@ -66,6 +66,7 @@ public:
     QAction* L1 = nullptr;
     QAction* StartWithDesktop = nullptr;     // "Start with the Desktop", checkable
     QAction* InstallDeviceAccess = nullptr;  // "Install Device Access Rule…"
+    QAction* TestForceFeedback = nullptr;    // "Test Force Feedback…"
     QAction* mniN2 = nullptr;
     QAction* P1 = nullptr;
     QMenu* H1 = nullptr;  // "&Help"

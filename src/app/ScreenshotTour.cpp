@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "BasePage.h"
+#include "FfbTestTour.h"
 #include "GameRules.h"
 #include "GamesController.h"
 #include "GamesPage.h"
@@ -222,7 +223,8 @@ void takeRangeShot(TMainForm* window, QString directory) {
         QCoreApplication::processEvents();
         window->grab().save(QDir(directory).filePath(QStringLiteral("hardware-out-of-range.png")));
         page.showMotorConfig(shown);
-        takeMenuShots(window, directory);
+        takeForceFeedbackShots(*window, directory,
+                               [window, directory] { takeMenuShots(window, directory); });
     });
 }
 

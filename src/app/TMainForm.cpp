@@ -17,6 +17,7 @@
 #include "DebugPage.h"
 #include "DeviceAccessInstaller.h"
 #include "DialogPrompts.h"
+#include "FfbTestController.h"
 #include "FileNameEdit.h"
 #include "GamesController.h"
 #include "GraphsPage.h"
@@ -116,6 +117,15 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
 
     connectHandlers();
     guide = new GuideController(*this);
+    ffbTest = new FfbTestController(*this);
+    // The check judges against the profile the base runs and names its firmware: both from the
+    // model.
+    connect(model.get(), &WheelBaseModel::firmwareChanged, ffbTest,
+            &FfbTestController::setFirmwareVersion);
+    connect(model.get(), &WheelBaseModel::runningChanged, ffbTest, [this] {
+        if (model->wheelBase())
+            ffbTest->setProfile(*model->wheelBase());
+    });
 
     // As at the creation of the window's resource: the controller posts its first device-change
     // notification and the watchdog starts counting.
@@ -460,6 +470,7 @@ void TMainForm::showUserEffectConfig(const TUserEffectConfig& record) {
 }
 void TMainForm::showEncoderStats(const TEncoderStats& record) {
     ui.graphsPage->addEncoderStats(record);
+    ffbTest->addEncoderStats(record);
     ui.debugPage->showEncoderStats(record);
 }
 void TMainForm::showPwmStats(const TPwmStats& record) {
@@ -471,6 +482,7 @@ void TMainForm::showCalculatedParams(const TCalculatedParams& record) {
 }
 void TMainForm::showFfbReport(const TFFBReport& record) {
     ui.graphsPage->addFfbReport(record);
+    ffbTest->addForces(record);
     ui.debugPage->showFfbReport(record, QLocale());
 }
 void TMainForm::profileCommandAnswered(const TProfileCommandAnswer& answer) {

@@ -29,6 +29,7 @@ namespace files {
 class DeviceTransfer;
 }
 class DeviceAccessInstaller;
+class FfbTestController;
 class GamesController;
 class GuideController;
 class HidBackend;
@@ -175,6 +176,7 @@ public:
     GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
     // Faults on demand ("Simulation" menu, bus): on the simulated base only, else null.
     SimulationControls* simulation = nullptr;
+    FfbTestController* ffbTest = nullptr;  // Setup → "Test Force Feedback…"
     bool isTerminating() const { return terminating_; }
     // The simulated base's state file; empty for a copy on a real base.
     QString simulatedStatePath() const { return simulatedStatePath_; }

@@ -41,7 +41,8 @@ void CommandContext::printJson(const QJsonObject& object) const {
     out.flush();
 }
 
-std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* exitCode) const {
+std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* exitCode,
+                                                          std::optional<bool> exclusive) const {
     WheelSession::Options options;
     if (simulate) {
         SimulatedWheelBaseOptions simulated;
@@ -66,7 +67,8 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
     options.settingsPath = environment.settingsPath;
     options.readyTimeoutMs = timeoutMs;
     options.logLines = verbose ? &err : nullptr;
-    options.exclusive = !streaming;  // the monitor only reads: it leaves the wheel base unlocked
+    options.exclusive = exclusive.value_or(!streaming);  // the monitor only reads: it leaves the
+                                                         // wheel base unlocked
     auto session = std::make_unique<WheelSession>(std::move(options));
     QString error;
     *exitCode = session->open(&error);

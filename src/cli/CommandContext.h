@@ -35,8 +35,10 @@ struct CommandContext {
 
     // Opens the wheel base (the simulated one with --simulate); nullptr after the error has been
     // written, with the exit code in *exitCode. Streaming asks the simulated base to send its
-    // statistics.
-    std::unique_ptr<WheelSession> openSession(bool streaming, int* exitCode) const;
+    // statistics. A streaming session leaves the wheel base unlocked unless `exclusive` says
+    // otherwise.
+    std::unique_ptr<WheelSession> openSession(bool streaming, int* exitCode,
+                                              std::optional<bool> exclusive = {}) const;
 
     // Opens the wheel base for a command that sends something: through the window of the same
     // mode when one is on the session bus (not with --direct or --trace, whose wire is the

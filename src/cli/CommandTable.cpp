@@ -4,6 +4,7 @@
 #include "CommandContext.h"
 #include "DeviceCommands.h"
 #include "DoctorCommand.h"
+#include "FfbCommand.h"
 #include "FileCommands.h"
 #include "GamesCommand.h"
 #include "MonitorCommand.h"
@@ -97,6 +98,11 @@ const std::vector<CommandEntry>& commandTable() {
              "seconds, or until interrupted; ends with exit code 1 when the stream stops for\n"
              "longer than the time-out."),
          runMonitorCommand},
+        {QStringLiteral("ffb"),
+         QStringLiteral("ffb info | ffb play EFFECT [--strength P%] [--seconds S] [--yes] | "
+                        "ffb check [--strength P%] [--yes]"),
+         QStringLiteral("force feedback through the kernel, checked against what the base renders"),
+         ffbCommandHelp(), runFfbCommand},
         {QStringLiteral("games"),
          QStringLiteral("games list | add | remove | default | enable ..."),
          QStringLiteral("the rules that load a profile per game"), gamesCommandHelp(),

@@ -161,6 +161,8 @@ void WheelSession::showAxes(const TAxesReport& axes) {
 }
 
 void WheelSession::showEncoderStats(const TEncoderStats& record) {
+    if (encoderReports)
+        encoderReports(record);
     if (statistics_)
         statistics_(QString::fromLatin1(kEncoderStatsName), statisticsJson(record),
                     windowFields(record));
@@ -179,6 +181,8 @@ void WheelSession::showCalculatedParams(const TCalculatedParams& record) {
 }
 
 void WheelSession::showFfbReport(const TFFBReport& record) {
+    if (ffbReports)
+        ffbReports(record);
     if (statistics_)
         statistics_(QString::fromLatin1(kFfbReportName), statisticsJson(record),
                     windowFields(record));

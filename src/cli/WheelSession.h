@@ -66,6 +66,10 @@ public:
     void setProfileIndex(int index) { profileIndex_ = index; }
 
     void setStatisticsSink(StatisticsSink sink) { statistics_ = std::move(sink); }
+    // The effect forces and encoder statistics as records, for the force-feedback check.
+    std::function<void(const TFFBReport&)> ffbReports;
+    std::function<void(const TEncoderStats&)> encoderReports;
+    HidBackend& backend() { return hid_->backend(); }
 
     // Ends a running waitUntil() whose condition holds now, for conditions that change outside
     // the report handler (a timer, a signal).

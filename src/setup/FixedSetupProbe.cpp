@@ -36,6 +36,15 @@ FixedSetupProbe FixedSetupProbe::working() {
                                        QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC)};
     probe.seatFacts = {true, {}, true, true, false, QStringLiteral("seat0")};
     probe.desktopFacts = {true, true, true, 0};
+    ForceFeedbackFacts& ffb = probe.forceFeedbackFacts;
+    ffb.read = true;
+    ffb.devNode = QStringLiteral("/dev/input/event5");
+    ffb.readable = ffb.writable = true;
+    ffb.ffBits = QStringLiteral("31ffe0000 0");
+    ffb.offered = QStringList{"constant", "ramp",     "spring", "damper", "inertia", "friction",
+                              "square",   "triangle", "sine",   "saw-up", "saw-down"};
+    ffb.driver = QStringLiteral("hid-generic");
+    ffb.kernel = QStringLiteral("6.1.0-18-amd64");
     return probe;
 }
 

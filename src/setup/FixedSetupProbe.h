@@ -18,6 +18,7 @@ public:
     QMap<QString, NodeHolderFacts> holders;  // by node
     qint64 pid = 4242;
     DesktopFacts desktopFacts;
+    ForceFeedbackFacts forceFeedbackFacts;
 
     QList<UsbDeviceFacts> usbDevices(quint16 vendorId) override;
     QList<HidNodeFacts> hidNodes(quint16 vendorId) override;
@@ -27,6 +28,7 @@ public:
     NodeHolderFacts holder(const QString& devNode) override { return holders.value(devNode); }
     qint64 ownPid() override { return pid; }
     DesktopFacts desktop() override { return desktopFacts; }
+    ForceFeedbackFacts forceFeedback(const QString&) override { return forceFeedbackFacts; }
 
     // A machine on which everything works: the base on USB with one hidraw node that this
     // process may read and write, the rule installed, the user at the seat, a desktop with a

@@ -113,8 +113,53 @@ SetupReport SetupCheck::run() {
         blocked = check.state == State::Problem;
         report.items << check;
     }
+    report.items << checkForceFeedback(blocked);
     report.items << checkLogind() << checkSessionBus() << checkTray() << checkNotifications();
     return report;
+}
+
+SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
+    // Games reach the motor through the joystick's event node, not the hidraw node: a problem
+    // here leaves the configuration working, so it is a warning.
+    SetupCheckItem check = item("force-feedback", "Force feedback for games (event node)");
+    if (baseBlocked)
+        return skipped(check, QStringLiteral("The problem above comes first."));
+    const ForceFeedbackFacts ffb =
+        probe_.forceFeedback(nodes_.isEmpty() ? QString() : nodes_.constFirst().devNode);
+    if (!ffb.read)
+        return skipped(check, QStringLiteral("Not checked on this system."));
+    const QString kernel = ffb.kernel.isEmpty() ? QStringLiteral("unknown") : ffb.kernel;
+    if (ffb.devNode.isEmpty())
+        return warning(
+            check,
+            QStringLiteral("No event node of the wheel base was found (kernel %1).").arg(kernel),
+            QStringLiteral("Load the kernel's evdev driver and plug the wheel base in "
+                           "again; games need its joystick."),
+            QStringLiteral("sudo modprobe evdev"));
+    const QString driver = ffb.driver.isEmpty() ? QStringLiteral("none read") : ffb.driver;
+    const QString read =
+        QStringLiteral("driver %1, kernel %2, EV_FF bits %3")
+            .arg(driver, kernel, ffb.ffBits.isEmpty() ? QStringLiteral("not read") : ffb.ffBits);
+    if (ffb.offered.isEmpty())
+        return warning(check,
+                       QStringLiteral("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
+                       QStringLiteral("The driver bound to the wheel base does not pass force "
+                                      "feedback on; games cannot move the wheel."));
+    if (!ffb.readable || !ffb.writable)
+        return warning(check,
+                       QStringLiteral("%1 cannot be opened for reading and writing by you (%2).")
+                           .arg(ffb.devNode, read),
+                       QStringLiteral("Games need the joystick's access for the user at the seat "
+                                      "(udev's uaccess): log in at the seat, or plug the wheel "
+                                      "base in again."));
+    if (!ffb.missing.isEmpty())
+        return warning(check,
+                       QStringLiteral("%1 offers %2 of 11 effect types; missing: %3 (%4).")
+                           .arg(ffb.devNode)
+                           .arg(ffb.offered.size())
+                           .arg(ffb.missing.join(QStringLiteral(", ")), read),
+                       QStringLiteral("Games that use the missing effects feel nothing of them."));
+    return ok(check, QStringLiteral("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read));
 }
 
 SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {

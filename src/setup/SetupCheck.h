@@ -34,6 +34,7 @@ private:
     SetupCheckItem checkHidraw(SetupCheckItem check);
     SetupCheckItem checkAccess(SetupCheckItem check);
     SetupCheckItem checkInUse(SetupCheckItem check);
+    SetupCheckItem checkForceFeedback(bool baseBlocked);
     SetupCheckItem checkLogind();
     SetupCheckItem checkSessionBus();
     SetupCheckItem checkTray();

@@ -72,6 +72,20 @@ struct DesktopFacts {
     qint64 windowPid = 0;        // the window on the real wheel base, 0 when none runs
 };
 
+// The wheel base's joystick and its force feedback, as sysfs and the kernel tell. Fields that
+// could not be read stay empty; `read` is false where the probe cannot look at all.
+struct ForceFeedbackFacts {
+    bool read = false;
+    QString devNode;  // "/dev/input/event5"; empty when no event node of the wheel base was found
+    bool readable = false;  // by this process
+    bool writable = false;
+    QString ffBits;       // the EV_FF bits as sysfs shows them ("107030000 0")
+    QStringList offered;  // the effect types they offer ("constant", "saw-up", ...)
+    QStringList missing;  // those they do not
+    QString driver;       // bound to the HID device behind it
+    QString kernel;       // the running kernel's release
+};
+
 // Where the setup check gets its facts about the machine. The system probe asks the kernel,
 // udev, logind and the session bus; tests answer from a table of states.
 class SetupProbe {
@@ -87,6 +101,12 @@ public:
     virtual NodeHolderFacts holder(const QString& devNode) = 0;
     virtual qint64 ownPid() = 0;
     virtual DesktopFacts desktop() = 0;
+    // The force feedback of the wheel base whose hidraw node is given (may be empty). Nothing
+    // read unless a probe can look.
+    virtual ForceFeedbackFacts forceFeedback(const QString& hidrawNode) {
+        Q_UNUSED(hidrawNode);
+        return {};
+    }
 };
 
 }  // namespace karvo

@@ -16,6 +16,9 @@
 
 #include "BusNames.h"
 #include "DeviceAccessInstaller.h"
+#include "EventNodeFinder.h"
+#include "KernelEffect.h"
+#include "LinuxFfbNode.h"
 #include "LinuxHidBackend.h"
 #include "NodeLockHolder.h"
 
@@ -244,6 +247,29 @@ NodeHolderFacts SystemSetupProbe::holder(const QString& devNode) {
 
 qint64 SystemSetupProbe::ownPid() {
     return QCoreApplication::applicationPid();
+}
+
+ForceFeedbackFacts SystemSetupProbe::forceFeedback(const QString& hidrawNode) {
+    ForceFeedbackFacts facts;
+    facts.read = true;
+    facts.kernel = kernelRelease();
+    const EventNodeFinder finder;
+    const auto found = finder.find(hidrawNode);
+    if (!found)
+        return facts;
+    facts.devNode = found->path;
+    const QByteArray path = QFile::encodeName(found->path);
+    facts.readable = ::access(path.constData(), R_OK) == 0;
+    facts.writable = ::access(path.constData(), W_OK) == 0;
+    // The bits from sysfs, so they show also where the node cannot be opened.
+    QFile bits(found->sysPath + QStringLiteral("/capabilities/ff"));
+    if (bits.open(QIODevice::ReadOnly))
+        facts.ffBits = QString::fromLatin1(bits.readLine(256)).trimmed();
+    const QList<EffectKind> offered = offeredKinds(ffBitsFromSysfs(facts.ffBits));
+    for (EffectKind kind : kAllEffectKinds)
+        (offered.contains(kind) ? facts.offered : facts.missing).append(effectName(kind));
+    facts.driver = finder.driverOf(found->path);
+    return facts;
 }
 
 DesktopFacts SystemSetupProbe::desktop() {

@@ -28,6 +28,7 @@ public:
     NodeHolderFacts holder(const QString& devNode) override;
     qint64 ownPid() override;
     DesktopFacts desktop() override;
+    ForceFeedbackFacts forceFeedback(const QString& hidrawNode) override;
 
     // The window knows better whether it has a tray (an X11 tray is not on the bus): it answers
     // this one itself.

@@ -365,7 +365,9 @@ void WheelBaseFirmware::nextStreamReport(Clock::time_point now, quint8* report) 
             answer(RecordType::CalculatedParams, view(encode(model_.calculatedParams())));
             break;
         case 3:
-            answer(RecordType::FfbReport, view(encode(model_.effectForces())));
+            answer(RecordType::FfbReport,
+                   view(encode(effectTests_ > 0 ? renderedForces(Clock::now())
+                                                : model_.effectForces())));
             break;
         default: {
             const auto axes = encode(model_.axes(hardware_.joystick));
@@ -484,6 +486,95 @@ void WheelBaseFirmware::setStreamRate(StreamRate rate) {
 WheelBaseFirmware::StreamRate WheelBaseFirmware::streamRate() const {
     std::lock_guard lock(mutex_);
     return rate_;
+}
+
+// ---- force-feedback effects ----------------------------------------------------------------
+
+TFFBReport WheelBaseFirmware::renderedForces(Clock::time_point now) {
+    constexpr double kFullScale = 10000.0;
+    constexpr double kRenderNoise = 2.0;  // force units: a quiet motor's sensor noise
+    std::normal_distribution<double> noise(0.0, kRenderNoise);
+    const TWheelBaseConfig& gains = working_.wheelBase;
+    const WheelMotion motion = model_.motion();
+    TFFBReport forces;
+    for (EffectKind kind : kAllEffectKinds)
+        setMatchingForce(forces, kind, noise(effectNoise_));
+    for (const auto& [id, played] : effects_) {
+        const EffectKind kind = played.effect.kind;
+        if (!played.playing || kind == droppedType_)
+            continue;
+        const double elapsedMs =
+            std::chrono::duration<double, std::milli>(now - played.started).count();
+        const double force =
+            renderEffect(played.effect, elapsedMs, motion) * effectGain(gains, kind) / kFullScale;
+        setMatchingForce(forces, kind, matchingForce(forces, kind) + force);
+    }
+    double sum = 0;
+    for (EffectKind kind : kAllEffectKinds)
+        sum += matchingForce(forces, kind);
+    forces.totalForce = static_cast<float>(
+        std::clamp(sum * gains.totalForceGain / kFullScale, -kFullScale, kFullScale));
+    return forces;
+}
+
+void WheelBaseFirmware::beginEffectTest() {
+    const std::lock_guard lock(mutex_);
+    ++effectTests_;
+}
+
+void WheelBaseFirmware::endEffectTest() {
+    const std::lock_guard lock(mutex_);
+    effectTests_ = std::max(0, effectTests_ - 1);
+}
+
+bool WheelBaseFirmware::effectTestRunning() const {
+    const std::lock_guard lock(mutex_);
+    return effectTests_ > 0;
+}
+
+int WheelBaseFirmware::uploadEffect(const EffectSpec& effect) {
+    const std::lock_guard lock(mutex_);
+    const int id = nextEffectId_++;
+    effects_[id] = PlayedEffect{effect, false, {}};
+    appendLimited(effectEvents_, EffectEvent{EffectEvent::Upload, id, effect});
+    return id;
+}
+
+bool WheelBaseFirmware::playEffect(int id, bool play) {
+    const std::lock_guard lock(mutex_);
+    const auto found = effects_.find(id);
+    if (found == effects_.end())
+        return false;
+    found->second.playing = play;
+    found->second.started = Clock::now();
+    appendLimited(effectEvents_, EffectEvent{play ? EffectEvent::Play : EffectEvent::Stop, id,
+                                             found->second.effect});
+    return true;
+}
+
+bool WheelBaseFirmware::eraseEffect(int id) {
+    const std::lock_guard lock(mutex_);
+    const auto found = effects_.find(id);
+    if (found == effects_.end())
+        return false;
+    appendLimited(effectEvents_, EffectEvent{EffectEvent::Erase, id, found->second.effect});
+    effects_.erase(found);
+    return true;
+}
+
+int WheelBaseFirmware::effectCount() const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(effects_.size());
+}
+
+QList<WheelBaseFirmware::EffectEvent> WheelBaseFirmware::effectEvents() const {
+    const std::lock_guard lock(mutex_);
+    return effectEvents_;
+}
+
+void WheelBaseFirmware::setDroppedEffectType(std::optional<EffectKind> kind) {
+    const std::lock_guard lock(mutex_);
+    droppedType_ = kind;
 }
 
 // ---- set-up -----------------------------------------------------------------------------

@@ -7,10 +7,13 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 
+#include "EffectSpec.h"
 #include "FirmwareRecords.h"
 #include "Records.h"
 #include "WheelMotionModel.h"
@@ -121,6 +124,28 @@ public:
     void setAnswering(bool answering);
     bool isAnswering() const;
 
+    // Force-feedback effects, as the base's joystick receives them. While a test runs (from
+    // beginEffectTest to endEffectTest) the streamed effect forces are those of the effects
+    // playing, each from its play for its length, scaled by the profile's gains, instead of the
+    // game's bursts of the motion model.
+    struct EffectEvent {
+        enum Kind { Upload, Play, Stop, Erase };
+        Kind kind;
+        int id;
+        EffectSpec effect;  // as uploaded
+        bool operator==(const EffectEvent&) const = default;
+    };
+    void beginEffectTest();
+    void endEffectTest();
+    bool effectTestRunning() const;
+    int uploadEffect(const EffectSpec& effect);  // the new effect's id
+    bool playEffect(int id, bool play);          // false for an unknown id
+    bool eraseEffect(int id);
+    int effectCount() const;                  // uploaded, not yet erased
+    QList<EffectEvent> effectEvents() const;  // everything received, in order
+    // A test seam: effects of this type are taken but never rendered (nullopt renders all).
+    void setDroppedEffectType(std::optional<EffectKind> kind);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -166,6 +191,19 @@ private:
     QString statePath_;
     QString stateError_;
     std::shared_ptr<WireTrace> trace_;
+
+    struct PlayedEffect {
+        EffectSpec effect;
+        bool playing = false;
+        Clock::time_point started;
+    };
+    TFFBReport renderedForces(Clock::time_point now);
+    std::map<int, PlayedEffect> effects_;
+    int nextEffectId_ = 0;
+    int effectTests_ = 0;
+    std::optional<EffectKind> droppedType_;
+    QList<EffectEvent> effectEvents_;
+    std::mt19937 effectNoise_{7};
 
     QList<quint8> acknowledgements_;
     QList<QByteArray> received_;

@@ -267,6 +267,11 @@ void WheelMotionModel::setPosition(qint32 counts) {
     updateForces();
 }
 
+WheelMotion WheelMotionModel::motion() const {
+    const double halfLock = halfLockDegrees();
+    return WheelMotion{angle_ / halfLock, velocity_ / halfLock, acceleration_ / halfLock};
+}
+
 qint32 WheelMotionModel::position() const {
     const qint64 raw = rawCounts(angle_);
     return toInt32(motor_.reverseEncoder ? -raw : raw);

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <random>
 
+#include "EffectSpec.h"
 #include "Records.h"
 
 namespace karvo {
@@ -38,6 +39,8 @@ public:
     TPwmStats pwmStats() const;
     TCalculatedParams calculatedParams() const { return params_; }
     TFFBReport effectForces() const { return forces_; }
+    // The wheel's position, speed and acceleration as the base's effects see them.
+    WheelMotion motion() const;
     TAxesReport axes(const TJoystickConfig& ranges) const;
 
 private:

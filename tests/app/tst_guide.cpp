@@ -134,8 +134,9 @@ private slots:
         QVERIFY(dialog->lblSetupNote->text().contains(QStringLiteral("simulated wheel base")));
 
         // Every check in order, its state as a badge with a name and as text.
-        const QStringList ids = {"usb",    "hidraw",      "access", "in-use",
-                                 "logind", "session-bus", "tray",   "notifications"};
+        const QStringList ids = {"usb",         "hidraw",         "access",
+                                 "in-use",      "force-feedback", "logind",
+                                 "session-bus", "tray",           "notifications"};
         QStringList rows;
         for (const QFrame* row :
              dialog->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^checkRow_"))))

@@ -142,6 +142,9 @@ private slots:
                             << "Dark" << QKeySequence() << true;
         QTest::newRow("L1") << "T1"
                             << "Light" << QKeySequence() << true;
+        QTest::newRow("TestForceFeedback")
+            << "S1"
+            << "Test &Force Feedback\u2026" << QKeySequence() << false;
         QTest::newRow("mniN2") << "S1"
                                << "" << QKeySequence() << false;
         QTest::newRow("P1") << "S1"

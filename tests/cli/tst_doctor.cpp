@@ -22,7 +22,7 @@ namespace {
 
 using Machine = std::function<void(FixedSetupProbe&)>;
 
-const QStringList kIds = {"usb",    "hidraw",      "access", "in-use",
+const QStringList kIds = {"usb",    "hidraw",      "access", "in-use",       "force-feedback",
                           "logind", "session-bus", "tray",   "notifications"};
 
 QDateTime at(int hour) {
@@ -242,17 +242,82 @@ private slots:
             QCOMPARE(lines[kIds.size() + 2], "  " + command);
     }
 
+    // The joystick's force feedback: a warning at most (the configuration works without it),
+    // with the kernel, the driver and the EV_FF bits as read.
+    void forceFeedback_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("working") << Machine([](FixedSetupProbe&) {}) << "ok"
+                                 << "/dev/input/event5 offers all 11 effect types (driver "
+                                    "hid-generic, kernel 6.1.0-18-amd64, EV_FF bits 31ffe0000 0).";
+        QTest::newRow("no event node")
+            << Machine([](FixedSetupProbe& m) { m.forceFeedbackFacts.devNode.clear(); })
+            << "warning"
+            << "No event node of the wheel base was found (kernel "
+               "6.1.0-18-amd64).";
+        QTest::newRow("no force feedback") << Machine([](FixedSetupProbe& m) {
+            m.forceFeedbackFacts.ffBits = QStringLiteral("0");
+            m.forceFeedbackFacts.offered.clear();
+        }) << "warning"
+                                           << "/dev/input/event5 offers no force feedback (driver "
+                                              "hid-generic, kernel 6.1.0-18-amd64, EV_FF bits 0).";
+        QTest::newRow("no access")
+            << Machine([](FixedSetupProbe& m) { m.forceFeedbackFacts.writable = false; })
+            << "warning"
+            << "/dev/input/event5 cannot be opened for reading and writing by "
+               "you";
+        QTest::newRow("types missing")
+            << Machine([](FixedSetupProbe& m) {
+                   m.forceFeedbackFacts.offered.removeAll(QStringLiteral("sine"));
+                   m.forceFeedbackFacts.missing = QStringList{"sine"};
+               })
+            << "warning"
+            << "/dev/input/event5 offers 10 of 11 effect types; missing: "
+               "sine (";
+        QTest::newRow("not read") << Machine([](FixedSetupProbe& m) {
+            m.forceFeedbackFacts = ForceFeedbackFacts{};
+        }) << "skipped"
+                                  << "Not checked on this system.";
+        QTest::newRow("the base missing") << Machine([](FixedSetupProbe& m) {
+            m.usb.clear();
+            m.nodes.clear();
+        }) << "skipped"
+                                          << "The problem above comes first.";
+    }
+    void forceFeedback() {
+        QFETCH(Machine, machine);
+        QFETCH(QString, state);
+        QFETCH(QString, finding);
+        CliFixture fixture;
+        const Run json = doctor(fixture, machine, {"--json"});
+        const QJsonArray checks =
+            QJsonDocument::fromJson(json.out.toUtf8()).object()["checks"].toArray();
+        const QJsonObject check =
+            checks.at(static_cast<int>(kIds.indexOf("force-feedback"))).toObject();
+        QCOMPARE(check["id"].toString(), QStringLiteral("force-feedback"));
+        QCOMPARE(check["state"].toString(), state);
+        QVERIFY2(check["finding"].toString().startsWith(finding),
+                 qPrintable(check["finding"].toString()));
+        // Never what keeps the wheel base from being used.
+        if (state != QLatin1String("skipped"))
+            QCOMPARE(json.code, 0);
+    }
+
     void withoutASessionBusTheDesktopChecksWarnOrSkip() {
         CliFixture fixture;
         const Run json =
             doctor(fixture, [](FixedSetupProbe& m) { m.desktopFacts = {}; }, {"--json"});
         QCOMPARE(json.code, 0);
         const QJsonArray checks = QJsonDocument::fromJson(json.out.toUtf8())["checks"].toArray();
-        QCOMPARE(checks.at(5)["state"].toString(), QStringLiteral("warning"));
-        QCOMPARE(checks.at(5)["command"].toString(),
+        const auto at = [&checks](const char* id) {
+            return checks.at(static_cast<int>(kIds.indexOf(QLatin1String(id)))).toObject();
+        };
+        QCOMPARE(at("session-bus")["state"].toString(), QStringLiteral("warning"));
+        QCOMPARE(at("session-bus")["command"].toString(),
                  QStringLiteral("dbus-run-session -- karvo-wheel-config"));
-        QCOMPARE(checks.at(6)["state"].toString(), QStringLiteral("skipped"));
-        QCOMPARE(checks.at(7)["state"].toString(), QStringLiteral("skipped"));
+        QCOMPARE(at("tray")["state"].toString(), QStringLiteral("skipped"));
+        QCOMPARE(at("notifications")["state"].toString(), QStringLiteral("skipped"));
     }
 
     void usage() {

@@ -9,7 +9,10 @@
 #
 # Usage: run-uhid-tier.sh <test-binary> [cache-dir]
 # Environment: KARVO_UHID_VM_TIMEOUT (seconds, default 240), KARVO_UHID_VM_MEMORY (MiB, default
-# 1024), KARVO_LSAN_SUPPRESSIONS (a LeakSanitizer suppressions file to use inside the VM).
+# 1024), KARVO_LSAN_SUPPRESSIONS (a LeakSanitizer suppressions file to use inside the VM),
+# KARVO_UHID_FORCE_VM=1 (the VM even where /dev/uhid is usable: for tests that add devices, such
+# as a uinput joystick, that must never reach the host). The VM loads hid, hid-generic, uhid,
+# evdev and uinput, and sets KARVO_VM=1 for the test.
 set -euo pipefail
 
 die() {
@@ -25,7 +28,7 @@ vm_timeout=${KARVO_UHID_VM_TIMEOUT:-240}
 vm_memory=${KARVO_UHID_VM_MEMORY:-1024}
 marker=KARVO-UHID-EXIT-CODE
 
-if [ -c /dev/uhid ] && (exec 3<>/dev/uhid) 2>/dev/null; then
+if [ "${KARVO_UHID_FORCE_VM:-0}" != 1 ] && [ -c /dev/uhid ] && (exec 3<>/dev/uhid) 2>/dev/null; then
   echo "run-uhid-tier: /dev/uhid is usable, running the test directly"
   exec "$binary"
 fi
@@ -102,7 +105,7 @@ add_module() {
   module_contents "$file" >"$root/modules/$name.ko"
   module_order+=("$name")
 }
-for module in hid hid_generic uhid; do add_module "$module"; done
+for module in hid hid_generic uhid evdev uinput; do add_module "$module"; done
 printf '%s\n' "${module_order[@]}" >"$root/modules/order"
 
 # Busybox and the test with its libraries (and the loader) at their own paths.
@@ -136,7 +139,7 @@ for module in \$(cat /modules/order); do
 done
 cd /test
 export HOME=/tmp TMPDIR=/tmp LANG=C.UTF-8
-export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=$lsan_options
+export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=$lsan_options KARVO_VM=1
 ./$(basename "$binary")
 code=\$?
 echo
