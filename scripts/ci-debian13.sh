@@ -4,7 +4,7 @@
 # build and test packages there, builds one Release tree with Debian's hardening flags, the tests
 # and warnings as errors (scripts/package.sh), runs the `unit` and `ui` labels in it, makes the
 # package from the same tree and installs it into a minimal Debian 13 tree, where both programs
-# must start (tests/packaging/minimal-system-test.sh). Prints the time of each step at the end.
+# must start (tests/packaging/minimal-system-test.sh). Prints the time each step took.
 # Needs root (mmdebstrap's root mode, chroot and mounts) and downloads the packages; CI runs it
 # after ./test.sh. The trees live in a temporary folder under ${TMPDIR:-/var/tmp}, removed at the
 # end; what is mounted in them is unmounted whatever happens.
@@ -25,7 +25,7 @@ done
 # the build's own packages, a session bus, Xvfb and the AT-SPI stack for the accessibility test,
 # groff for the man page test and dpkg-dev for the package.
 read -r -a run_packages <<<"$(scripts/deps.sh list run)"
-packages=("${run_packages[@]}" dbus-daemon xvfb xauth at-spi2-core python3-pyatspi groff-base dpkg-dev file)
+packages=("${run_packages[@]}" dbus-daemon xvfb xauth at-spi2-core python3-pyatspi groff-base dpkg-dev)
 ccache_dir=${KARVO_DEBIAN13_CCACHE:-}
 if [ -n "$ccache_dir" ]; then
   mkdir -p "$ccache_dir"
