@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs, only those that are missing.
-# Usage: scripts/deps.sh run|test
+# Installs the Debian 12 packages the project needs, only those that are missing; `list run`
+# prints the build's own packages (scripts/ci-debian13.sh installs them in its Debian 13 tree).
+# Usage: scripts/deps.sh run|test|list run
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
@@ -11,10 +12,11 @@ test_packages=("${run_packages[@]}" clang libclang-rt-14-dev libbenchmark-dev db
                dpkg-dev lintian desktop-file-utils appstream file groff-base
                at-spi2-core python3-pyatspi mmdebstrap clang-format)
 
-case "${1:-run}" in
-  run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+case "${1:-run} ${2:-}" in
+  "run ") wanted=("${run_packages[@]}") ;;
+  "test ") wanted=("${test_packages[@]}") ;;
+  "list run") echo "${run_packages[*]}"; exit 0 ;;
+  *) echo "usage: $0 run|test|list run" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,7 +2,9 @@
 # Builds a Release tree with Debian's hardening flags and makes the Debian package from it with
 # CPack. Prints the package's path on its last line.
 # KARVO_PACKAGE_BUILD_DIR picks the build directory (default build-package); the compiler cache
-# is used when ccache is installed.
+# is used when ccache is installed. Arguments are passed on to CMake's configure step, so that
+# one tree can serve the tests too (-DKARVO_TESTS=ON -DKARVO_WERROR=ON); the package is the same.
+# Usage: package.sh [<cmake option>...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${KARVO_PACKAGE_BUILD_DIR:-build-package}"
@@ -19,7 +21,7 @@ ldflags="$(dpkg-buildflags --get LDFLAGS)"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=OFF -DKARVO_SANITIZE=OFF \
       -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${launcher[@]}" \
-      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+      -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "$@" >/dev/null
 cmake --build "$build"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)

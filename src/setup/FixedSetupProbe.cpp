@@ -1,5 +1,7 @@
 #include "FixedSetupProbe.h"
 
+#include <QTimeZone>
+
 #include "DeviceAccessInstaller.h"
 
 namespace karvo {
@@ -29,11 +31,11 @@ FixedSetupProbe FixedSetupProbe::working() {
     node.mode = 0600;
     node.owner = node.group = QStringLiteral("root");
     node.uaccessTag = true;
-    node.changed = QDateTime(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
+    node.changed = QDateTime(QDate(2026, 12, 13), QTime(9, 0), QTimeZone::utc());
     probe.nodes << node;
     const DeviceAccessInstaller::Paths paths;
-    probe.rules[paths.packagedRule] = {true, true,
-                                       QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC)};
+    probe.rules[paths.packagedRule] = {
+        true, true, QDateTime(QDate(2026, 12, 1), QTime(12, 0), QTimeZone::utc())};
     probe.seatFacts = {true, {}, true, true, false, QStringLiteral("seat0")};
     probe.desktopFacts = {true, true, true, 0};
     ForceFeedbackFacts& ffb = probe.forceFeedbackFacts;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -28,10 +29,13 @@ namespace {
 using Buttons = UserPrompts::ConfirmButtons;
 
 // Runs `handle` on the next modal dialog once it is on screen (inside the dialog's own loop).
-// Until it has run, `handled` stays false.
+// Until it has run, `handled` stays false. A watch still looking when its test function ends is
+// stopped there (cleanup()), so it never answers the next one's dialog.
+const QString kModalWatch = QStringLiteral("nextModalWatch");
 void onNextModal(std::function<void(QWidget*)> handle, bool& handled) {
     handled = false;
     auto* look = new QTimer(qApp);
+    look->setObjectName(kModalWatch);
     look->setInterval(10);
     QObject::connect(look, &QTimer::timeout, look, [look, handle, &handled] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -51,6 +55,11 @@ class TestPrompts : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() {
+        for (QTimer* watch : qApp->findChildren<QTimer*>(kModalWatch, Qt::FindDirectChildrenOnly))
+            delete watch;
+    }
+
     // ---- the scripted stand-in ------------------------------------------------------------
 
     void scriptAnswersInOrder() {
@@ -276,7 +285,13 @@ private slots:
                 if (save)  // the suggested name is filled in
                     QCOMPARE(dialog->selectedFiles().value(0),
                              folder.filePath(QStringLiteral("Profile 1.json")));
-                dialog->selectFile(chosen);
+                // The name typed into the dialog's name field, as a user does. selectFile() would
+                // not do: it leaves the field alone while the field has the keyboard focus (not
+                // to overwrite what the user is typing), which it has once the platform has
+                // activated the dialog; Qt 6.8's offscreen platform often has by now.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QFileInfo(chosen).fileName());
                 if (save && confirmOverwrite) {
                     // Replacing the existing file is asked about: answered "Yes".
                     onNextModal(

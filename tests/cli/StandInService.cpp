@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include "ProfileFile.h"
 #include "RecordJson.h"
@@ -114,7 +115,7 @@ QString StandInService::Backup(uint timeoutMs) {
     if (options_.badAnswers)
         return QStringLiteral("{}");
     files::BackupDocument document;
-    document.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    document.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), QTimeZone::utc());
     document.firmware = QStringLiteral("1.2.0.7");
     document.program = QStringLiteral("stand-in");
     for (int i = 0; i < files::kProfileSlotCount; ++i) {

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimeZone>
 
 #include "CliFixture.h"
 #include "FixedSetupProbe.h"
@@ -26,7 +27,7 @@ const QStringList kIds = {"usb",    "hidraw",      "access", "in-use",       "fo
                           "logind", "session-bus", "tray",   "notifications"};
 
 QDateTime at(int hour) {
-    return QDateTime(QDate(2026, 12, 13), QTime(hour, 0), Qt::UTC);
+    return QDateTime(QDate(2026, 12, 13), QTime(hour, 0), QTimeZone::utc());
 }
 
 void closeNode(FixedSetupProbe& machine) {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -41,7 +42,7 @@ ProfileSettings sampleSettings(int seed) {
 ProfileDocument sampleProfile() {
     ProfileDocument d;
     d.name = QStringLiteral("Rally");
-    d.created = QDateTime(QDate(2026, 1, 31), QTime(12, 0, 0), Qt::UTC);
+    d.created = QDateTime(QDate(2026, 1, 31), QTime(12, 0, 0), QTimeZone::utc());
     d.firmware = QStringLiteral("1.2.0.7");
     d.program = programText();
     d.settings = sampleSettings(1);
@@ -50,7 +51,7 @@ ProfileDocument sampleProfile() {
 
 BackupDocument sampleBackup() {
     BackupDocument d;
-    d.created = QDateTime(QDate(2026, 1, 31), QTime(12, 0, 0), Qt::UTC);
+    d.created = QDateTime(QDate(2026, 1, 31), QTime(12, 0, 0), QTimeZone::utc());
     d.program = programText();
     for (int i = 0; i < kProfileSlotCount; ++i)
         d.profiles[static_cast<std::size_t>(i)] = sampleSettings(i);

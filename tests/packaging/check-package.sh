@@ -6,6 +6,10 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 . "$here/package-files.sh"
 package=$(cat "$1")
+# A missing tool would pass its check unseen (lintian's errors are read from its output).
+for tool in lintian desktop-file-validate appstreamcli file; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh test)" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

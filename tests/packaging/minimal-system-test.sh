@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the package into a minimal Debian 12 system made with mmdebstrap (from the archive the
-# machine's apt uses) and starts both programs there: the window off screen on the simulated
-# wheel base until it logs "Device found and connected.", and `karvo-wheel --simulate status`.
+# Installs the package into a minimal Debian system made with mmdebstrap (Debian 12 unless another
+# release is named, from the archive the machine's apt uses) and starts both programs there: the
+# window off screen on the simulated wheel base until it logs "Device found and connected.", and
+# `karvo-wheel --simulate status`.
 # A dependency the package does not declare is missing there, and the test fails.
 # The tree is made in chroot mode, which needs root; it downloads the packages, so it runs where
 # KARVO_ALLOW_INSTALL_TEST=1 says the machine may do so (CI); elsewhere it is skipped.
-# Usage: minimal-system-test.sh <file holding the package's path>
+# Usage: minimal-system-test.sh <file holding the package's path> [<release codename>]
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ] || [ "${KARVO_ALLOW_INSTALL_TEST:-0}" != 1 ]; then
   echo "skipped: needs root and KARVO_ALLOW_INSTALL_TEST=1"
@@ -14,6 +15,7 @@ fi
 command -v mmdebstrap >/dev/null || { echo "mmdebstrap is missing (scripts/deps.sh test installs it)" >&2; exit 1; }
 package=$(readlink -f "$(cat "$1")")
 [ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
+suite=${2:-bookworm}
 
 work=$(mktemp -d)
 root="$work/root"
@@ -27,12 +29,18 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The machine's own apt sources, so the tree comes from the same archive (or mirror) as the
-# machine's packages; apt's settings for reaching it (a proxy) are passed on too.
+# machine's packages (another release from the same mirrors); apt's settings for reaching it (a
+# proxy) are passed on too.
 sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -s "$file" ] && sources+=("$file")
-done
-[ ${#sources[@]} -gt 0 ] || { echo "the machine's apt has no sources" >&2; exit 1; }
+if [ "$suite" = bookworm ]; then
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -s "$file" ] && sources+=("$file")
+  done
+  [ ${#sources[@]} -gt 0 ] || { echo "the machine's apt has no sources" >&2; exit 1; }
+else
+  "$(dirname "$(readlink -f "$0")")/../../scripts/debian-sources.sh" "$suite" > "$work/sources.list"
+  sources=("$work/sources.list")
+fi
 apt-config dump 2>/dev/null | grep '^Acquire::' > "$work/acquire.conf" || true
 
 # The package is installed with apt as a user would: apt fetches what it declares, no more.
@@ -41,7 +49,7 @@ mmdebstrap --mode=root --variant=apt --format=directory --quiet \
   --customize-hook='mkdir -p "$1/tmp/karvo"' \
   --customize-hook="copy-in $package /tmp/karvo" \
   --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends '"/tmp/karvo/${package##*/}" \
-  bookworm "$root" "${sources[@]}" > "$work/mmdebstrap.log" 2>&1 ||
+  "$suite" "$root" "${sources[@]}" > "$work/mmdebstrap.log" 2>&1 ||
   { cat "$work/mmdebstrap.log" >&2; echo "mmdebstrap could not make the tree with the package" >&2; exit 1; }
 
 for fs in proc dev; do

@@ -77,6 +77,7 @@ QByteArray sampleReport(char reportId, int length) {
 class TestLinuxHidBackend : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void fixtureWorks();
     void openRefused_data();
     void openRefused();
@@ -104,6 +105,13 @@ private:
 
     LinuxHidBackend backend_;
 };
+
+// Without devpts mounted on /dev/pts (a bare chroot) every test here would fail on its own.
+void TestLinuxHidBackend::initTestCase() {
+    PtyPair pty;
+    QVERIFY2(pty.isValid() && QFile::exists(pty.nodePath()),
+             "needs pseudo-terminals: devpts mounted on /dev/pts");
+}
 
 void TestLinuxHidBackend::fixtureWorks() {
     PtyPair pty;

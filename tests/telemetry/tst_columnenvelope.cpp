@@ -57,11 +57,12 @@ Snapshot snapshot(const ColumnEnvelope& envelope) {
     return out;
 }
 
+// Both values are read only under their own check: GCC 14 at -O3 does not follow the emptiness
+// of one from that of the other and warns that an empty one's value may be read.
 bool same(const std::optional<Expected>& a, const std::optional<Expected>& b) {
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a ||
-           (a->first == b->first && a->last == b->last && a->min == b->min && a->max == b->max);
+    if (!a || !b)
+        return !a && !b;
+    return a->first == b->first && a->last == b->last && a->min == b->min && a->max == b->max;
 }
 
 }  // namespace
