@@ -70,8 +70,11 @@ DeviceTransfer::~DeviceTransfer() {
 }
 
 void DeviceTransfer::abandon() {
-    if (!running_)
-        return;
+    if (running_)
+        stopRunning();
+}
+
+void DeviceTransfer::stopRunning() {
     answerTimer_.stop();
     waiting_ = false;
     running_ = false;
@@ -402,12 +405,7 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
 }
 
 void DeviceTransfer::finish(Outcome outcome, const QString& message) {
-    answerTimer_.stop();
-    waiting_ = false;
-    running_ = false;
-    returning_ = false;
-    ++run_;
-    reports_.releaseCapture(this);
+    stopRunning();
     emit finished(outcome, message);
 }
 

@@ -114,6 +114,8 @@ private:
     void answered();
     void stop(Outcome outcome, const QString& reason);
     void finish(Outcome outcome, const QString& message);
+    // Ends the run where it is: no timer, no capture, no callback of it acts any more.
+    void stopRunning();
     // True while the run that `run` names goes on with its steps.
     bool stepping(quint64 run) const { return running_ && !returning_ && run == run_; }
     void complete();
