@@ -41,7 +41,6 @@ std::unique_ptr<SimulatedHidBackend> fiftyDevices(WheelPosition position) {
 // The window side of the link, with nothing to show and no log file to write.
 class QuietHost : public LinkHost {
 public:
-    QString linkText() const override { return text_; }
     void setLinkText(const QString& text) override { text_ = text; }
     void SetSysLog(const QString&) override {}
     void deviceConnected(bool) override {}

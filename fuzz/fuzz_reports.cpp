@@ -102,7 +102,6 @@ public:
 
 class QuietHost : public LinkHost {
 public:
-    QString linkText() const override { return text_; }
     void setLinkText(const QString& text) override { text_ = text; }
     void SetSysLog(const QString&) override {}
     void deviceConnected(bool) override {}
