@@ -590,6 +590,10 @@ QString BusService::ReadRecords(int profile, uint timeoutMs) {
               RecordReads::start(
                   window_, readIds(profile),
                   [this, id, profile, call](bool ok, const RecordReads::Records& records) {
+                      if (ok && profile != 0) {
+                          window_.model->setSlot(profile, records.wheelBase);
+                          window_.model->setSlot(profile, records.userEffect);
+                      }
                       if (ok)
                           call->reply({jsonText(recordsJson(profile, records))});
                       window_.queue->finish(

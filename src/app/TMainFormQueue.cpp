@@ -166,6 +166,15 @@ void TMainForm::pressLoad() {
 }
 
 void TMainForm::transferEnded(const files::DeviceTransfer& transfer, bool restore, bool completed) {
+    // Every slot was read: the model knows what each stores now.
+    if (completed) {
+        for (int index = 0; index < WheelBaseModel::kProfileCount; ++index) {
+            const files::ProfileSettings& stored =
+                transfer.backup().profiles[static_cast<std::size_t>(index)];
+            model->setSlot(index + 1, stored.wheelBase);
+            model->setSlot(index + 1, stored.userEffect);
+        }
+    }
     // A backup ends by loading the selected slot again, which drops what was written to the
     // base but not saved: the base gets the records it ran before once more. After a restore
     // it runs the restored profile instead.

@@ -110,6 +110,15 @@ private slots:
         QCOMPARE(f.property("Node"), QVariant(f.app.wheelPath));
         QCOMPARE(f.property("Simulated"), QVariant(true));
         QCOMPARE(f.property("ActiveProfile"), QVariant(1));
+
+        // What a read or a backup found in the slots is the model's.
+        QDBusPendingReply<QString> read = f.proxy->ReadRecords(2, 2000);
+        QVERIFY(finished(read));
+        QCOMPARE(f.w().model->slot(2).wheelBase, f.app.firmware->wheelBaseConfig(7));
+        QVERIFY(!f.w().model->slot(4).userEffect.has_value());
+        QDBusPendingReply<QString> backup = f.proxy->Backup(2000);
+        QVERIFY(finished(backup));
+        QCOMPARE(f.w().model->slot(4).userEffect, f.app.firmware->userEffectConfig(9));
     }
 
     // The base unplugged while an operation of each kind runs, then plugged in again: the next
