@@ -15,7 +15,7 @@ FfbTestController::FfbTestController(TMainForm& window) : QObject(&window), wind
     connect(window.ui.TestForceFeedback, &QAction::triggered, this,
             [this] { window_.guarded([this] { showDialog(); }); });
     // The base gone: everything stops and the node is let go; it is opened again with the base.
-    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] {
+    connect(window.link, &DeviceLink::readyChanged, this, [this] {
         if (!window_.link->CurrentDevice)
             closeNode();
         else if (dialog_ && dialog_->isVisible() && !check_.hasNode())

@@ -44,13 +44,15 @@ GamesController::GamesController(TMainForm& window, GamesPage& page, GameWatcher
         connect(button, &QPushButton::clicked, this,
                 [this] { watcher_->profileChosenByUser(window_.selectedProfileIndex() + 1); });
     }
+    // So does one a bus caller (the companion) loads or saves.
+    connect(window_.service.get(), &WheelService::profileChosen, this,
+            [this](int profile) { watcher_->profileChosenByUser(profile); });
 }
 
 GamesController::~GamesController() = default;
 
 void GamesController::loadProfile(int profile) {
-    window_.setSelectedProfileIndex(profile - 1);
-    window_.guarded([this] { window_.pressLoad(); });
+    window_.requestLoad(profile - 1);
 }
 
 void GamesController::reportGameEvent(const QString& message) {

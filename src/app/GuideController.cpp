@@ -60,12 +60,13 @@ GuideController::GuideController(TMainForm& window)
     connect(panel, &NoBasePanel::trySimulatedRequested, this,
             [this] { window_.guarded([this] { trySimulatedWheelBase(); }); });
     // After the link's own handlers of the same events: a pass has ended by then.
-    connect(window.link.get(), &DeviceLink::readyChanged, this, [this] {
+    connect(window.model, &WheelBaseModel::linkChanged, this, [this] {
         updateNoBasePanel();
         // An open setup check follows the base coming and going.
         if (setupCheck_)
             setupCheck_->checkAgain();
     });
+    // A pass that found nothing leaves the model as it was: the banner still comes up.
     connect(window.HIDCtl, &HidController::deviceChange, this, [this] { updateNoBasePanel(); });
     connect(window.DevMon, &ThreadTimer::timeout, this, [this] { updateNoBasePanel(); });
 }
@@ -101,12 +102,13 @@ QPoint GuideController::besideRealCopy(QPoint centred, QSize size, QRect availab
 
 void GuideController::updateNoBasePanel() {
     using State = NoBasePanel::State;
-    const DeviceLink& link = *window_.link;
+    using Link = WheelBaseModel::Link;
+    const Link link = window_.model->link().link;
     State state = State::Hidden;
-    if (link.CurrentDevice && !link.CurrentDevice->readWriteAccess())
+    if (link == Link::NotAccessible)
         state = State::NoAccess;
-    else if (!link.CurrentDevice && window_.linkText() == kLinkDisconnected)
-        state = State::NoBase;  // a search has ended without one
+    else if (link == Link::Absent || link == Link::InUse)
+        state = State::NoBase;
     NoBasePanel* panel = window_.ui.basePage->noBasePanel;
     if (state != panel->state())
         panel->setState(state);

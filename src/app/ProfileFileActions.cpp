@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "BasePage.h"
 #include "FileDialogFolder.h"
@@ -21,10 +22,7 @@ const QString kFileFilter = QStringLiteral("Profile files (*.json);;All files (*
 }  // namespace
 
 ProfileFileActions::ProfileFileActions(TMainForm& window, UserPrompts& prompts)
-    : QObject(&window),
-      window_(window),
-      prompts_(prompts),
-      transfer_(*window.channel, *window.reports, *window.link) {
+    : QObject(&window), window_(window), prompts_(prompts) {
     MainWindowUi& ui = window.ui;
     connect(ui.actExportProfile, &QAction::triggered, this,
             [this] { window_.guarded([this] { exportProfile(); }); });
@@ -34,13 +32,6 @@ ProfileFileActions::ProfileFileActions(TMainForm& window, UserPrompts& prompts)
             [this] { window_.guarded([this] { backUpDevice(); }); });
     connect(ui.actRestoreDevice, &QAction::triggered, this,
             [this] { window_.guarded([this] { restoreDevice(); }); });
-    connect(&transfer_, &files::DeviceTransfer::progress, this,
-            [this](int done, int, const QString& step) {
-                if (progress_)
-                    progress_->advance(done, step);
-            });
-    connect(&transfer_, &files::DeviceTransfer::finished, this,
-            &ProfileFileActions::transferFinished);
 }
 
 ProfileFileActions::~ProfileFileActions() = default;
@@ -94,19 +85,36 @@ void ProfileFileActions::importProfile() {
 }
 
 bool ProfileFileActions::deviceReady() {
-    if (window_.link->isUp())
+    if (window_.model->isConnected())
         return true;
     window_.showErrorReport(QStringLiteral("No wheel base is connected"));
     return false;
 }
 
-void ProfileFileActions::startProgress(const QString& title) {
-    progress_ =
-        prompts_.progress(&window_, title, transfer_.stepCount(), [this] { transfer_.cancel(); });
+void ProfileFileActions::showProgress(const QString& title, files::DeviceTransfer& transfer) {
+    // The view follows the transfer, which belongs to its operation: it closes when the transfer
+    // finishes or goes away with an operation ended otherwise.
+    QPointer<files::DeviceTransfer> running(&transfer);
+    progress_ = prompts_.progress(&window_, title, transfer.stepCount(), [running] {
+        if (running)
+            running->cancel();
+    });
+    connect(&transfer, &files::DeviceTransfer::progress, this,
+            [this](int done, int, const QString& step) {
+                if (progress_)
+                    progress_->advance(done, step);
+            });
+    connect(&transfer, &files::DeviceTransfer::finished, this, [this] { progress_.reset(); });
+    connect(&transfer, &QObject::destroyed, this, [this] { progress_.reset(); });
+    emit transferStarted(&transfer);
+}
+
+bool ProfileFileActions::transferRunning() const {
+    return progress_ != nullptr;
 }
 
 void ProfileFileActions::backUpDevice() {
-    if (transfer_.isRunning() || !deviceReady())
+    if (transferRunning() || !deviceReady())
         return;
     const QString suggested =
         QStringLiteral("Wheel base backup %1.json").arg(QDate::currentDate().toString(Qt::ISODate));
@@ -119,25 +127,15 @@ void ProfileFileActions::backUpDevice() {
 void ProfileFileActions::backUpDeviceTo(const QString& path) {
     if (!deviceReady())
         return;
-    // One transaction of the window's queue: a load asked for meanwhile (the tray, a game, the
-    // command line) waits until the backup has read every slot and put the base back.
-    window_.runTransaction(QStringLiteral("Back Up Device"), [this, path] {
-        if (!deviceReady()) {
-            window_.queue->finish(window_.queue->currentId(), DeviceQueue::Result::Failed);
-            return;
-        }
-        holdForTransfer();
-        // A load followed before would press Apply on the editors when our reads are
-        // acknowledged.
-        window_.profiles->abandonLoad();
-        restoring_ = false;
-        transfer_.startBackup(path);
-        startProgress(QStringLiteral("Back Up Device"));
+    // One operation of the service: a load asked for meanwhile (the tray, a game, the command
+    // line) waits until the backup has read every slot and put the base back.
+    window_.service->backup(path, {}, [this](files::DeviceTransfer& transfer) {
+        showProgress(QStringLiteral("Back Up Device"), transfer);
     });
 }
 
 void ProfileFileActions::restoreDevice() {
-    if (transfer_.isRunning() || !deviceReady())
+    if (transferRunning() || !deviceReady())
         return;
     const QString path = chooseOpenFile(QStringLiteral("Restore Device"));
     if (path.isEmpty())
@@ -156,52 +154,9 @@ void ProfileFileActions::restoreDevice() {
         prompts_.confirm(&window_, question, UserPrompts::ConfirmButtons::YesCancel);
     if (!confirmed || !deviceReady())
         return;
-    window_.runTransaction(QStringLiteral("Restore Device"), [this, backup] {
-        if (!deviceReady()) {
-            window_.queue->finish(window_.queue->currentId(), DeviceQueue::Result::Failed);
-            return;
-        }
-        holdForTransfer();
-        window_.profiles->abandonLoad();
-        restoring_ = true;
-        transfer_.startRestore(backup);
-        startProgress(QStringLiteral("Restore Device"));
+    window_.service->restore(backup, {}, [this](files::DeviceTransfer& transfer) {
+        showProgress(QStringLiteral("Restore Device"), transfer);
     });
-}
-
-void ProfileFileActions::holdForTransfer() {
-    window_.queue->hold();
-    transferOperation_ = window_.queue->currentId();
-    // Ended by something else (the window closes): the transfer stops where it is, and the log
-    // says what it had written.
-    connect(window_.queue->scope(), &OperationScope::ended, this,
-            [this](DeviceQueue::Result, const QString& message) {
-                if (!transfer_.isRunning())
-                    return;
-                const QString written = transfer_.writtenSoFar();
-                transfer_.abandon();
-                progress_.reset();
-                window_.SetSysLog(QStringLiteral("%1 stopped: %2; %3.")
-                                      .arg(restoring_ ? QStringLiteral("Restore Device")
-                                                      : QStringLiteral("Back Up Device"),
-                                           message, written));
-            });
-}
-
-void ProfileFileActions::transferFinished(files::DeviceTransfer::Outcome outcome,
-                                          const QString& message) {
-    progress_.reset();  // closes the progress view
-    using Outcome = files::DeviceTransfer::Outcome;
-    window_.transferEnded(transfer_, restoring_, outcome == Outcome::Completed);
-    window_.queue->finish(
-        transferOperation_,
-        outcome == Outcome::Completed ? DeviceQueue::Result::Done : DeviceQueue::Result::Failed,
-        message);
-    window_.SetSysLog(message);
-    if (outcome == Outcome::Completed || outcome == Outcome::Cancelled)
-        window_.SetAppStatus(message);
-    else
-        window_.showErrorReport(message);
 }
 
 }  // namespace karvo

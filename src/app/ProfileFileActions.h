@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "DeviceQueue.h"
 #include "DeviceTransfer.h"
 #include "FileDialogFolder.h"
 
@@ -39,15 +38,18 @@ public:
     void backUpDeviceTo(const QString& path);
     void restoreDevice();
 
-    files::DeviceTransfer& transfer() { return transfer_; }
     // Where the next file dialog opens.
     FileDialogFolder& dialogFolder() { return dialogFolder_; }
 
+signals:
+    // A backup or a restore asked for here has started; the transfer goes away with its
+    // operation.
+    void transferStarted(files::DeviceTransfer* transfer);
+
 private:
-    void startProgress(const QString& title);
-    // Within the backup's or restore's transaction: it paces itself, and stops with it.
-    void holdForTransfer();
-    void transferFinished(files::DeviceTransfer::Outcome outcome, const QString& message);
+    // The progress view of a backup or a restore while its transfer runs.
+    void showProgress(const QString& title, files::DeviceTransfer& transfer);
+    bool transferRunning() const;
     bool deviceReady();
     QString firmwareText() const;
     QString chooseSaveFile(const QString& caption, const QString& suggested);
@@ -55,11 +57,8 @@ private:
 
     TMainForm& window_;
     UserPrompts& prompts_;
-    files::DeviceTransfer transfer_;
-    DeviceQueue::OperationId transferOperation_ = 0;
     std::unique_ptr<ProgressPrompt> progress_;
     FileDialogFolder dialogFolder_;
-    bool restoring_ = false;
 };
 
 }  // namespace karvo

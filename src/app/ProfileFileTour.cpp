@@ -61,35 +61,38 @@ void takeProfileFileShots(TMainForm& window, const QString& directory, const QSt
         file->hide();
 
         auto scratch = std::make_shared<QTemporaryDir>();
-        files::DeviceTransfer& transfer = window.fileActions->transfer();
-        auto picture = std::make_shared<QMetaObject::Connection>();
-        *picture = QObject::connect(
-            &transfer, &files::DeviceTransfer::progress, &window,
-            [&window, directory, theme, picture](int step, int, const QString&) {
-                auto* dialog =
-                    window.findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
-                if (step != kPictureStep || !dialog)
-                    return;
-                saveShot(withPopup(window, *dialog), directory,
-                         QStringLiteral("backup-progress-") + theme);
-                QObject::disconnect(*picture);
+        // The transfer is the backup operation's: it comes with the progress view.
+        auto started = std::make_shared<QMetaObject::Connection>();
+        *started = QObject::connect(
+            window.fileActions.get(), &ProfileFileActions::transferStarted, &window,
+            [&window, directory, theme, scratch, started, done](files::DeviceTransfer* transfer) {
+                QObject::disconnect(*started);
+                auto picture = std::make_shared<QMetaObject::Connection>();
+                *picture = QObject::connect(
+                    transfer, &files::DeviceTransfer::progress, &window,
+                    [&window, directory, theme, picture](int step, int, const QString&) {
+                        auto* dialog =
+                            window.findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
+                        if (step != kPictureStep || !dialog)
+                            return;
+                        saveShot(withPopup(window, *dialog), directory,
+                                 QStringLiteral("backup-progress-") + theme);
+                        QObject::disconnect(*picture);
+                    });
+                QObject::connect(transfer, &QObject::destroyed, &window, [scratch, picture, done] {
+                    QObject::disconnect(*picture);
+                    done();
+                });
             });
-        auto finished = std::make_shared<QMetaObject::Connection>();
-        *finished = QObject::connect(&transfer, &files::DeviceTransfer::finished, &window,
-                                     [scratch, picture, finished, done] {
-                                         QObject::disconnect(*picture);
-                                         QObject::disconnect(*finished);
-                                         done();
-                                     });
+        if (!window.model->isConnected()) {  // no wheel base: no progress to show
+            QObject::disconnect(*started);
+            done();
+            return;
+        }
         // The backup of "Back Up Device…", to a file in the scratch folder instead of one chosen
         // in the file dialog.
         const QString path = scratch->filePath(QStringLiteral("backup.json"));
         window.guarded([&window, &path] { window.fileActions->backUpDeviceTo(path); });
-        if (!transfer.isRunning()) {  // no wheel base: no progress to show
-            QObject::disconnect(*picture);
-            QObject::disconnect(*finished);
-            done();
-        }
     });
 }
 

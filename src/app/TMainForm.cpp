@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -55,7 +54,6 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     if (!options.prompts)
         ownPrompts_ = std::make_unique<DialogPrompts>();
     prompts_ = options.prompts ? options.prompts : ownPrompts_.get();
-    model = std::make_unique<WheelBaseModel>(options.simulated);
     ui.setupUi(this);
     // Streamed statistics change labels hundreds of times a second: paint at most once a frame.
     new RepaintLimiter(this);
@@ -71,33 +69,37 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
         return prompts_->saveFile(parent, request);
     });
 
-    HIDCtl = new HidController(std::move(options.backend), this);
+    WheelService::Options serviceOptions;
+    serviceOptions.backend = std::move(options.backend);
+    serviceOptions.settingsPath = options.settingsPath;
+    serviceOptions.simulated = options.simulated;
+    serviceOptions.manualTimers = options.manualTimers;
+    service = std::make_unique<WheelService>(std::move(serviceOptions), *this);
+    model = &service->model();
+    HIDCtl = &service->hid();
+    DevMon = &service->watchdogTimer();
+    TamselConfig1 = &service->settings();
+    log = &service->log();
+    link = &service->link();
+    channel = &service->channel();
+    reports = &service->reports();
+    profiles = &service->profiles();
+    queue = &service->queue();
     if (options.simulated) {
         if (auto* simulated = dynamic_cast<SimulatedHidBackend*>(&HIDCtl->backend()))
             simulation = new SimulationControls(*simulated, this);
     }
     ui.graphsPage->watchReader(HIDCtl);
-    DevMon = new ThreadTimer(this);
     IncAngle = new ThreadTimer(this);
     DecAngle = new ThreadTimer(this);
-    DevMon->setInterval(1000);
     IncAngle->setInterval(100);
     DecAngle->setInterval(100);
     if (options.manualTimers) {
-        DevMon->setManualClock(true);
         IncAngle->setManualClock(true);
         DecAngle->setManualClock(true);
     }
-    TamselConfig1 = std::make_unique<TamselConfig>(options.settingsPath);
     skinManager = std::make_unique<SkinManager>();
-    log = std::make_unique<SystemLog>(*this);
-    link = std::make_unique<DeviceLink>(*HIDCtl, *this);
-    channel =
-        std::make_unique<CommandChannel>(*link, *log, [this] { return selectedProfileIndex(); });
-    reports = std::make_unique<ReportHandler>(*channel, *this, *log);
-    profiles = std::make_unique<Profiles>(*channel, *TamselConfig1, *log, *this);
     power = std::make_unique<PowerEvents>(*link, *DevMon, *this);
-    queue = new DeviceQueue(this);
     fileActions = std::make_unique<ProfileFileActions>(*this, *prompts_);
     deviceAccess = std::make_unique<DeviceAccessInstaller>(options.deviceAccessRule);
     deviceAccess->setPaths(options.deviceAccessPaths);
@@ -120,51 +122,34 @@ TMainForm::TMainForm(Options options, QWidget* parent) : QMainWindow(parent) {
     ffbTest = new FfbTestController(*this);
     // The check judges against the profile the base runs and names its firmware: both from the
     // model.
-    connect(model.get(), &WheelBaseModel::firmwareChanged, ffbTest,
+    connect(model, &WheelBaseModel::firmwareChanged, ffbTest,
             &FfbTestController::setFirmwareVersion);
-    connect(model.get(), &WheelBaseModel::runningChanged, ffbTest, [this] {
+    connect(model, &WheelBaseModel::runningChanged, ffbTest, [this] {
         if (model->wheelBase())
             ffbTest->setProfile(*model->wheelBase());
     });
 
-    // As at the creation of the window's resource: the controller posts its first device-change
-    // notification and the watchdog starts counting.
-    HIDCtl->postInitialDeviceChange();
-    DevMon->setEnabled(true);
+    service->start();
 
     FormCreate();
 }
 
 TMainForm::~TMainForm() {
-    // Teardown: readers and timers stop before anything they could reach is released; a report
-    // handed over from now on is dropped.
-    fileActions.reset();  // it refers to the channel and the report handler
-    // The queue's operations and their helpers refer to the link, the channel and the report
-    // handler, which go before the window's children do.
-    delete queue;
-    queue = nullptr;
-    reports->Closing = true;
-    HIDCtl->stopAllReaders();
-    DevMon->setEnabled(false);
+    // Teardown: the file actions refer to the service; the service stops its readers and timers
+    // and ends its operations before anything they could reach is released.
+    fileActions.reset();
     IncAngle->setEnabled(false);
     DecAngle->setEnabled(false);
-    if (link->CurrentDevice)
-        HIDCtl->checkIn(link->CurrentDevice);
+    power.reset();
+    service.reset();
+    queue = nullptr;
 }
 
 void TMainForm::connectHandlers() {
-    HIDCtl->setInputReportHandler(
-        [this](HidDevice* device, quint8 id, const quint8* data, quint16 size) {
-            reports->HIDCtlDeviceData(device, id, data, size);
-        });
-    connect(HIDCtl, &HidController::deviceChange, this, [this] { link->HIDCtlDeviceChange(); });
-    connect(DevMon, &ThreadTimer::timeout, this,
-            [this] { guarded([this] { link->DevMonTimer(); }); });
     connect(IncAngle, &ThreadTimer::timeout, this,
             [this] { guarded([this] { IncAngleTimer(); }); });
     connect(DecAngle, &ThreadTimer::timeout, this,
             [this] { guarded([this] { DecAngleTimer(); }); });
-    connectQueue();
     connectModel();
     connectDraft();
     if (simulation)
@@ -218,12 +203,8 @@ void TMainForm::connectHandlers() {
 
 void TMainForm::FormCreate() {
     ui.basePage->InfoText->start();
-    // Until this run loads or saves one: the profile stored as active, which the first
-    // connection loads.
-    model->setActiveProfile(profiles->ReadActiveProfile() + 1);
     setWindowTitle(kApplicationTitle);
     QGuiApplication::setApplicationDisplayName(kApplicationTitle);
-    link->Startup = true;
     // Setting the box from code writes nothing back; only a click does.
     ui.debugPage->enableLogTofile->setChecked(
         TamselConfig1->ReadBool(kDebugSection, kLogToFileKey, false));
@@ -239,7 +220,7 @@ void TMainForm::FormResize() {
 
 void TMainForm::FormClose() {
     reports->Closing = true;
-    profiles->StoreActiveProfileAtClose(connectedOnce_);
+    profiles->StoreActiveProfileAtClose(service->connectedOnce());
 }
 
 void TMainForm::E1Click() {
@@ -345,24 +326,12 @@ void TMainForm::sTabSheet3Show() {
 
 // ---- editors ---------------------------------------------------------------------------------
 
-void TMainForm::pressApply() {
-    std::optional<TWheelBaseConfig> wheelBase;
-    std::optional<TUserEffectConfig> userEffect;
-    channel->SendWheelBaseConfig([this, &wheelBase] {
-        wheelBase = ui.basePage->wheelBaseConfig(QLocale());
-        return *wheelBase;
-    });
-    channel->SendUserEffectConfig([this, &userEffect] {
-        userEffect = ui.basePage->userEffectConfig();
-        return *userEffect;
-    });
-    if (!channel->hasDevice())
-        return;
-    if (wheelBase)
-        model->setRunning(*wheelBase);
-    if (userEffect)
-        model->setRunning(*userEffect);
-    editorsApplied();
+std::optional<TWheelBaseConfig> TMainForm::editedWheelBase() {
+    return ui.basePage->wheelBaseConfig(QLocale());
+}
+
+std::optional<TUserEffectConfig> TMainForm::editedUserEffect() {
+    return ui.basePage->userEffectConfig();
 }
 
 void TMainForm::nudge(int delta) {
@@ -432,9 +401,6 @@ void TMainForm::appendLogLine(const QString& line) {
 
 // ---- device link -----------------------------------------------------------------------------
 
-QString TMainForm::linkText() const {
-    return model->isConnected() ? kLinkConnected : kLinkDisconnected;
-}
 void TMainForm::setLinkText(const QString& text) {
     ui.statusBar->setPanelText(4, text);
 }
@@ -447,24 +413,18 @@ void TMainForm::showAxes(const TAxesReport& axes) {
 }
 void TMainForm::showFirmwareVersion(const QString& text) {
     ui.statusBar->setPanelText(5, text);
-    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
-    model->setFirmware(version.match(text).hasMatch() ? text : QString());
 }
 void TMainForm::showJoystickConfig(const TJoystickConfig& record) {
-    model->setRunning(record);
     ui.hardwarePage->showJoystickConfig(record);
 }
 void TMainForm::showMotorConfig(const TMotorConfig& record) {
-    model->setRunning(record);
     ui.hardwarePage->showMotorConfig(record);
 }
 void TMainForm::showWheelBaseConfig(const TWheelBaseConfig& record) {
-    model->setRunning(record);
     editorsShowRecord(QStringLiteral("wheelBase"),
                       [&] { ui.basePage->showWheelBaseConfig(record, QLocale()); });
 }
 void TMainForm::showUserEffectConfig(const TUserEffectConfig& record) {
-    model->setRunning(record);
     editorsShowRecord(QStringLiteral("userEffect"),
                       [&] { ui.basePage->showUserEffectConfig(record); });
 }
@@ -485,9 +445,6 @@ void TMainForm::showFfbReport(const TFFBReport& record) {
     ffbTest->addForces(record);
     ui.debugPage->showFfbReport(record, QLocale());
 }
-void TMainForm::profileCommandAnswered(const TProfileCommandAnswer& answer) {
-    profiles->profileCommandAnswered(answer);
-}
 bool TMainForm::logToFileChecked() const {
     return ui.debugPage->enableLogTofile->isChecked();
 }
@@ -498,12 +455,11 @@ QString TMainForm::logFileName() const {
 // ---- profiles --------------------------------------------------------------------------------
 
 int TMainForm::selectedProfileIndex() const {
-    return ui.basePage->cProfiles->currentIndex();
+    return model->selectedProfileIndex();
 }
 
 void TMainForm::setSelectedProfileIndex(int index) {
-    QComboBox* list = ui.basePage->cProfiles;
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    model->setSelectedProfileIndex(index);
 }
 
 // ---- errors and message boxes ----------------------------------------------------------------

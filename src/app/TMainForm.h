@@ -13,15 +13,14 @@
 #include "DeviceAccessInstaller.h"
 #include "DeviceLink.h"
 #include "DeviceQueue.h"
-#include "LinkHost.h"
 #include "MainWindowUi.h"
 #include "PowerEvents.h"
-#include "ProfileHost.h"
 #include "Profiles.h"
-#include "RecordDisplay.h"
 #include "ReportHandler.h"
+#include "ServiceView.h"
 #include "SystemLog.h"
 #include "WheelBaseModel.h"
+#include "WheelService.h"
 
 namespace karvo {
 
@@ -42,24 +41,10 @@ class ThreadTimer;
 class TrayIcon;
 class UserPrompts;
 
-// How a device operation of the window's queue is run.
-struct TransactionOptions {
-    DeviceQueue::Finished finished;  // how it ended
-    QDeadlineTimer startBy{QDeadlineTimer::Forever};
-    bool showErrors = true;  // an error of its start in the error report box
-    QString owner;           // who asked: a bus caller's unique name; empty for the window
-};
-
-// The main window and the program's controller: it owns the link to the wheel base, the pending
-// requests, the profile tracker and every handler, all running on the GUI thread. The logic
-// lives in the libraries below it (device link, command channel, report handler, profiles,
-// power events); this class wires them to the controls.
-class TMainForm : public QMainWindow,
-                  public LogView,
-                  public LinkHost,
-                  public RecordDisplay,
-                  public ProfileHost,
-                  public PowerHost {
+// The main window: the wheel service's view and its first client. The service owns the wheel
+// base (link, channel, profiles, queue) and the model; the window shows what they say and asks
+// the service for every device operation. Everything runs on the GUI thread.
+class TMainForm : public QMainWindow, public ServiceView, public PowerHost {
     Q_OBJECT
 public:
     struct Options {
@@ -110,19 +95,14 @@ public:
     void sTabSheet2Show();
     void sTabSheet3Show();
 
-    // Device operations: each is a transaction of the queue (TMainFormQueue.cpp).
-    void runTransaction(const QString& name, std::function<void()> start,
-                        const TransactionOptions& options = {});
-    void requestLoad(int index, const TransactionOptions& options = {});
-    void requestSave(int index, const TransactionOptions& options = {});
-    // After a backup or a restore of the window's or the bus's: the base gets again what it ran
-    // before a backup; after a completed restore the pages show the profile the base now runs.
-    void transferEnded(const files::DeviceTransfer& transfer, bool restore, bool completed);
+    // Device operations: each is an operation of the wheel service (TMainFormQueue.cpp).
+    void requestLoad(int index);
+    void requestSave(int index);
     void btnCalibrateClick();
     void btnCenterizeClick();
     void btnHardwareSaveClick();
     // Whether the wheel base has been connected since the start.
-    bool connectedOnce() const { return connectedOnce_; }
+    bool connectedOnce() const { return service->connectedOnce(); }
 
     // Editors.
     void btnApplyClick();
@@ -139,10 +119,10 @@ public:
 
     // Status line and system log.
     void SetAppStatus(const QString& msg);
-    void SetSysLog(const QString& msg) override;
+    void SetSysLog(const QString& msg);
 
     // The default error report: a modal box captioned with the application title.
-    void showErrorReport(const QString& text);
+    void showErrorReport(const QString& text) override;
     // A notification from the tray icon, when one is shown; nothing otherwise.
     void showTrayMessage(const QString& text);
     // Runs a handler of the user's input, a menu command or a timer tick; an error that leaves
@@ -153,26 +133,28 @@ public:
 
     // Components and state, public for the tests.
     MainWindowUi ui;
-    // What is known of the wheel base: every part of the window, the bus service and the game
-    // switcher read it.
-    std::unique_ptr<WheelBaseModel> model;
+    // The owner of the wheel base, and its parts: the model (what every part of the window, the
+    // bus interface and the game switcher read), the HID controller and its watchdog timer, the
+    // settings, the log, the link, the channel, the report handler, the profiles and the queue.
+    std::unique_ptr<WheelService> service;
+    WheelBaseModel* model = nullptr;
     HidController* HIDCtl = nullptr;
     ThreadTimer* DevMon = nullptr;
     ThreadTimer* IncAngle = nullptr;
     ThreadTimer* DecAngle = nullptr;
-    std::unique_ptr<TamselConfig> TamselConfig1;
+    TamselConfig* TamselConfig1 = nullptr;
     std::unique_ptr<SkinManager> skinManager;
-    std::unique_ptr<SystemLog> log;
-    std::unique_ptr<DeviceLink> link;
-    std::unique_ptr<CommandChannel> channel;
-    std::unique_ptr<ReportHandler> reports;
-    std::unique_ptr<Profiles> profiles;
+    SystemLog* log = nullptr;
+    DeviceLink* link = nullptr;
+    CommandChannel* channel = nullptr;
+    ReportHandler* reports = nullptr;
+    Profiles* profiles = nullptr;
     std::unique_ptr<PowerEvents> power;
     std::unique_ptr<ProfileFileActions> fileActions;  // File menu: profile files, backup, restore
     TrayIcon* tray = nullptr;
     std::unique_ptr<DeviceAccessInstaller> deviceAccess;
     std::unique_ptr<GamesController> games;
-    DeviceQueue* queue = nullptr;
+    DeviceQueue* queue = nullptr;      // the service's
     GuideController* guide = nullptr;  // the no-base banner, Help, About, Preferences
     // Faults on demand ("Simulation" menu, bus): on the simulated base only, else null.
     SimulationControls* simulation = nullptr;
@@ -181,14 +163,10 @@ public:
     // The simulated base's state file; empty for a copy on a real base.
     QString simulatedStatePath() const { return simulatedStatePath_; }
 
-    // LogView
+    // ServiceView: the log view, the status panels, the pages.
     void setStatusText(const QString& text) override;
     void appendLogLine(const QString& line) override;
-    // LinkHost
-    QString linkText() const;
     void setLinkText(const QString& text) override;
-    void deviceConnected(bool firstConnection) override;
-    // RecordDisplay
     void showAxes(const TAxesReport& axes) override;
     void showFirmwareVersion(const QString& text) override;
     void showJoystickConfig(const TJoystickConfig& record) override;
@@ -199,21 +177,26 @@ public:
     void showPwmStats(const TPwmStats& record) override;
     void showCalculatedParams(const TCalculatedParams& record) override;
     void showFfbReport(const TFFBReport& record) override;
-    void profileCommandAnswered(const TProfileCommandAnswer& answer) override;
     bool logToFileChecked() const override;
     QString logFileName() const override;
-    // ProfileHost
-    int selectedProfileIndex() const override;
-    void setSelectedProfileIndex(int index) override;
-    void pressApply() override;
-    void pressLoad() override;
+    bool hasEditors() const override { return true; }
+    std::optional<TWheelBaseConfig> editedWheelBase() override;
+    std::optional<TUserEffectConfig> editedUserEffect() override;
+    void editorsApplied() override;
     void profileCommandEnded(const ProfileOutcome& outcome) override;
+    void restoreCompleted() override;
+    // The profile list's selection (the model's).
+    int selectedProfileIndex() const;
+    void setSelectedProfileIndex(int index);
+    void pressApply();
+    void pressLoad();
     // PowerHost
     void terminateApplication() override;
 
     // Records written to the base by another hand (a bus call): the editors take over the
     // written fields; the user's unapplied edits stay, still marked as changed.
-    void showWrittenRecords(const TWheelBaseConfig& wheelBase, const TUserEffectConfig& userEffect);
+    void showWrittenRecords(const TWheelBaseConfig& wheelBase,
+                            const TUserEffectConfig& userEffect) override;
     // A profile file's records in the editors, not sent: a draft for "Apply".
     void showImportedRecords(const TWheelBaseConfig& wheelBase,
                              const TUserEffectConfig& userEffect);
@@ -236,23 +219,12 @@ protected:
 
 private:
     void connectHandlers();
-    void connectQueue();
     void connectModel();
     void addSimulationMenu();
     void connectDraft();
     void updateDraft();
     // Shows a record from the base ("wheelBase" or "userEffect") in the editors.
     void editorsShowRecord(const QString& record, const std::function<void()>& show);
-    // The editors were sent as they are: nothing is left to apply.
-    void editorsApplied();
-    // False, with "NOTHING DONE: no wheel base is connected." on the status line and in the
-    // log, when no wheel base is there.
-    bool deviceThere(const QString& nothingDone);
-    // A transaction that writes and awaits no answer, with its outcome in one sentence.
-    void runWrite(const QString& name, const QString& nothingDone, const QString& doneText,
-                  std::function<void()> write);
-    // The link state from the device link, into the model.
-    void updateLinkModel();
     void connectDesktopHandlers();
     void restoreTheme();
     void nudge(int delta);
@@ -265,7 +237,6 @@ private:
     UserPrompts* prompts_ = nullptr;
     bool shownOnce_ = false;
     bool terminating_ = false;
-    bool connectedOnce_ = false;
     QHash<QString, QVariant> shownEditors_;  // the editors as they last showed the base
     QSet<QString> droppedDraft_;
     bool showingRecords_ = false;

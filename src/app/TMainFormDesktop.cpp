@@ -39,11 +39,11 @@ void TMainForm::connectDesktopHandlers() {
     connect(tray, &TrayIcon::showRequested, this, [this] { showFromTray(); });
     connect(tray, &TrayIcon::profileChosen, this, [this](int index) {
         // As a choice in the list followed by a press of "Load".
-        ui.basePage->cProfiles->setCurrentIndex(index);
+        setSelectedProfileIndex(index);
         ui.basePage->btnLoadProfile->click();
     });
     connect(tray, &TrayIcon::exitRequested, ui.E1, &QAction::trigger);
-    tray->followProfileList(ui.basePage->cProfiles);
+    tray->followSelection(*model);
 
     // An entry of an older version's is replaced by this version's once; a failure leaves it
     // starting the program as before and is only logged.
@@ -64,7 +64,7 @@ void TMainForm::connectDesktopHandlers() {
     connect(ui.InstallDeviceAccess, &QAction::triggered, this,
             [this] { guarded([this] { InstallDeviceAccessClick(); }); });
     // Offered only while a wheel base is found that cannot be opened for reading and writing.
-    connect(link.get(), &DeviceLink::readyChanged, this, [this](bool ready) {
+    connect(link, &DeviceLink::readyChanged, this, [this](bool ready) {
         ui.InstallDeviceAccess->setEnabled(ready && link->CurrentDevice &&
                                            !link->CurrentDevice->readWriteAccess());
     });

@@ -19,7 +19,7 @@ bool inRecord(const QString& field, const QString& record) {
 void TMainForm::connectDraft() {
     shownEditors_ = ui.basePage->editorValues();
     connect(ui.basePage, &BasePage::edited, this, &TMainForm::updateDraft);
-    connect(model.get(), &WheelBaseModel::draftChanged, this, [this](const QSet<QString>& draft) {
+    connect(model, &WheelBaseModel::draftChanged, this, [this](const QSet<QString>& draft) {
         // "Apply" says that there is something to apply, and which changes.
         const QString names = draftNames(draft);
         ui.basePage->lblDraft->setVisible(!draft.isEmpty());
@@ -73,8 +73,6 @@ void TMainForm::editorsShowRecord(const QString& record, const std::function<voi
 
 void TMainForm::showWrittenRecords(const TWheelBaseConfig& wheelBase,
                                    const TUserEffectConfig& userEffect) {
-    model->setRunning(wheelBase);
-    model->setRunning(userEffect);
     const QSet<QString> draft = model->draft();
     const QHash<QString, QVariant> edits = ui.basePage->editorValues();
     showingRecords_ = true;

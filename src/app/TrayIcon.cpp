@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
 #include <QMenu>
 #include <QPainter>
 
@@ -52,9 +51,9 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList&
         profileGroup_->addAction(profile);
         connect(profile, &QAction::triggered, this, [this, index] {
             emit profileChosen(index);
-            // The tick shows the list's selection, whatever the click did to it.
-            if (profileList_)
-                setActiveProfile(profileList_->currentIndex());
+            // The tick shows the selection, whatever the click did to it.
+            if (model_)
+                setActiveProfile(model_->selectedProfileIndex());
         });
         profiles_ << profile;
     }
@@ -94,10 +93,10 @@ void TrayIcon::setActiveProfile(int index) {
         profiles_[entry]->setChecked(entry == index);
 }
 
-void TrayIcon::followProfileList(QComboBox* list) {
-    profileList_ = list;
-    setActiveProfile(list->currentIndex());
-    connect(list, &QComboBox::currentIndexChanged, this, &TrayIcon::setActiveProfile);
+void TrayIcon::followSelection(const WheelBaseModel& model) {
+    model_ = &model;
+    setActiveProfile(model.selectedProfileIndex());
+    connect(&model, &WheelBaseModel::selectionChanged, this, &TrayIcon::setActiveProfile);
 }
 
 bool TrayIcon::canHideToTray() const {

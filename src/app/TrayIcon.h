@@ -8,9 +8,10 @@
 #include <QSystemTrayIcon>
 #include <optional>
 
+#include "WheelBaseModel.h"
+
 class QAction;
 class QActionGroup;
-class QComboBox;
 class QMenu;
 
 namespace karvo {
@@ -63,8 +64,8 @@ public:
 
     // Ticks the profile at `index`; none for an index out of range.
     void setActiveProfile(int index);
-    // Keeps the tick on the list's selection, now and whenever it changes.
-    void followProfileList(QComboBox* list);
+    // Keeps the tick on the model's profile selection, now and whenever it changes.
+    void followSelection(const WheelBaseModel& model);
 
 signals:
     void showRequested();
@@ -78,7 +79,7 @@ private:
     QAction* exit_;
     QList<QAction*> profiles_;
     QActionGroup* profileGroup_;
-    QPointer<QComboBox> profileList_;
+    QPointer<const WheelBaseModel> model_;
     bool visible_ = false;
     bool simulated_ = false;
     std::optional<bool> trayAvailableOverride_;

@@ -123,7 +123,8 @@ int main(int argc, char* argv[]) {
 
         // The session-bus interface, through which the companion and other programs ask this
         // window instead of opening the wheel base themselves.
-        BusService service(window, simulated);
+        BusService service(*window.service, window.simulation);
+        QObject::connect(&service, &BusService::showRequested, &window, &TMainForm::showFromBus);
         if (!tour) {
             QDBusConnection bus = QDBusConnection::sessionBus();
             QString busError = QStringLiteral("no session bus");

@@ -40,6 +40,14 @@ void WheelBaseModel::setActiveProfile(int profile) {
     emit activeProfileChanged(activeProfile_);
 }
 
+void WheelBaseModel::setSelectedProfileIndex(int index) {
+    const int selected = index >= 0 && index < kProfileCount ? index : -1;
+    if (selected == selectedProfileIndex_)
+        return;
+    selectedProfileIndex_ = selected;
+    emit selectionChanged(selectedProfileIndex_);
+}
+
 void WheelBaseModel::setRunning(const TWheelBaseConfig& record) {
     if (store(wheelBase_, record))
         emit runningChanged(QStringLiteral("wheelBase"));

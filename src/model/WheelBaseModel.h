@@ -53,6 +53,11 @@ public:
     int activeProfile() const { return activeProfile_; }
     void setActiveProfile(int profile);
 
+    // The profile list's selection (0 to 4, or -1 for none): the slot every packet carries, and
+    // what "Load", "Save" and the close's stored active profile use.
+    int selectedProfileIndex() const { return selectedProfileIndex_; }
+    void setSelectedProfileIndex(int index);
+
     // The records the base runs now, as last sent to it or read from it.
     const std::optional<TWheelBaseConfig>& wheelBase() const { return wheelBase_; }
     const std::optional<TUserEffectConfig>& userEffect() const { return userEffect_; }
@@ -81,6 +86,7 @@ signals:
     void linkChanged(const karvo::WheelBaseModel::LinkState& link);
     void firmwareChanged(const QString& firmware);
     void activeProfileChanged(int profile);
+    void selectionChanged(int index);
     // Which record changed: "wheelBase", "userEffect", "motor" or "joystick".
     void runningChanged(const QString& record);
     void slotChanged(int profile);
@@ -91,6 +97,7 @@ private:
     LinkState link_;
     QString firmware_;
     int activeProfile_ = 1;
+    int selectedProfileIndex_ = 0;
     std::optional<TWheelBaseConfig> wheelBase_;
     std::optional<TUserEffectConfig> userEffect_;
     std::optional<TMotorConfig> motor_;

@@ -21,8 +21,11 @@ UinputJoystick::UinputJoystick(std::shared_ptr<WheelBaseFirmware> firmware, bool
 
 UinputJoystick::~UinputJoystick() {
     if (stopFd_ >= 0) {
+        // An eventfd takes eight bytes at once or nothing; the servicer also ends when the
+        // device is destroyed below, so a failed write is not waited on.
         const quint64 one = 1;
-        (void)::write(stopFd_, &one, sizeof(one));
+        if (::write(stopFd_, &one, sizeof(one)) != static_cast<ssize_t>(sizeof(one)))
+            qWarning("cannot wake the uinput servicer");
     }
     if (servicer_.joinable())
         servicer_.join();

@@ -1,7 +1,7 @@
-// The window's bus service against the simulated wheel base, on a private session bus (the test
-// runs under dbus-run-session): faults of the link in the middle of each kind of operation, a
-// flood of callers with short deadlines, the draft of the "Base" page beside writes of the bus,
-// and the properties that follow the model.
+// The wheel service's bus interface against the simulated wheel base, without a window, on a
+// private session bus (the test runs under dbus-run-session): faults of the link in the middle
+// of each kind of operation, a flood of callers with short deadlines, callers that leave, and
+// the properties that follow the model.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -13,10 +13,11 @@
 #include <QTest>
 #include <memory>
 
-#include "AppFixture.h"
 #include "BusNames.h"
 #include "BusService.h"
+#include "CommandPacket.h"
 #include "DeviceQueue.h"
+#include "ServiceFixture.h"
 #include "SimulationControls.h"
 #include "WheelConfigProxy.h"
 
@@ -35,17 +36,17 @@ QString errorOf(BusError error) {
     return bus::errorName(error);
 }
 
-// The window on the simulated base, its service on the private bus, and a caller.
+// The wheel service on the simulated base (no window), its bus interface on the private bus,
+// and a caller.
 struct BusFixture {
-    AppFixture app{AppFixture::Setup{
-        .plugWheelBase = true, .notifications = true, .settings = {}, .simulated = true}};
+    ServiceFixture app;
     std::unique_ptr<BusService> service;
     QDBusConnection client{QString()};
     std::unique_ptr<WheelConfigProxy> proxy;
     QList<DeviceQueue::Result> results;  // how every transaction of the window ended
 
     BusFixture() {
-        service = std::make_unique<BusService>(app.w(), true);
+        service = std::make_unique<BusService>(app.service(), app.controls.get());
         QString error;
         if (!service->registerOn(QDBusConnection::sessionBus(), &error))
             qFatal("cannot register the service: %s", qPrintable(error));
@@ -54,7 +55,7 @@ struct BusFixture {
         proxy = std::make_unique<WheelConfigProxy>(bus::serviceName(true),
                                                    QLatin1String(bus::kObjectPath), client);
         proxy->setTimeout(120000);
-        QObject::connect(app.w().queue, &DeviceQueue::transactionEnded, app.w().queue,
+        QObject::connect(&app.queue(), &DeviceQueue::transactionEnded, &app.queue(),
                          [this](const QString&, DeviceQueue::Result result, const QString&) {
                              results << result;
                          });
@@ -65,12 +66,10 @@ struct BusFixture {
         service.reset();
     }
 
-    TMainForm& w() { return app.w(); }
-    SimulationControls& sim() { return *app.w().simulation; }
-    bool connected() {
-        return QTest::qWaitFor([this] { return w().model->isConnected(); }, 10000) &&
-               app.waitConnectedAndSettled();
-    }
+    WheelBaseModel& model() { return app.model(); }
+    DeviceQueue& queue() { return app.queue(); }
+    SimulationControls& sim() { return *app.controls; }
+    bool connected() { return app.waitConnectedAndSettled(); }
     // A property read as another program reads it (the service answers on this same thread, so
     // the read must not block it).
     QVariant property(const char* name) {
@@ -114,11 +113,11 @@ private slots:
         // What a read or a backup found in the slots is the model's.
         QDBusPendingReply<QString> read = f.proxy->ReadRecords(2, 2000);
         QVERIFY(finished(read));
-        QCOMPARE(f.w().model->slot(2).wheelBase, f.app.firmware->wheelBaseConfig(7));
-        QVERIFY(!f.w().model->slot(4).userEffect.has_value());
+        QCOMPARE(f.model().slot(2).wheelBase, f.app.firmware->wheelBaseConfig(7));
+        QVERIFY(!f.model().slot(4).userEffect.has_value());
         QDBusPendingReply<QString> backup = f.proxy->Backup(2000);
         QVERIFY(finished(backup));
-        QCOMPARE(f.w().model->slot(4).userEffect, f.app.firmware->userEffectConfig(9));
+        QCOMPARE(f.model().slot(4).userEffect, f.app.firmware->userEffectConfig(9));
     }
 
     // The base unplugged while an operation of each kind runs, then plugged in again: the next
@@ -160,12 +159,12 @@ private slots:
 
         f.app.firmware->setAnswerDelay(400);
         QDBusPendingCall interrupted = start();
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isRunning(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().isRunning(); }, 5000));
         QTest::qWait(100);
         f.sim().unplug();
         QVERIFY(finished(interrupted));
         QVERIFY(interrupted.isError());
-        QVERIFY(QTest::qWaitFor([&f] { return !f.w().model->isConnected(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return !f.model().isConnected(); }, 5000));
 
         f.app.firmware->setAnswerDelay(30);
         f.sim().plug();
@@ -197,14 +196,14 @@ private slots:
             QDBusPendingCall call = restore
                                         ? QDBusPendingCall(f.proxy->Restore(first.value(), 2000))
                                         : QDBusPendingCall(f.proxy->Backup(2000));
-            QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isRunning(); }, 5000));
+            QVERIFY(QTest::qWaitFor([&f] { return f.queue().isRunning(); }, 5000));
             const QString headset = f.app.sim->plugDevice(0x1234, QStringLiteral("Headset"));
             QTest::qWait(100);
             f.app.sim->unplug(headset);
             QVERIFY(finished(call));
             QVERIFY2(!call.isError(), qPrintable(call.error().message()));
         }
-        QVERIFY(!f.app.logLines().join(u'\n').contains(QStringLiteral("went away")));
+        QVERIFY(!f.app.view.log.join(u'\n').contains(QStringLiteral("went away")));
     }
 
     // A base that stops answering: the operation times out with its name, the queue goes on.
@@ -230,14 +229,14 @@ private slots:
         QVERIFY(f.connected());
         f.app.firmware->setAnswerDelay(1000);
         QDBusPendingReply<QString> slow = f.proxy->ReadRecords(1, 2000);
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isRunning(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().isRunning(); }, 5000));
         QDBusPendingReply<> load = f.proxy->LoadProfile(4, 200);
         QVERIFY(finished(load, 1500));
         QCOMPARE(load.error().name(), errorOf(BusError::Busy));
         QVERIFY(!slow.isFinished());
         QVERIFY(finished(slow));
         QVERIFY2(!slow.isError(), qPrintable(slow.error().message()));
-        QCOMPARE(f.w().model->activeProfile(), 1);  // the load never ran
+        QCOMPARE(f.model().activeProfile(), 1);  // the load never ran
     }
 
     // The window closes while a restore writes: the answer says which slots had been written.
@@ -296,8 +295,8 @@ private slots:
                 ++done;
         }
         QVERIFY(done > 0);
-        QVERIFY(f.w().queue->mostWaiting() <= DeviceQueue::kMaxWaiting);
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isIdle(); }, 30000));
+        QVERIFY(f.queue().mostWaiting() <= DeviceQueue::kMaxWaiting);
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().isIdle(); }, 30000));
         proxies.clear();
         for (int caller = 0; caller < kCallers; ++caller)
             QDBusConnection::disconnectFromBus(QStringLiteral("flood-%1").arg(caller));
@@ -309,7 +308,7 @@ private slots:
         QVERIFY(f.connected());
         f.app.firmware->setAnswerDelay(500);
         QDBusPendingReply<QString> ahead = f.proxy->ReadRecords(1, 2000);
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isRunning(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().isRunning(); }, 5000));
         const int calibrations = f.app.firmware->calibrations();
         {
             auto connection = QDBusConnection::connectToBus(
@@ -318,56 +317,17 @@ private slots:
                                      connection);
             for (int call = 0; call < 10; ++call)
                 leaving.Calibrate(1, 10000);
-            QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->waitingCount() == 10; }, 5000));
+            QVERIFY(QTest::qWaitFor([&f] { return f.queue().waitingCount() == 10; }, 5000));
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("leaving"));
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->waitingCount() == 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().waitingCount() == 0; }, 5000));
         QVERIFY(finished(ahead));
         QVERIFY2(!ahead.isError(), qPrintable(ahead.error().message()));
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isIdle(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&f] { return f.queue().isIdle(); }, 5000));
         QCOMPARE(f.app.firmware->calibrations(), calibrations);
-        QVERIFY2(f.app.logLines().join(u'\n').contains(
+        QVERIFY2(f.app.view.log.join(u'\n').contains(
                      QStringLiteral("has left: 10 waiting requests dropped")),
-                 qPrintable(f.app.logLines().join(u'\n')));
-    }
-
-    // An edit not yet applied survives a write of another field by the bus; a load replaces it
-    // and names it; Apply then sends what the editors show.
-    void aDraftSurvivesWritesAndALoadNamesIt() {
-        BusFixture f;
-        QVERIFY(f.connected());
-        BasePage& page = *f.w().ui.basePage;
-        const int minForce = page.sMinForce->value() == 120 ? 130 : 120;
-        page.sMinForce->setValue(minForce);
-        QCOMPARE(f.w().model->draft(), QSet<QString>{QStringLiteral("wheelBase.minForce")});
-        QVERIFY(!page.lblDraft->isHidden());
-
-        QDBusPendingReply<QString> write = f.proxy->WriteRecords(
-            1, QStringLiteral(R"({"wheelBase":{"stopForce":1600}})"), false, 2000);
-        QVERIFY(finished(write));
-        QVERIFY2(!write.isError(), qPrintable(write.error().message()));
-        QCOMPARE(page.sStopForce->value(), 1600);
-        QCOMPARE(page.sMinForce->value(), minForce);
-        QCOMPARE(f.w().model->draft(), QSet<QString>{QStringLiteral("wheelBase.minForce")});
-        QCOMPARE(f.w().model->wheelBase()->stopForce, quint16{1600});
-
-        QDBusPendingReply<> load = f.proxy->LoadProfile(1, 2000);
-        QVERIFY(finished(load));
-        QVERIFY(!load.isError());
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isIdle(); }, 5000));
-        QVERIFY(f.w().model->draft().isEmpty());
-        QVERIFY(page.lblDraft->isHidden());
-        QVERIFY2(f.app.panel(0).contains(QStringLiteral("unapplied changes dropped: ")) &&
-                     f.app.panel(0).contains(page.sMinForce->accessibleName()),
-                 qPrintable(f.app.panel(0)));
-
-        page.sMinForce->setValue(minForce);
-        f.w().btnApplyClick();
-        QVERIFY(QTest::qWaitFor([&f] { return f.w().queue->isIdle(); }, 5000));
-        QVERIFY(f.w().model->draft().isEmpty());
-        QCOMPARE(f.app.firmware->wheelBaseConfig(0).minForce, quint16(minForce));
-        QCOMPARE(f.app.panel(0).section(QStringLiteral("] "), 1),
-                 QStringLiteral("Profile 1 applied to the wheel base."));
+                 qPrintable(f.app.view.log.join(u'\n')));
     }
 
     void propertiesChangedFollowTheModel() {

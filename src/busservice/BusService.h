@@ -13,20 +13,19 @@
 #include <optional>
 
 #include "BusNames.h"
+#include "WheelService.h"
 
 namespace karvo {
 
-namespace files {
-class DeviceTransfer;
-}
-class TMainForm;
+class SimulationControls;
 
-// The window's interface on the session bus (org.example.karvo.WheelConfig): the companion and
-// other programs ask the window, which owns the wheel base, instead of opening it themselves.
-// Every call that uses the base is a transaction of the window's queue, answered later (a
-// delayed reply) when it has ended; a call whose deadline passes before its turn is answered
-// with the Busy error and its work is dropped. Calls that move the motor or write the base's
-// flash are logged with the caller's pid and executable.
+// The wheel service on the session bus (org.example.karvo.WheelConfig): the companion and other
+// programs ask the running window, whose service owns the wheel base, instead of opening it
+// themselves. Each method is one operation of the service, answered (a delayed reply) when the
+// operation has ended; a call whose deadline passes before its turn is answered with the Busy
+// error and its work is dropped, and a caller that leaves the bus has its waiting calls dropped.
+// Calls that move the motor or write the base's flash are logged with the caller's pid and
+// executable. State is offered as properties with PropertiesChanged. Qt Core and D-Bus only.
 class BusService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(int ActiveProfile READ ActiveProfile)
@@ -36,7 +35,9 @@ class BusService : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Firmware READ Firmware)
     Q_PROPERTY(bool Simulated READ Simulated)
 public:
-    BusService(TMainForm& window, bool simulated);
+    // `simulation`: the simulated base's fault controls, offered on the Simulation interface;
+    // null for a copy on a real base.
+    BusService(WheelService& service, SimulationControls* simulation, QObject* parent = nullptr);
     ~BusService() override;
 
     // Exports the object and takes the service name on the connection; false with the reason
@@ -48,7 +49,7 @@ public:
     QString Node() const;
     QString Product() const;
     QString Firmware() const;
-    bool Simulated() const { return simulated_; }
+    bool Simulated() const;
 
     // The interface's methods (called by the generated adaptor).
     void Show();
@@ -69,6 +70,8 @@ public:
     void SetAnswering(bool answering);
 
 signals:
+    // Show(): the window is asked to come up.
+    void showRequested();
     void ActiveProfileChanged(int profile);
     void LinkChanged(bool connected, const QString& node);
 
@@ -83,20 +86,16 @@ private:
     // "Bus request: WHAT from NAME (pid N)" in the log, once the bus daemon has said who asked.
     void logRequest(QDBusConnection connection, const QString& what, const QString& sender);
     bool checkProfile(int profile, bool hardwareAllowed, const std::shared_ptr<Call>& call);
-    // A backup or a restore on a transfer of its own, within the running transaction;
-    // `completed` answers the call when it has ended well.
-    void runTransfer(const std::shared_ptr<Call>& call, bool restore,
-                     const std::function<void(files::DeviceTransfer&)>& start,
-                     const std::function<void(files::DeviceTransfer&)>& completed);
-    // "Load" or "Save" of the window for a profile, watched for the base's refusal.
+    // The service's request for a call: its deadline, its owner, its log line at its turn, and
+    // its answer when the operation ends (`reply` builds the reply's arguments from the
+    // result; none: an empty reply).
+    WheelService::Request request(
+        const std::shared_ptr<Call>& call, uint timeoutMs,
+        std::function<QVariantList(const WheelService::Result&)> reply = {});
     void profileCommand(int profile, uint timeoutMs, bool save);
-    // Queues the call's transaction; it fails with NoDevice or NotAccessible when the base is
-    // not there at its turn. `done` runs when it has ended well, before the plain reply.
-    void queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs,
-               std::function<void()> start, std::function<void()> done = {});
 
-    TMainForm& window_;
-    bool simulated_;
+    WheelService& service_;
+    SimulationControls* simulation_;
     std::optional<QDBusConnection> connection_;  // once registered
     bool lastConnected_ = false;
     QString lastNode_;

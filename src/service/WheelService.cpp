@@ -1,0 +1,871 @@
+#include "WheelService.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "CommandChannel.h"
+#include "CommandPacket.h"
+#include "DeviceLink.h"
+#include "DeviceTransfer.h"
+#include "HidController.h"
+#include "HidDevice.h"
+#include "KarvoError.h"
+#include "ProfileFile.h"
+#include "Profiles.h"
+#include "RecordJson.h"
+#include "RecordReads.h"
+#include "ReportHandler.h"
+#include "ServiceView.h"
+#include "SystemLog.h"
+#include "TamselConfig.h"
+#include "ThreadTimer.h"
+#include "WheelBaseModel.h"
+
+namespace karvo {
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = DeviceQueue::kDefaultAnswerTimeoutMs;
+
+QString profileText(int profile) {
+    return profile == 0 ? QStringLiteral("the hardware settings")
+                        : QStringLiteral("Profile %1").arg(profile);
+}
+
+WheelService::Error errorFor(DeviceQueue::Result result) {
+    switch (result) {
+        case DeviceQueue::Result::Done:
+            return WheelService::Error::None;
+        case DeviceQueue::Result::Busy:
+            return WheelService::Error::Busy;
+        case DeviceQueue::Result::TimedOut:
+            return WheelService::Error::TimedOut;
+        case DeviceQueue::Result::Closing:
+            return WheelService::Error::Closing;
+        default:
+            return WheelService::Error::Failed;
+    }
+}
+
+bool refused(const std::optional<TProfileCommandAnswer>& answer) {
+    return answer && answer->status != 0;
+}
+
+QSet<quint8> readIds(int profile) {
+    return profile == 0 ? QSet<quint8>{RequestId::Joystick, RequestId::Motor}
+                        : QSet<quint8>{RequestId::WheelBase, RequestId::UserEffect};
+}
+
+QJsonObject recordsJson(int profile, const RecordReads::Records& records) {
+    if (profile == 0)
+        return {{QLatin1String(files::kMotorKey), files::recordToJson(records.motor)},
+                {QLatin1String(files::kJoystickKey), files::recordToJson(records.joystick)}};
+    return {{QLatin1String(files::kWheelBaseKey), files::recordToJson(records.wheelBase)},
+            {QLatin1String(files::kUserEffectKey), files::recordToJson(records.userEffect)}};
+}
+
+QString jsonText(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The records with the named fields of `changes` in place of the read ones, checked whole as a
+// profile file's records are. Throws FieldFaultError naming the field.
+RecordReads::Records merged(int profile, const RecordReads::Records& read,
+                            const QJsonObject& changes) {
+    const QStringList allowed = profile == 0 ? QStringList{QLatin1String(files::kMotorKey),
+                                                           QLatin1String(files::kJoystickKey)}
+                                             : QStringList{QLatin1String(files::kWheelBaseKey),
+                                                           QLatin1String(files::kUserEffectKey)};
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (!allowed.contains(it.key()))
+            throw files::FieldFaultError(
+                {it.key(), QStringLiteral("not a record of %1 (%2)")
+                               .arg(profileText(profile), allowed.join(QStringLiteral(" or ")))});
+        if (!it.value().isObject())
+            throw files::FieldFaultError({it.key(), QStringLiteral("not a record object")});
+    }
+    const QJsonObject current = recordsJson(profile, read);
+    RecordReads::Records result = read;
+    const auto overlay = [&](const char* key) {
+        QJsonObject record = current.value(QLatin1String(key)).toObject();
+        const QJsonObject change = changes.value(QLatin1String(key)).toObject();
+        for (auto it = change.begin(); it != change.end(); ++it) {
+            if (!record.contains(it.key()))
+                throw files::FieldFaultError({QLatin1String(key) + QLatin1Char('.') + it.key(),
+                                              QStringLiteral("unknown field")});
+            record.insert(it.key(), it.value());
+        }
+        return record;
+    };
+    if (profile == 0) {
+        result.motor =
+            files::motorFromJson(overlay(files::kMotorKey), QLatin1String(files::kMotorKey));
+        result.joystick = files::joystickFromJson(overlay(files::kJoystickKey),
+                                                  QLatin1String(files::kJoystickKey));
+    } else {
+        result.wheelBase = files::wheelBaseFromJson(overlay(files::kWheelBaseKey),
+                                                    QLatin1String(files::kWheelBaseKey));
+        result.userEffect = files::userEffectFromJson(overlay(files::kUserEffectKey),
+                                                      QLatin1String(files::kUserEffectKey));
+    }
+    return result;
+}
+
+}  // namespace
+
+// What one operation has to say when it ends, filled in by its work: the queue knows only
+// whether it ended well.
+class WheelService::Operation {
+public:
+    Result result;
+};
+
+QString errorName(WheelService::Error error) {
+    switch (error) {
+        case WheelService::Error::None:
+            return QStringLiteral("done");
+        case WheelService::Error::NoDevice:
+            return QStringLiteral("no device");
+        case WheelService::Error::InUse:
+            return QStringLiteral("in use");
+        case WheelService::Error::NotAccessible:
+            return QStringLiteral("not accessible");
+        case WheelService::Error::InvalidArgument:
+            return QStringLiteral("invalid argument");
+        case WheelService::Error::Refused:
+            return QStringLiteral("refused");
+        case WheelService::Error::TimedOut:
+            return QStringLiteral("timed out");
+        case WheelService::Error::Busy:
+            return QStringLiteral("busy");
+        case WheelService::Error::Closing:
+            return QStringLiteral("closing");
+        case WheelService::Error::Failed:
+            break;
+    }
+    return QStringLiteral("failed");
+}
+
+WheelService::WheelService(Options options, ServiceView& view, QObject* parent)
+    : QObject(parent), view_(view), simulated_(options.simulated) {
+    model_ = std::make_unique<WheelBaseModel>(simulated_);
+    hid_ = new HidController(std::move(options.backend), this);
+    devMon_ = new ThreadTimer(this);
+    devMon_->setInterval(1000);
+    if (options.manualTimers)
+        devMon_->setManualClock(true);
+    settings_ = std::make_unique<TamselConfig>(options.settingsPath);
+    log_ = std::make_unique<SystemLog>(view_);
+    link_ = std::make_unique<DeviceLink>(*hid_, static_cast<LinkHost&>(*this));
+    channel_ =
+        std::make_unique<CommandChannel>(*link_, *log_, [this] { return selectedProfileIndex(); });
+    reports_ =
+        std::make_unique<ReportHandler>(*channel_, static_cast<RecordDisplay&>(*this), *log_);
+    profiles_ =
+        std::make_unique<Profiles>(*channel_, *settings_, *log_, static_cast<ProfileHost&>(*this));
+    queue_ = new DeviceQueue(this);
+    connectParts();
+}
+
+WheelService::~WheelService() {
+    // Readers and timers stop before anything they could reach is released; a report handed over
+    // from now on is dropped. The operations' helpers refer to the link, the channel and the
+    // report handler: the queue goes first.
+    delete queue_;
+    queue_ = nullptr;
+    reports_->Closing = true;
+    hid_->stopAllReaders();
+    devMon_->setEnabled(false);
+    if (link_->CurrentDevice)
+        hid_->checkIn(link_->CurrentDevice);
+}
+
+void WheelService::connectParts() {
+    hid_->setInputReportHandler(
+        [this](HidDevice* device, quint8 id, const quint8* data, quint16 size) {
+            reports_->HIDCtlDeviceData(device, id, data, size);
+        });
+    connect(hid_, &HidController::deviceChange, this, [this] { link_->HIDCtlDeviceChange(); });
+    connect(devMon_, &ThreadTimer::timeout, this, [this] {
+        try {
+            link_->DevMonTimer();
+        } catch (const std::exception& error) {
+            view_.showErrorReport(errorText(error));
+        }
+    });
+
+    // Every request sent while an operation runs is one of its answers to wait for.
+    channel_->setRequestSentHandler([this](quint8 requestId) { queue_->await(requestId); });
+    channel_->setAcknowledgedHandler([this](quint8 requestId) {
+        profiles_->trackerStep(requestId);
+        queue_->answered(requestId);
+    });
+    queue_->setAbandonedHandler([this](const QSet<quint8>& requestIds) {
+        // A late answer to a request given up on is ignored, and a load given up on never
+        // presses "Apply".
+        for (const quint8 id : requestIds)
+            channel_->RequestQ.setValue(QString::number(id), QStringLiteral("0"));
+        profiles_->abandonLoad();
+    });
+    connect(link_.get(), &DeviceLink::linkLost, this, [this] {
+        queue_->failAll(DeviceQueue::Result::Gone, QStringLiteral("the wheel base went away"));
+    });
+    connect(queue_, &DeviceQueue::transactionEnded, this,
+            [this](const QString& name, DeviceQueue::Result result, const QString& message,
+                   const QString& owner) {
+                if (result == DeviceQueue::Result::Done || result == DeviceQueue::Result::Failed)
+                    return;  // done, or failed with its error already said
+                // A bus call that never got its turn has its answer; a flood of them would
+                // bury the log.
+                if (result == DeviceQueue::Result::Busy && !owner.isEmpty())
+                    return;
+                log_->SetSysLog(QStringLiteral("%1 was not carried out: %2")
+                                    .arg(name, message.isEmpty() ? resultText(result) : message));
+            });
+
+    connect(link_.get(), &DeviceLink::stateChanged, this, &WheelService::updateLinkModel);
+    connect(link_.get(), &DeviceLink::readyChanged, this, &WheelService::updateLinkModel);
+}
+
+void WheelService::start() {
+    // Until this run loads or saves one: the profile stored as active, which the first
+    // connection loads.
+    model_->setActiveProfile(profiles_->ReadActiveProfile() + 1);
+    link_->Startup = true;
+    // The controller posts its first device-change notification and the watchdog starts counting.
+    hid_->postInitialDeviceChange();
+    devMon_->setEnabled(true);
+}
+
+void WheelService::close(const QString& why) {
+    closingReason_ = why;
+    queue_->failAll(DeviceQueue::Result::Closing, why + QStringLiteral("; nothing was done"));
+}
+
+void WheelService::updateLinkModel() {
+    WheelBaseModel::LinkState state;
+    if (HidDevice* device = link_->CurrentDevice) {
+        state.node = device->path();
+        state.product = device->productName();
+        state.link = !device->readWriteAccess() ? WheelBaseModel::Link::NotAccessible
+                     : link_->Ready             ? WheelBaseModel::Link::Connected
+                                                : WheelBaseModel::Link::Absent;
+    } else if (!link_->heldBy().isEmpty()) {
+        state.link = WheelBaseModel::Link::InUse;
+        state.heldBy = link_->heldBy();
+    }
+    if (state.link != WheelBaseModel::Link::Connected)
+        model_->forgetDevice();
+    model_->setLink(state);
+}
+
+// ---- the parts' hosts ------------------------------------------------------------------------
+
+void WheelService::setLinkText(const QString& text) {
+    view_.setLinkText(text);
+}
+
+void WheelService::SetSysLog(const QString& msg) {
+    log_->SetSysLog(msg);
+}
+
+void WheelService::deviceConnected(bool firstConnection) {
+    readFirmware();
+    connectedOnce_ = true;
+    if (firstConnection)
+        profiles_->startupLoad();
+}
+
+void WheelService::showAxes(const TAxesReport& axes) {
+    view_.showAxes(axes);
+}
+void WheelService::showFirmwareVersion(const QString& text) {
+    static const QRegularExpression version(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    model_->setFirmware(version.match(text).hasMatch() ? text : QString());
+    view_.showFirmwareVersion(text);
+}
+void WheelService::showJoystickConfig(const TJoystickConfig& record) {
+    model_->setRunning(record);
+    view_.showJoystickConfig(record);
+}
+void WheelService::showMotorConfig(const TMotorConfig& record) {
+    model_->setRunning(record);
+    view_.showMotorConfig(record);
+}
+void WheelService::showWheelBaseConfig(const TWheelBaseConfig& record) {
+    model_->setRunning(record);
+    view_.showWheelBaseConfig(record);
+}
+void WheelService::showUserEffectConfig(const TUserEffectConfig& record) {
+    model_->setRunning(record);
+    view_.showUserEffectConfig(record);
+}
+void WheelService::showEncoderStats(const TEncoderStats& record) {
+    view_.showEncoderStats(record);
+}
+void WheelService::showPwmStats(const TPwmStats& record) {
+    view_.showPwmStats(record);
+}
+void WheelService::showCalculatedParams(const TCalculatedParams& record) {
+    view_.showCalculatedParams(record);
+}
+void WheelService::showFfbReport(const TFFBReport& record) {
+    view_.showFfbReport(record);
+}
+void WheelService::profileCommandAnswered(const TProfileCommandAnswer& answer) {
+    profiles_->profileCommandAnswered(answer);
+}
+bool WheelService::logToFileChecked() const {
+    return view_.logToFileChecked();
+}
+QString WheelService::logFileName() const {
+    return view_.logFileName();
+}
+
+int WheelService::selectedProfileIndex() const {
+    return model_->selectedProfileIndex();
+}
+
+void WheelService::setSelectedProfileIndex(int index) {
+    model_->setSelectedProfileIndex(index);
+}
+
+void WheelService::pressApply() {
+    sendApply(false);
+}
+
+void WheelService::sendApply(bool required) {
+    // Without editors and with nothing read from the base yet there is nothing to send: the
+    // base keeps what it runs (a save then stores that), and an "Apply" asked for says so.
+    if (!required && !view_.hasEditors() && (!model_->wheelBase() || !model_->userEffect()))
+        return;
+    std::optional<TWheelBaseConfig> wheelBase;
+    std::optional<TUserEffectConfig> userEffect;
+    // Built when the packet goes out, from the editors where there are some, else from what
+    // the base runs.
+    channel_->SendWheelBaseConfig([this, &wheelBase] {
+        wheelBase = view_.editedWheelBase();
+        if (!wheelBase && model_->wheelBase())
+            wheelBase = *model_->wheelBase();
+        if (!wheelBase)
+            throw KarvoError(
+                QStringLiteral("nothing to apply: the wheel base's records have not "
+                               "been read yet"));
+        return *wheelBase;
+    });
+    channel_->SendUserEffectConfig([this, &userEffect] {
+        userEffect = view_.editedUserEffect();
+        if (!userEffect && model_->userEffect())
+            userEffect = *model_->userEffect();
+        if (!userEffect)
+            throw KarvoError(
+                QStringLiteral("nothing to apply: the wheel base's records have not "
+                               "been read yet"));
+        return *userEffect;
+    });
+    if (!channel_->hasDevice())
+        return;
+    if (wheelBase)
+        model_->setRunning(*wheelBase);
+    if (userEffect)
+        model_->setRunning(*userEffect);
+    view_.editorsApplied();
+}
+
+void WheelService::pressLoad() {
+    load(selectedProfileIndex());
+}
+
+void WheelService::profileCommandEnded(const ProfileOutcome& outcome) {
+    if (outcome.failure.isEmpty())
+        model_->setActiveProfile(outcome.profileIndex + 1);
+    else if (profileOperation_ && profileOperation_->result.ok())
+        profileOperation_->result = {Error::Failed, outcome.failure, {}};
+    view_.profileCommandEnded(outcome);
+}
+
+// ---- running operations ----------------------------------------------------------------------
+
+WheelService::Error WheelService::unusable(bool ownRequest, QString* message) const {
+    HidDevice* device = link_->CurrentDevice;
+    if (!device && !link_->heldBy().isEmpty()) {
+        *message = link_->inUse();
+        return Error::InUse;
+    }
+    if (!device || (!ownRequest && !link_->Ready)) {
+        *message = QStringLiteral("no wheel base found (no HID device with vendor ID 0x9999)");
+        return Error::NoDevice;
+    }
+    // The program's own requests go on to a base it cannot write: the packets say that they
+    // could not be sent and the log says why, as for any failed write.
+    if (ownRequest)
+        return Error::None;
+    if (!device->readWriteAccess()) {
+        *message = QStringLiteral(
+                       "the wheel base %1 (%2) cannot be opened for reading and writing; "
+                       "install the udev rule 70-karvo-wheel.rules into "
+                       "/etc/udev/rules.d and plug it in again")
+                       .arg(device->productName(), device->path());
+        return Error::NotAccessible;
+    }
+    return Error::None;
+}
+
+namespace {
+// Why nothing was done, in the status line's words.
+QString shortReason(WheelService::Error error, const QString& heldBy) {
+    switch (error) {
+        case WheelService::Error::InUse:
+            return QStringLiteral("the wheel base is in use by %1").arg(heldBy);
+        case WheelService::Error::NotAccessible:
+            return QStringLiteral("the wheel base cannot be opened for reading and writing");
+        default:
+            return QStringLiteral("no wheel base is connected");
+    }
+}
+}  // namespace
+
+DeviceQueue::OperationId WheelService::enqueue(const QString& name, const QString& nothingDone,
+                                               std::function<void(Operation&)> start,
+                                               Request request) {
+    auto operation = std::make_shared<Operation>();
+    DeviceQueue::Transaction transaction;
+    transaction.name = name;
+    transaction.startBy = request.startBy;
+    transaction.owner = request.owner;
+    transaction.finished = [operation, done = std::move(request.done)](DeviceQueue::Result result,
+                                                                       const QString& message) {
+        Result outcome = operation->result;
+        if (result != DeviceQueue::Result::Done && outcome.ok())
+            outcome.error = errorFor(result);
+        if (!outcome.ok() && outcome.message.isEmpty())
+            outcome.message = message.isEmpty() ? resultText(result) : message;
+        if (done)
+            done(outcome);
+    };
+    const bool ownRequest = request.owner.isEmpty();
+    transaction.start = [this, operation, nothingDone, ownRequest, start = std::move(start),
+                         started = std::move(request.started), needsDevice = request.needsDevice] {
+        const DeviceQueue::OperationId id = queue_->currentId();
+        if (needsDevice) {
+            QString why;
+            const Error error = unusable(ownRequest, &why);
+            if (error != Error::None) {
+                operation->result = {error, why, {}};
+                log_->SetStatusAndSysLog(QStringLiteral("%1: %2.").arg(
+                    nothingDone, shortReason(error, link_->heldBy())));
+                queue_->finish(id, DeviceQueue::Result::Failed, why);
+                return;
+            }
+        }
+        try {
+            if (started)
+                started();
+            start(*operation);
+        } catch (const std::exception& error) {
+            const QString text = errorText(error);
+            operation->result = {Error::Failed, text, {}};
+            queue_->finish(id, DeviceQueue::Result::Failed, text);
+            if (ownRequest)
+                view_.showErrorReport(text);
+        }
+    };
+    return queue_->enqueue(std::move(transaction));
+}
+
+DeviceQueue::OperationId WheelService::run(const QString& name, std::function<void()> start,
+                                           Request request) {
+    return enqueue(
+        name, QStringLiteral("%1 not done").arg(name),
+        [start = std::move(start)](Operation&) { start(); }, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::runWrite(const QString& name, const QString& nothingDone,
+                                                const QString& doneText,
+                                                std::function<void()> write, Request request) {
+    return enqueue(
+        name, nothingDone,
+        [this, doneText, write = std::move(write)](Operation& operation) {
+            const int failuresBefore = channel_->sendFailures();
+            write();
+            // A packet that could not be written has said so on the status line already.
+            if (channel_->sendFailures() == failuresBefore)
+                log_->SetStatusAndSysLog(doneText);
+            else
+                operation.result = {Error::Failed,
+                                    QStringLiteral("a packet could not be written to the wheel "
+                                                   "base"),
+                                    {}};
+        },
+        std::move(request));
+}
+
+// ---- the operations --------------------------------------------------------------------------
+
+DeviceQueue::OperationId WheelService::load(int index, Request request) {
+    return profileCommand(index, false, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::save(int index, Request request) {
+    return profileCommand(index, true, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::profileCommand(int index, bool save, Request request) {
+    const QString owner = request.owner;
+    return enqueue(
+        QStringLiteral("%1 Profile %2")
+            .arg(save ? QStringLiteral("Save") : QStringLiteral("Load"))
+            .arg(index + 1),
+        save ? QStringLiteral("Nothing saved") : QStringLiteral("Nothing loaded"),
+        [this, index, save, owner](Operation& operation) {
+            if (!owner.isEmpty())
+                emit profileChosen(index + 1, owner);
+            // The base's answer is watched, not taken, until the operation ends: a refusal is
+            // said by the profiles, and answered to the caller here.
+            auto* token = new QObject(queue_->scope());
+            Operation* answer = &operation;
+            reports_->setCapture(
+                [answer, index, save](quint8 type, quint8 id, ByteView payload) {
+                    if (id != RequestId::Profile || type != RecordType::ProfileCommandAnswer)
+                        return false;
+                    if (refused(decodeProfileCommandAnswer(payload))) {
+                        const quint8 slot = profileSlot(index);
+                        answer->result = {
+                            Error::Refused,
+                            save
+                                ? QStringLiteral("the wheel base refused to save slot %1").arg(slot)
+                                : QStringLiteral("the wheel base refused to load Profile %1 "
+                                                 "(slot %2)")
+                                      .arg(index + 1)
+                                      .arg(slot),
+                            {}};
+                    }
+                    return false;
+                },
+                token);
+            // A failure the profiles report (the base not ready) is the operation's too.
+            profileOperation_ = &operation;
+            ReportHandler* reports = reports_.get();
+            connect(queue_->scope(), &OperationScope::ended, token, [this, reports, token] {
+                reports->releaseCapture(token);
+                profileOperation_ = nullptr;
+            });
+            setSelectedProfileIndex(index);
+            if (save)
+                profiles_->btnSaveProfileClick();
+            else
+                profiles_->btnLoadProfileClick();
+        },
+        std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::apply(Request request) {
+    const QString profile = QStringLiteral("Profile %1").arg(selectedProfileIndex() + 1);
+    return runWrite(
+        QStringLiteral("Apply"), QStringLiteral("Nothing applied"),
+        QStringLiteral("%1 applied to the wheel base.").arg(profile), [this] { sendApply(true); },
+        std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::readHardware(Request request) {
+    Done done = std::move(request.done);
+    request.done = [this, done](const Result& result) {
+        if (result.ok())
+            log_->SetStatusAndSysLog(QStringLiteral("Hardware settings read from the wheel base."));
+        if (done)
+            done(result);
+    };
+    // Asked for whenever the hardware page comes up: without a base it says nothing.
+    request.needsDevice = false;
+    return enqueue(
+        QStringLiteral("Read hardware settings"), QStringLiteral("Nothing read"),
+        [this](Operation& operation) {
+            if (!link_->CurrentDevice) {
+                operation.result = {
+                    Error::NoDevice, QStringLiteral("no wheel base is connected"), {}};
+                return;
+            }
+            const int failuresBefore = channel_->sendFailures();
+            channel_->RequestJoystickConfig();
+            channel_->RequestMotorConfig();
+            if (channel_->sendFailures() != failuresBefore)
+                operation.result = {Error::Failed,
+                                    QStringLiteral("a request could not be written to the wheel "
+                                                   "base"),
+                                    {}};
+        },
+        std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::applyHardware(std::function<TJoystickConfig()> joystick,
+                                                     std::function<TMotorConfig()> motor,
+                                                     Request request) {
+    return runWrite(
+        QStringLiteral("Apply hardware settings"), QStringLiteral("Nothing applied"),
+        QStringLiteral("Hardware settings applied to the wheel base."),
+        [this, joystick = std::move(joystick), motor = std::move(motor)] {
+            channel_->SendJoystickConfig(joystick);
+            channel_->SendMotorConfig(motor);
+        },
+        std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::saveHardware(Request request) {
+    return enqueue(
+        QStringLiteral("Save hardware settings"), QStringLiteral("Nothing saved"),
+        [this](Operation&) { profiles_->btnHardwareSaveClick(); }, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::calibrate(quint8 slot, Request request) {
+    return runWrite(
+        QStringLiteral("Calibrate"), QStringLiteral("Nothing calibrated"),
+        QStringLiteral("Calibration started on the wheel base."),
+        [this, slot] { channel_->calibrate(slot); }, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::centre(quint8 slot, Request request) {
+    return runWrite(
+        QStringLiteral("Centre"), QStringLiteral("Nothing centred"),
+        QStringLiteral("Centring started on the wheel base."),
+        [this, slot] { channel_->centre(slot); }, std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::readFirmware(Request request) {
+    return enqueue(
+        QStringLiteral("Read firmware version"), QStringLiteral("Nothing read"),
+        [this](Operation&) { channel_->RequestFirmware(); }, std::move(request));
+}
+
+namespace {
+void sendReads(CommandChannel& channel, int profile) {
+    if (profile == 0) {
+        channel.RequestJoystickConfig();
+        channel.RequestMotorConfig();
+        return;
+    }
+    const quint8 slot = profileSlot(profile - 1);
+    channel.Recv(slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
+                 QStringLiteral("LoadWheelBase"));
+    channel.Recv(slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
+                 QStringLiteral("LoadUserEffect"));
+}
+}  // namespace
+
+DeviceQueue::OperationId WheelService::readRecords(int profile, Request request) {
+    return enqueue(
+        QStringLiteral("Read %1").arg(profileText(profile)), QStringLiteral("Nothing read"),
+        [this, profile](Operation& operation) {
+            queue_->hold();
+            const DeviceQueue::OperationId id = queue_->currentId();
+            Operation* out = &operation;
+            RecordReads::start(
+                *queue_, *reports_, kAnswerTimeoutMs, readIds(profile),
+                [this, id, profile, out](bool ok, const RecordReads::Records& records) {
+                    if (!ok) {
+                        queue_->finish(id, DeviceQueue::Result::TimedOut,
+                                       QStringLiteral("the wheel base did not answer in time"));
+                        return;
+                    }
+                    if (profile != 0) {
+                        model_->setSlot(profile, records.wheelBase);
+                        model_->setSlot(profile, records.userEffect);
+                    }
+                    out->result.json = jsonText(recordsJson(profile, records));
+                    queue_->finish(id, DeviceQueue::Result::Done);
+                });
+            sendReads(*channel_, profile);
+        },
+        std::move(request));
+}
+
+DeviceQueue::OperationId WheelService::writeRecords(int profile, const QJsonObject& changes,
+                                                    bool save, Request request) {
+    return enqueue(
+        QStringLiteral("Write %1").arg(profileText(profile)), QStringLiteral("Nothing written"),
+        [this, profile, changes, save](Operation& operation) {
+            queue_->hold();
+            const DeviceQueue::OperationId id = queue_->currentId();
+            Operation* out = &operation;
+            RecordReads::start(
+                *queue_, *reports_, kAnswerTimeoutMs, readIds(profile),
+                [this, id, profile, changes, save, out](bool ok, const RecordReads::Records& read) {
+                    if (!ok) {
+                        queue_->finish(id, DeviceQueue::Result::TimedOut,
+                                       QStringLiteral("the wheel base did not answer in time"));
+                        return;
+                    }
+                    RecordReads::Records written;
+                    try {
+                        written = merged(profile, read, changes);
+                    } catch (const files::FieldFaultError& error) {
+                        out->result = {Error::InvalidArgument, error.fault().text(), {}};
+                        queue_->finish(id, DeviceQueue::Result::Failed, error.fault().text());
+                        return;
+                    }
+                    writeToBase(profile, written.wheelBase, written.userEffect, written.joystick,
+                                written.motor);
+                    out->result.json = jsonText(recordsJson(profile, written));
+                    if (!save) {
+                        queue_->finish(id, DeviceQueue::Result::Done);
+                        return;
+                    }
+                    const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
+                    RecordReads::start(
+                        *queue_, *reports_, kAnswerTimeoutMs, {RequestId::Profile},
+                        [this, id, slot, out](bool saved, const RecordReads::Records& answer) {
+                            if (!saved) {
+                                queue_->finish(id, DeviceQueue::Result::TimedOut,
+                                               QStringLiteral("the wheel base did not answer "
+                                                              "the save in time"));
+                                return;
+                            }
+                            if (refused(answer.profileAnswer))
+                                out->result = {
+                                    Error::Refused,
+                                    QStringLiteral("the wheel base refused to save slot %1")
+                                        .arg(slot),
+                                    {}};
+                            queue_->finish(id, DeviceQueue::Result::Done);
+                        });
+                    channel_->Save(slot);
+                });
+            sendReads(*channel_, profile);
+        },
+        std::move(request));
+}
+
+void WheelService::writeToBase(int profile, const TWheelBaseConfig& wheelBase,
+                               const TUserEffectConfig& userEffect, const TJoystickConfig& joystick,
+                               const TMotorConfig& motor) {
+    // As the pages' "Apply" sends them; the hardware writes carry the selected profile's slot.
+    // The window's editors show what the base now holds when it is the slot they edit.
+    if (profile == 0) {
+        channel_->SendJoystickConfig([&joystick] { return joystick; });
+        channel_->SendMotorConfig([&motor] { return motor; });
+        showJoystickConfig(joystick);
+        showMotorConfig(motor);
+        return;
+    }
+    const quint8 slot = profileSlot(profile - 1);
+    channel_->writeWheelBaseConfig(slot, wheelBase);
+    channel_->writeUserEffectConfig(slot, userEffect);
+    if (profile - 1 == selectedProfileIndex()) {
+        model_->setRunning(wheelBase);
+        model_->setRunning(userEffect);
+        view_.showWrittenRecords(wheelBase, userEffect);
+    }
+}
+
+DeviceQueue::OperationId WheelService::backup(const QString& path, Request request,
+                                              TransferStarted started) {
+    return transfer(
+        false, [path](files::DeviceTransfer& transfer) { transfer.startBackup(path); },
+        std::move(request), std::move(started));
+}
+
+DeviceQueue::OperationId WheelService::restore(const files::BackupDocument& backup, Request request,
+                                               TransferStarted started) {
+    return transfer(
+        true, [backup](files::DeviceTransfer& transfer) { transfer.startRestore(backup); },
+        std::move(request), std::move(started));
+}
+
+DeviceQueue::OperationId WheelService::transfer(bool restore,
+                                                std::function<void(files::DeviceTransfer&)> go,
+                                                Request request, TransferStarted started) {
+    using Outcome = files::DeviceTransfer::Outcome;
+    const QString name =
+        restore ? QStringLiteral("Restore Device") : QStringLiteral("Back Up Device");
+    const bool ownRequest = request.owner.isEmpty();
+    return enqueue(
+        name, restore ? QStringLiteral("Nothing restored") : QStringLiteral("Nothing backed up"),
+        [this, name, restore, ownRequest, go = std::move(go),
+         started = std::move(started)](Operation& operation) {
+            queue_->hold();
+            // A load followed before would press Apply on the editors when the transfer's
+            // reads are acknowledged.
+            profiles_->abandonLoad();
+            const DeviceQueue::OperationId id = queue_->currentId();
+            Operation* out = &operation;
+            // The transfer belongs to the operation and goes away with it.
+            auto* transfer =
+                new files::DeviceTransfer(*channel_, *reports_, *link_, queue_->scope());
+            connect(
+                queue_->scope(), &OperationScope::ended, transfer,
+                [this, name, transfer, out](DeviceQueue::Result result, const QString& message) {
+                    if (!transfer->isRunning())
+                        return;
+                    // Ended by something else (the program closes, the base went away):
+                    // the answer and the log say what had been written by then.
+                    const QString why = result == DeviceQueue::Result::Closing ? closingReason_
+                                        : message.isEmpty()                    ? resultText(result)
+                                                                               : message;
+                    const QString written = transfer->writtenSoFar();
+                    transfer->abandon();
+                    out->result = {
+                        errorFor(result), QStringLiteral("%1; %2").arg(why, written), {}};
+                    log_->SetSysLog(QStringLiteral("%1 stopped: %2; %3.").arg(name, why, written));
+                });
+            connect(transfer, &files::DeviceTransfer::finished, this,
+                    [this, id, transfer, restore, ownRequest, out](Outcome outcome,
+                                                                   const QString& message) {
+                        if (!queue_->isCurrent(id))
+                            return;
+                        const bool completed = outcome == Outcome::Completed;
+                        transferEnded(*transfer, restore, completed);
+                        log_->SetSysLog(message);
+                        if (completed || outcome == Outcome::Cancelled)
+                            log_->SetAppStatus(message);
+                        else if (ownRequest)
+                            view_.showErrorReport(message);
+                        if (completed) {
+                            if (!restore)
+                                out->result.json = QString::fromUtf8(transfer->backupJson());
+                            queue_->finish(id, DeviceQueue::Result::Done);
+                            return;
+                        }
+                        out->result = {outcome == Outcome::TimedOut        ? Error::TimedOut
+                                       : outcome == Outcome::DeviceRefused ? Error::Refused
+                                                                           : Error::Failed,
+                                       message,
+                                       {}};
+                        queue_->finish(id, DeviceQueue::Result::Failed, message);
+                    });
+            go(*transfer);
+            if (started)
+                started(*transfer);
+        },
+        std::move(request));
+}
+
+void WheelService::transferEnded(const files::DeviceTransfer& transfer, bool restore,
+                                 bool completed) {
+    // Every slot was read: the model knows what each stores now.
+    if (completed) {
+        for (int index = 0; index < WheelBaseModel::kProfileCount; ++index) {
+            const files::ProfileSettings& stored =
+                transfer.backup().profiles[static_cast<std::size_t>(index)];
+            model_->setSlot(index + 1, stored.wheelBase);
+            model_->setSlot(index + 1, stored.userEffect);
+        }
+    }
+    // A backup ends by loading the selected slot again, which drops what was written to the
+    // base but not saved: the base gets the records it ran before once more. After a restore
+    // it runs the restored profile instead.
+    if (!restore) {
+        channel_->resendLastWrites();
+        return;
+    }
+    channel_->forgetLastWrites();
+    if (!completed)
+        return;
+    // The pages show the restored profile as a load would.
+    showWheelBaseConfig(transfer.loadedProfile().wheelBase);
+    showUserEffectConfig(transfer.loadedProfile().userEffect);
+    showJoystickConfig(transfer.backup().hardware.joystick);
+    showMotorConfig(transfer.backup().hardware.motor);
+    view_.restoreCompleted();
+}
+
+}  // namespace karvo
