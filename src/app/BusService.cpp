@@ -12,6 +12,7 @@
 #include "BasePage.h"
 #include "CommandPacket.h"
 #include "DeviceTransfer.h"
+#include "FfbBusService.h"
 #include "GamesController.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
@@ -201,6 +202,7 @@ private:
 BusService::BusService(TMainForm& window, bool simulated)
     : QObject(&window), window_(window), simulated_(simulated) {
     new WheelConfigAdaptor(this);
+    new FfbBusService(window_, this);
     if (simulated_ && window_.simulation)
         new SimulationAdaptor(this);
     callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);

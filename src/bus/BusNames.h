@@ -15,6 +15,9 @@ inline constexpr const char* kServiceName = "org.example.karvo.WheelConfig";
 inline constexpr const char* kSimulatedServiceName = "org.example.karvo.WheelConfig.Simulated";
 inline constexpr const char* kObjectPath = "/org/example/karvo/WheelConfig";
 inline constexpr const char* kInterface = "org.example.karvo.WheelConfig";
+// Force feedback through the window, at the same object path.
+inline constexpr const char* kForceFeedbackInterface =
+    "org.example.karvo.WheelConfig.ForceFeedback";
 
 QString serviceName(bool simulated);
 
