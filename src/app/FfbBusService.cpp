@@ -129,7 +129,7 @@ std::shared_ptr<FfbBusService::Call> FfbBusService::delay() {
 }
 
 void FfbBusService::queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs,
-                          std::function<void()> start) {
+                          bool plays, std::function<void()> start) {
     TransactionOptions options;
     options.showErrors = false;
     options.owner = call->message.service();
@@ -142,7 +142,7 @@ void FfbBusService::queue(const QString& name, const std::shared_ptr<Call>& call
     };
     window_.runTransaction(
         name,
-        [this, call, start = std::move(start)] {
+        [this, call, plays, start = std::move(start)] {
             const DeviceQueue::OperationId id = window_.queue->currentId();
             const auto refuse = [this, id, call](BusError error, const QString& text) {
                 call->fail(error, text);
@@ -164,7 +164,7 @@ void FfbBusService::queue(const QString& name, const std::shared_ptr<Call>& call
                                              "plug it in again")
                                   .arg(device->productName(), device->path()));
             FfbTestController& ffb = *window_.ffbTest;
-            if (ffb.check().running())
+            if (plays && ffb.check().running())
                 return refuse(BusError::Busy,
                               QStringLiteral("the window is playing force-feedback effects; "
                                              "try again when they have ended"));
@@ -185,7 +185,7 @@ void FfbBusService::queue(const QString& name, const std::shared_ptr<Call>& call
 
 QString FfbBusService::Info(uint timeoutMs) {
     auto call = delay();
-    queue(QStringLiteral("Force Feedback Node"), call, timeoutMs, [this, call] {
+    queue(QStringLiteral("Force Feedback Node"), call, timeoutMs, false, [this, call] {
         FfbTestController& ffb = *window_.ffbTest;
         const QString json = compactJson(ffb.check().nodeInfo().toJson());
         ffb.releaseNode();
@@ -213,7 +213,7 @@ QString FfbBusService::Play(const QString& effect, uint strengthPercent, uint mi
                        .arg(milliseconds)
                        .arg(EffectSpec::kMaxLengthMs));
     } else {
-        queue(QStringLiteral("Play %1").arg(effectTitle(*kind)), call, timeoutMs,
+        queue(QStringLiteral("Play %1").arg(effectTitle(*kind)), call, timeoutMs, true,
               [this, call, kind, strength, milliseconds] {
                   runCheck(call, kind, *strength, static_cast<int>(milliseconds));
               });
@@ -229,7 +229,7 @@ QString FfbBusService::Check(uint strengthPercent, uint timeoutMs) {
                    QStringLiteral("a strength of %1 % is not from 1 to 100").arg(strengthPercent));
         return {};
     }
-    queue(QStringLiteral("Check Force Feedback"), call, timeoutMs,
+    queue(QStringLiteral("Check Force Feedback"), call, timeoutMs, true,
           [this, call, strength] { runCheck(call, std::nullopt, *strength, 0); });
     return {};
 }

@@ -43,9 +43,10 @@ private:
 
     // The call being handled, answered later.
     std::shared_ptr<Call> delay();
-    // Queues the call's operation; at its turn the wheel base must be there and accessible and
-    // its event node open (else the call fails with the matching error), then `start` runs.
-    void queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs,
+    // Queues the call's operation; at its turn the wheel base must be there and accessible, its
+    // event node open and, for a call that plays, nothing playing (else the call fails with the
+    // matching error), then `start` runs.
+    void queue(const QString& name, const std::shared_ptr<Call>& call, uint timeoutMs, bool plays,
                std::function<void()> start);
     // Plays one type (or every type when none is given) with the check and answers with its
     // report when it has ended.

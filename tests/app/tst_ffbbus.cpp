@@ -235,6 +235,13 @@ private slots:
         QVERIFY2(play.error().message().contains(message), qPrintable(play.error().message()));
         if (situation != QLatin1String("playing"))
             QCOMPARE(f.app.firmware->effectEvents().size(), before);
+        if (situation == QLatin1String("playing")) {
+            // Asking what the node offers plays nothing: answered while the window plays.
+            QDBusPendingReply<QString> info = f.caller().Info(2000);
+            QVERIFY(finished(info));
+            QVERIFY2(!info.isError(), qPrintable(info.error().message()));
+            QVERIFY(f.check().running() && f.check().hasNode());
+        }
         f.check().stop();
     }
 
