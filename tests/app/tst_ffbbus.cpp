@@ -262,31 +262,57 @@ private slots:
         QVERIFY2(!info.isError(), qPrintable(info.error().message()));
     }
 
+    // The base going away while a caller's check plays: every effect stopped and erased, the
+    // node let go, and the caller told that there is no base (the companion's exit code 3).
+    void theBaseGoingAwayEndsTheCallersCheck() {
+        FfbBusFixture f;
+        QVERIFY(f.settled());
+        QDBusPendingReply<QString> check = f.caller().Check(25, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.check().phase() == FfbCheck::Phase::Playing, 5000);
+        QVERIFY(f.live() > 0);
+        f.app.sim->unplug(f.app.wheelPath);
+        QVERIFY(finished(check, 10000));
+        QVERIFY(check.isError());
+        QCOMPARE(check.error().name(), bus::errorName(BusError::NoDevice));
+        QCOMPARE(f.live(), 0);
+        QVERIFY(!f.check().running());
+        QVERIFY(!f.check().hasNode());
+        QVERIFY(!f.app.firmware->effectTestRunning());
+    }
+
     // The companion asks the window: its output and exit codes are those of a direct run.
     void theCompanionAsksTheWindow_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");  // a part of stdout, or of stderr for an error
         QTest::addColumn<bool>("plays");
-        QTest::newRow("info") << QStringList{"ffb", "info"} << 0 << "effects=constant ramp"
+        QTest::addColumn<bool>("unplugged");  // the window has no base
+        QTest::newRow("info") << QStringList{"ffb", "info"} << 0 << "effects=constant ramp" << false
                               << false;
         QTest::newRow("play") << QStringList{"ffb", "play",  "constant", "--seconds",
                                              "0.3", "--yes", "--json"}
-                              << 0 << "\"verdict\": \"reached\"" << true;
+                              << 0 << "\"verdict\": \"reached\"" << true << false;
         QTest::newRow("play, rendered nothing")
             << QStringList{"ffb", "play", "sine", "--seconds", "0.3", "--yes"} << 1
-            << "the kernel took it but the base rendered nothing" << true;
+            << "the kernel took it but the base rendered nothing" << true << false;
         QTest::newRow("not confirmed") << QStringList{"ffb", "play", "constant"} << 2
-                                       << "the wheel will move; add --yes" << false;
+                                       << "the wheel will move; add --yes" << false << false;
+        QTest::newRow("no base") << QStringList{"ffb", "check", "--yes"} << 3
+                                 << "the window on the session bus has none" << false << true;
     }
     void theCompanionAsksTheWindow() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         QFETCH(bool, plays);
+        QFETCH(bool, unplugged);
         FfbBusFixture f;
         QVERIFY(f.settled());
         f.app.firmware->setDroppedEffectType(EffectKind::Sine);
+        if (unplugged) {
+            f.app.sim->unplug(f.app.wheelPath);
+            QTRY_VERIFY(!f.w().link->isUp());
+        }
         QProcess companion;
         companion.setProcessChannelMode(QProcess::SeparateChannels);
         companion.setStandardInputFile(QProcess::nullDevice());
