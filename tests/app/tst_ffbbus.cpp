@@ -4,13 +4,16 @@
 // window, with its output and exit codes.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <memory>
 #include <vector>
 
@@ -81,6 +84,41 @@ QJsonObject object(const QString& json) {
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
+// The methods of one interface in introspection XML: "Play(effect s, strengthPercent u, ...) -> s",
+// out arguments without their names (the window's are unnamed).
+QStringList methodsOf(const QByteArray& xml, const QString& interface) {
+    QStringList methods;
+    QXmlStreamReader reader(xml);
+    bool inside = false;
+    QString method;
+    QStringList in;
+    QStringList out;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const auto attribute = [&attributes](const char* name) {
+            return attributes.value(QLatin1String(name)).toString();
+        };
+        if (reader.isStartElement() && reader.name() == u"interface") {
+            inside = attribute("name") == interface;
+        } else if (inside && reader.isStartElement() && reader.name() == u"method") {
+            method = attribute("name");
+        } else if (inside && reader.isStartElement() && reader.name() == u"arg") {
+            if (attribute("direction") == u"out")
+                out << attribute("type");
+            else
+                in << attribute("name") + u' ' + attribute("type");
+        } else if (inside && reader.isEndElement() && reader.name() == u"method") {
+            methods << QStringLiteral("%1(%2) -> %3")
+                           .arg(method, in.join(QStringLiteral(", ")), out.join(u' '));
+            in.clear();
+            out.clear();
+        }
+    }
+    methods.sort();
+    return methods;
+}
+
 }  // namespace
 
 class TestFfbBus : public QObject {
@@ -89,6 +127,28 @@ private slots:
     void init() {
         QVERIFY2(!qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").contains(u"no-session-bus"),
                  "this test runs under dbus-run-session");
+    }
+
+    // The window offers the interface as its XML describes it, the one the companion's proxy
+    // is made from.
+    void theWindowOffersTheInterfaceOfItsXml() {
+        FfbBusFixture f;
+        QDBusConnection caller = QDBusConnection::connectToBus(
+            qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("introspection"));
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            bus::serviceName(true), QLatin1String(bus::kObjectPath),
+            QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+        QDBusPendingReply<QString> introspection = caller.asyncCall(ask);
+        QVERIFY(finished(introspection));
+        QDBusConnection::disconnectFromBus(QStringLiteral("introspection"));
+        QVERIFY2(!introspection.isError(), qPrintable(introspection.error().message()));
+        QFile file(QStringLiteral(KARVO_SOURCE_DIR
+                                  "/src/bus/org.example.karvo.WheelConfig.ForceFeedback.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString name = QLatin1String(bus::kForceFeedbackInterface);
+        const QStringList described = methodsOf(file.readAll(), name);
+        QCOMPARE(described.size(), 3);
+        QCOMPARE(methodsOf(introspection.value().toUtf8(), name), described);
     }
 
     void infoIsTheNodeAndLeavesItClosed() {
