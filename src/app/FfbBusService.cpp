@@ -246,7 +246,8 @@ void FfbBusService::runCheck(const std::shared_ptr<Call>& call, std::optional<Ef
     run_->strength = check.strength();
     run_->handsClear = check.handsClear();
 
-    // Said before anything moves: what plays, for whom.
+    // The log says what plays and for whom, once the bus has named the caller's process (within
+    // the quiet before the first play).
     const QString what = kind ? QStringLiteral("play %1").arg(effectName(*kind))
                               : QStringLiteral("check of every effect type");
     const QString caller = call->message.service();
