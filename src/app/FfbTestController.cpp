@@ -14,13 +14,14 @@ namespace karvo {
 FfbTestController::FfbTestController(TMainForm& window) : QObject(&window), window_(window) {
     connect(window.ui.TestForceFeedback, &QAction::triggered, this,
             [this] { window_.guarded([this] { showDialog(); }); });
-    // The base gone: everything stops and the node is let go; it is opened again with the base.
-    connect(window.link, &DeviceLink::readyChanged, this, [this] {
-        if (!window_.link->CurrentDevice)
+    // The base gone or taken into use again (unplugged, re-plugged, suspended): everything stops
+    // and the node is let go, since the event node may be another one now. After the pass, the
+    // node of the base then connected is opened again when wanted.
+    connect(window.link, &DeviceLink::readyChanged, this, [this](bool ready) {
+        if (!ready)
             closeNode();
-        else if (dialog_ && dialog_->isVisible() && !check_.hasNode())
-            openNode();
     });
+    connect(window.link, &DeviceLink::stateChanged, this, &FfbTestController::followBase);
     window.installEventFilter(this);
 }
 
@@ -42,19 +43,46 @@ bool FfbTestController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FfbTestController::openNode() {
-    HidDevice* device = window_.link->CurrentDevice;
+    HidDevice* device = window_.link->isUp() ? window_.link->CurrentDevice : nullptr;
     if (!device) {
         closeNode();
         return;
     }
+    nodeDevice_ = device->path();
     check_.setNode(openBaseFfbNode(window_.HIDCtl->backend(), device->path()));
 }
 
 void FfbTestController::closeNode() {
     check_.stop();
+    nodeDevice_.clear();
     FfbNodeOpening none;
     none.error = QStringLiteral("no wheel base");
     check_.setNode(std::move(none));
+}
+
+bool FfbTestController::nodeWanted() const {
+    return held_ || (dialog_ && dialog_->isVisible());
+}
+
+void FfbTestController::followBase() {
+    HidDevice* device = window_.link->isUp() ? window_.link->CurrentDevice : nullptr;
+    const QString path = device ? device->path() : QString();
+    if (!nodeDevice_.isEmpty() && nodeDevice_ != path)
+        closeNode();
+    if (device && nodeDevice_.isEmpty() && nodeWanted())
+        openNode();
+}
+
+void FfbTestController::holdNode() {
+    held_ = true;
+    if (!check_.hasNode() || nodeDevice_.isEmpty())
+        openNode();
+}
+
+void FfbTestController::releaseNode() {
+    held_ = false;
+    if (!(dialog_ && dialog_->isVisible()))
+        closeNode();
 }
 
 void FfbTestController::showDialog() {
@@ -62,7 +90,10 @@ void FfbTestController::showDialog() {
         dialog_ = new FfbTestDialog(check_, window_.prompts(), &window_);
         // Every effect belongs to the open dialog: closing it lets the node go too.
         connect(dialog_, &QDialog::finished, this, [this] {
-            closeNode();
+            if (!held_)
+                closeNode();
+            else
+                check_.stop();
             check_.confirmHandsClear(false);  // asked again at the next opening
         });
     }

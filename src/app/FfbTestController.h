@@ -11,9 +11,11 @@ class FfbTestDialog;
 class TMainForm;
 
 // Setup → "Test Force Feedback…": keeps the check (the window's force-feedback state, apart from
-// any widget), opens the base's joystick when the dialog opens, feeds the check the base's
-// streamed forces, and stops and erases every effect when the dialog or the window is hidden or
-// closed and when the base goes away.
+// any widget), opens the base's joystick when the dialog opens or a bus caller holds it, feeds
+// the check the base's streamed forces, and stops and erases every effect when the dialog or the
+// window is hidden or closed and when the base goes away. The node follows the base: it is let
+// go when the base goes away (unplugged, suspended) or is taken into use again, and found again
+// for the base now connected, so a stale node is never used.
 class FfbTestController : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,11 @@ public:
     void showDialog();
     FfbCheck& check() { return check_; }
     FfbTestDialog* dialog() const;
+
+    // A caller other than the dialog (the bus) holds the node open, following the base, until
+    // it lets it go; the node then closes unless the dialog shows it.
+    void holdNode();
+    void releaseNode();
 
     // The records the window receives.
     void addForces(const TFFBReport& forces) { check_.addForces(forces); }
@@ -36,10 +43,16 @@ protected:
 private:
     void openNode();
     void closeNode();
+    // After every pass of the device link: the node opened for the base now connected, when
+    // wanted.
+    void followBase();
+    bool nodeWanted() const;
 
     TMainForm& window_;
     FfbCheck check_;
     QPointer<FfbTestDialog> dialog_;
+    QString nodeDevice_;  // the wheel base the node was opened for; empty when none
+    bool held_ = false;
 };
 
 }  // namespace karvo

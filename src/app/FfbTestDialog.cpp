@@ -154,6 +154,11 @@ void FfbTestDialog::refresh() {
         const QSignalBlocker quiet(chkHandsClear);
         chkHandsClear->setChecked(check_.handsClear());
     }
+    {
+        // A check asked over the bus plays at its caller's strength.
+        const QSignalBlocker quiet(spnStrength);
+        spnStrength->setValue(check_.strength());
+    }
     const bool mayPlay = check_.handsClear() && check_.hasNode() && !check_.running();
     for (EffectKind kind : kAllEffectKinds) {
         const int index = static_cast<int>(kind);

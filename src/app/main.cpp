@@ -15,6 +15,7 @@
 #include "CommandLine.h"
 #include "DeviceAccessInstaller.h"
 #include "DialogPrompts.h"
+#include "FfbBusService.h"
 #include "GuideController.h"
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
@@ -124,6 +125,8 @@ int main(int argc, char* argv[]) {
         // The session-bus interface, through which the companion and other programs ask this
         // window instead of opening the wheel base themselves.
         BusService service(*window.service, window.simulation);
+        // Force feedback on the same object: the window plays what a caller asks for.
+        new FfbBusService(window, &service);
         QObject::connect(&service, &BusService::showRequested, &window, &TMainForm::showFromBus);
         if (!tour) {
             QDBusConnection bus = QDBusConnection::sessionBus();

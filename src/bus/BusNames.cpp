@@ -1,5 +1,6 @@
 #include "BusNames.h"
 
+#include <QFileInfo>
 #include <array>
 #include <utility>
 
@@ -77,6 +78,26 @@ int exitCodeForError(BusError error) {
 int exitCodeForError(const QString& dbusErrorName) {
     const std::optional<BusError> error = errorFromName(dbusErrorName);
     return error ? exitCodeForError(*error) : kExitFailed;
+}
+
+QString escapedForLog(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString callerText(uint pid) {
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    const QString name = exe.isEmpty() ? QStringLiteral("unknown program")
+                                       : escapedForLog(QFileInfo(exe).fileName());
+    return QStringLiteral("%1 (pid %2)").arg(name).arg(pid);
 }
 
 }  // namespace karvo::bus

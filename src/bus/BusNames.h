@@ -15,6 +15,9 @@ inline constexpr const char* kServiceName = "org.example.karvo.WheelConfig";
 inline constexpr const char* kSimulatedServiceName = "org.example.karvo.WheelConfig.Simulated";
 inline constexpr const char* kObjectPath = "/org/example/karvo/WheelConfig";
 inline constexpr const char* kInterface = "org.example.karvo.WheelConfig";
+// Force feedback through the window, at the same object path.
+inline constexpr const char* kForceFeedbackInterface =
+    "org.example.karvo.WheelConfig.ForceFeedback";
 
 QString serviceName(bool simulated);
 
@@ -63,5 +66,11 @@ std::optional<BusError> errorFromName(const QString& dbusErrorName);
 // 2, everything else (this interface's other errors, D-Bus's own, an unknown name) 1.
 int exitCodeForError(BusError error);
 int exitCodeForError(const QString& dbusErrorName);
+
+// A name as the log shows it: control characters (a newline in a program's name would forge a
+// log line) as \xNN escapes.
+QString escapedForLog(const QString& text);
+// "karvo-wheel (pid 1234)": the name of a caller's executable, escaped for the log.
+QString callerText(uint pid);
 
 }  // namespace karvo::bus

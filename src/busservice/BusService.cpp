@@ -22,8 +22,9 @@ using bus::BusError;
 
 namespace {
 constexpr uint kDefaultTimeoutMs = bus::kDefaultTimeoutMs;
+}  // namespace
 
-BusError busError(WheelService::Error error) {
+BusError BusService::busError(WheelService::Error error) {
     switch (error) {
         case WheelService::Error::NoDevice:
             return BusError::NoDevice;
@@ -45,30 +46,6 @@ BusError busError(WheelService::Error error) {
             return BusError::Failed;
     }
 }
-
-// A name as the log shows it: control characters (a newline in a program's name would forge a
-// log line) as \xNN escapes.
-QString escapedForLog(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-// "karvo-wheel (pid 1234)": the name of the caller's executable.
-QString callerText(uint pid) {
-    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    const QString name = exe.isEmpty() ? QStringLiteral("unknown program")
-                                       : escapedForLog(QFileInfo(exe).fileName());
-    return QStringLiteral("%1 (pid %2)").arg(name).arg(pid);
-}
-}  // namespace
 
 // One bus call answered later.
 class BusService::Call {
@@ -108,7 +85,7 @@ BusService::BusService(WheelService& service, SimulationControls* simulation, QO
                 if (dropped > 0)
                     service_.log().SetSysLog(
                         QStringLiteral("Bus caller %1 has left: %2 waiting requests dropped")
-                            .arg(escapedForLog(caller))
+                            .arg(bus::escapedForLog(caller))
                             .arg(dropped));
             });
     const WheelBaseModel& model = service_.model();
@@ -215,9 +192,9 @@ void BusService::logRequest(QDBusConnection connection, const QString& what,
             [this, what, sender](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<uint> pid = *finished;
-                QString name = escapedForLog(sender);
+                QString name = bus::escapedForLog(sender);
                 if (pid.isValid()) {
-                    name = callerText(pid.value());
+                    name = bus::callerText(pid.value());
                     if (callerNames_.size() > 1024)
                         callerNames_.clear();
                     callerNames_.insert(sender, name);

@@ -44,6 +44,9 @@ public:
     // when the name belongs to another process.
     bool registerOn(QDBusConnection connection, QString* error);
 
+    // The bus's error for how an operation of the service ended.
+    static bus::BusError busError(WheelService::Error error);
+
     int ActiveProfile() const;
     QString Link() const;
     QString Node() const;

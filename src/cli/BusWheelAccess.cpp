@@ -17,6 +17,7 @@
 #include "CommandPacket.h"
 #include "DeviceLink.h"
 #include "ExitCode.h"
+#include "ForceFeedbackProxy.h"
 #include "WheelConfigProxy.h"
 
 namespace karvo {
@@ -160,9 +161,13 @@ std::unique_ptr<BusWheelAccess> BusWheelAccess::find(const CommandContext& conte
 
 BusWheelAccess::BusWheelAccess(const CommandContext& context,
                                std::unique_ptr<WheelConfigProxy> proxy)
-    : context_(context), proxy_(std::move(proxy)) {}
+    : context_(context),
+      proxy_(std::move(proxy)),
+      ffbProxy_(std::make_unique<ForceFeedbackProxy>(proxy_->service(), proxy_->path(),
+                                                     proxy_->connection())) {}
 
 BusWheelAccess::~BusWheelAccess() {
+    ffbProxy_.reset();
     proxy_.reset();
     QDBusConnection::disconnectFromBus(kConnectionName);
 }
@@ -171,6 +176,7 @@ void BusWheelAccess::expectAnswer(Wait wait) {
     const qint64 total = static_cast<qint64>(context_.timeoutMs) + kBusMarginMs +
                          (wait == Wait::Operation ? kOperationCapMs : 0);
     proxy_->setTimeout(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+    ffbProxy_->setTimeout(proxy_->timeout());
 }
 
 int BusWheelAccess::callFailed(const QDBusError& error, const QString& what) const {
@@ -435,6 +441,42 @@ int BusWheelAccess::restore(const files::BackupDocument& backup, TransferResult*
     result->hardwareRestored = true;
     result->message = QStringLiteral("Restored the five profiles and the hardware settings.");
     return ExitCode::Done;
+}
+
+int BusWheelAccess::ffbAnswer(QDBusPendingReply<QString>& reply, const QString& what,
+                              QJsonObject* object) {
+    reply.waitForFinished();
+    if (reply.isError())
+        return callFailed(reply.error(), what);
+    const QJsonDocument document = QJsonDocument::fromJson(reply.value().toUtf8());
+    if (!document.isObject())
+        return context_.fail(
+            ExitCode::DeviceFailed,
+            QStringLiteral("the window answered %1 with no JSON object").arg(what));
+    *object = document.object();
+    return ExitCode::Done;
+}
+
+int BusWheelAccess::ffbInfo(QJsonObject* node) {
+    expectAnswer(Wait::Operation);
+    QDBusPendingReply<QString> reply = ffbProxy_->Info(static_cast<uint>(context_.timeoutMs));
+    return ffbAnswer(reply, QStringLiteral("the force-feedback node"), node);
+}
+
+int BusWheelAccess::ffbPlay(const QString& effect, int strengthPercent, int lengthMs,
+                            QJsonObject* report) {
+    expectAnswer(Wait::Operation);
+    QDBusPendingReply<QString> reply =
+        ffbProxy_->Play(effect, static_cast<uint>(strengthPercent), static_cast<uint>(lengthMs),
+                        static_cast<uint>(context_.timeoutMs));
+    return ffbAnswer(reply, QStringLiteral("the play of ") + effect, report);
+}
+
+int BusWheelAccess::ffbCheck(int strengthPercent, QJsonObject* report) {
+    expectAnswer(Wait::Operation);
+    QDBusPendingReply<QString> reply =
+        ffbProxy_->Check(static_cast<uint>(strengthPercent), static_cast<uint>(context_.timeoutMs));
+    return ffbAnswer(reply, QStringLiteral("the force-feedback check"), report);
 }
 
 }  // namespace karvo

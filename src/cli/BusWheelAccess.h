@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QDBusError>
+#include <QDBusPendingReply>
+#include <QJsonObject>
 #include <QVariantMap>
 #include <memory>
 
 #include "WheelAccess.h"
 
 class WheelConfigProxy;
+class ForceFeedbackProxy;
 
 namespace karvo {
 
@@ -47,6 +50,13 @@ public:
     int backup(const QString& path, TransferResult* result) override;
     int restore(const files::BackupDocument& backup, TransferResult* result) override;
 
+    // Force feedback through the window (its ForceFeedback interface): the base's joystick as
+    // JSON, or the report of one effect type played (`effect` by name, lengthMs 0 for its
+    // pattern's own length) or of every type checked. The caller has asked its user first.
+    int ffbInfo(QJsonObject* node);
+    int ffbPlay(const QString& effect, int strengthPercent, int lengthMs, QJsonObject* report);
+    int ffbCheck(int strengthPercent, QJsonObject* report);
+
 private:
     // Asks for the status; false with the call's error.
     bool fetchStatus(QDBusError* error);
@@ -65,8 +75,12 @@ private:
     int writeRecords(int profile, const QJsonObject& records, bool save, QJsonObject* written,
                      const QString& what);
 
+    // The JSON object of a force-feedback call's answer.
+    int ffbAnswer(QDBusPendingReply<QString>& reply, const QString& what, QJsonObject* object);
+
     const CommandContext& context_;
     std::unique_ptr<WheelConfigProxy> proxy_;
+    std::unique_ptr<ForceFeedbackProxy> ffbProxy_;
     QVariantMap status_;
 };
 

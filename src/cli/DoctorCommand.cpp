@@ -25,12 +25,15 @@ std::unique_ptr<SetupProbe> makeProbe(const CliEnvironment& environment) {
 }
 
 QJsonObject checkJson(const SetupCheckItem& check) {
-    return {{QStringLiteral("id"), check.id},
-            {QStringLiteral("title"), check.title},
-            {QStringLiteral("state"), SetupCheckItem::stateName(check.state)},
-            {QStringLiteral("finding"), check.finding},
-            {QStringLiteral("advice"), check.advice},
-            {QStringLiteral("command"), check.command}};
+    QJsonObject object{{QStringLiteral("id"), check.id},
+                       {QStringLiteral("title"), check.title},
+                       {QStringLiteral("state"), SetupCheckItem::stateName(check.state)},
+                       {QStringLiteral("finding"), check.finding},
+                       {QStringLiteral("advice"), check.advice},
+                       {QStringLiteral("command"), check.command}};
+    if (!check.facts.isEmpty())
+        object.insert(QStringLiteral("facts"), QJsonObject::fromVariantMap(check.facts));
+    return object;
 }
 
 void printText(QTextStream& out, const SetupReport& report) {

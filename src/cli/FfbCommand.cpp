@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BaseFfbNode.h"
+#include "BusWheelAccess.h"
 #include "CommandContext.h"
 #include "ExitCode.h"
 #include "FfbCheck.h"
@@ -115,6 +116,38 @@ void printVerdicts(const CommandContext& context, const FfbReport& report) {
     context.out.flush();
 }
 
+// The command asked of the window that owns the wheel base: it plays, shows and judges; the
+// answer is printed as a direct run prints its own.
+int runThroughWindow(const CommandContext& context, BusWheelAccess& window, bool info,
+                     std::optional<EffectKind> kind, int strength, int lengthMs) {
+    QJsonObject answer;
+    QString fault;
+    if (info) {
+        if (const int code = window.ffbInfo(&answer); code != ExitCode::Done)
+            return code;
+        const auto node = FfbNodeInfo::fromJson(answer, &fault);
+        if (!node)
+            return context.fail(ExitCode::DeviceFailed,
+                                QStringLiteral("the window answered with a node that is not "
+                                               "valid: %1")
+                                    .arg(fault));
+        printInfo(context, *node);
+        return ExitCode::Done;
+    }
+    const int code = kind ? window.ffbPlay(effectName(*kind), strength, lengthMs, &answer)
+                          : window.ffbCheck(strength, &answer);
+    if (code != ExitCode::Done)
+        return code;
+    const auto report = FfbReport::fromJson(answer, &fault);
+    if (!report)
+        return context.fail(ExitCode::DeviceFailed,
+                            QStringLiteral("the window answered with a report that is not "
+                                           "valid: %1")
+                                .arg(fault));
+    printVerdicts(context, *report);
+    return report->allReached() ? ExitCode::Done : ExitCode::DeviceFailed;
+}
+
 }  // namespace
 
 QString ffbCommandHelp() {
@@ -135,7 +168,8 @@ QString ffbCommandHelp() {
         "moves: play and check ask first unless --yes is given, and without a terminal to ask\n"
         "on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1\n"
         "when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot\n"
-        "be opened or is in use.");
+        "be opened or is in use. While the window of the same mode runs, it is asked to play\n"
+        "(after the confirmation here): it shows what plays and answers with the verdicts.");
 }
 
 int runFfbCommand(const CommandContext& context) {
@@ -198,6 +232,12 @@ int runFfbCommand(const CommandContext& context) {
     }
 
     int code = ExitCode::Done;
+    if (!context.direct && context.tracePath.isEmpty()) {
+        if (std::unique_ptr<BusWheelAccess> window = BusWheelAccess::find(context, &code))
+            return runThroughWindow(context, *window, info, kind, strength, lengthMs);
+        if (code != ExitCode::Done)
+            return code;
+    }
     std::unique_ptr<WheelSession> session = context.openSession(!info, &code, true);
     if (!session)
         return code;

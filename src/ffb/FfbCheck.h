@@ -45,6 +45,9 @@ public:
     const FfbNodeInfo& nodeInfo() const { return report_.node; }
     // Why there is no node, in the words of its verdict; empty with one.
     QString nodeProblem() const;
+    // How the last opening of the node went, and its words when it failed.
+    FfbNodeOpening::Status nodeStatus() const { return nodeStatus_; }
+    const QString& nodeError() const { return nodeError_; }
 
     void setStrength(int percent);  // 1 to 100
     int strength() const { return report_.strengthPercent; }

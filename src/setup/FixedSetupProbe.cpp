@@ -42,6 +42,10 @@ FixedSetupProbe FixedSetupProbe::working() {
     ffb.read = true;
     ffb.devNode = QStringLiteral("/dev/input/event5");
     ffb.readable = ffb.writable = true;
+    ffb.mode = 0660;
+    ffb.owner = QStringLiteral("root");
+    ffb.group = QStringLiteral("input");
+    ffb.udevRead = ffb.uaccessTag = ffb.joystick = true;
     ffb.ffBits = QStringLiteral("31ffe0000 0");
     ffb.offered = QStringList{"constant", "ramp",     "spring", "damper", "inertia", "friction",
                               "square",   "triangle", "sine",   "saw-up", "saw-down"};

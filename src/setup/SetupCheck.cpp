@@ -65,12 +65,54 @@ QString usbLine(const UsbDeviceFacts& device) {
 }
 
 // As ls -l shows a character device: "crw-rw---- root input".
-QString nodePermissions(const HidNodeFacts& node) {
+QString modeText(uint mode, const QString& owner, const QString& group) {
     QString text = QStringLiteral("c");
     const char* const letters = "rwxrwxrwx";
     for (int bit = 0; bit < 9; ++bit)
-        text += (node.mode & (0400u >> bit)) ? QLatin1Char(letters[bit]) : QLatin1Char('-');
-    return QStringLiteral("%1 %2 %3").arg(text, node.owner, node.group);
+        text += (mode & (0400u >> bit)) ? QLatin1Char(letters[bit]) : QLatin1Char('-');
+    return QStringLiteral("%1 %2 %3").arg(text, owner, group);
+}
+
+QString nodePermissions(const HidNodeFacts& node) {
+    return modeText(node.mode, node.owner, node.group);
+}
+
+// Why the user is not the one at the seat, whom udev's uaccess gives access; empty when they are.
+QString notAtSeatReason(const SeatFacts& seat) {
+    if (!seat.logindReachable)
+        return QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
+    if (!seat.inSession)
+        return QStringLiteral("you are not in a login session at the seat.");
+    if (seat.remote)
+        return QStringLiteral("you are logged in remotely, not at the seat.");
+    if (seat.seat.isEmpty())
+        return QStringLiteral("your session has no seat.");
+    if (!seat.active)
+        return QStringLiteral("your session is not the active one at %1.").arg(seat.seat);
+    return {};
+}
+
+// What the check read of the event node, for `doctor --json`: only what was read, nothing
+// guessed (null where it could not be read).
+QVariantMap forceFeedbackFacts(const ForceFeedbackFacts& ffb) {
+    const auto orNull = [](bool known, const QVariant& value) {
+        return known ? value : QVariant::fromValue(nullptr);
+    };
+    const bool stat = !ffb.devNode.isEmpty() && ffb.present;
+    return {
+        {QStringLiteral("node"), orNull(!ffb.devNode.isEmpty(), ffb.devNode)},
+        {QStringLiteral("present"), orNull(!ffb.devNode.isEmpty(), ffb.present)},
+        {QStringLiteral("readable"), orNull(stat, ffb.readable)},
+        {QStringLiteral("writable"), orNull(stat, ffb.writable)},
+        {QStringLiteral("permissions"), orNull(stat, modeText(ffb.mode, ffb.owner, ffb.group))},
+        {QStringLiteral("uaccessTag"), orNull(ffb.udevRead, ffb.uaccessTag)},
+        {QStringLiteral("joystick"), orNull(ffb.udevRead, ffb.joystick)},
+        {QStringLiteral("ffBits"), orNull(!ffb.ffBits.isEmpty(), ffb.ffBits)},
+        {QStringLiteral("offered"), ffb.offered},
+        {QStringLiteral("missing"), orNull(!ffb.ffBits.isEmpty(), ffb.missing)},
+        {QStringLiteral("driver"), orNull(!ffb.driver.isEmpty(), ffb.driver)},
+        {QStringLiteral("kernel"), orNull(!ffb.kernel.isEmpty(), ffb.kernel)},
+    };
 }
 
 const QString kReplug = QStringLiteral("Unplug the wheel base and plug it in again.");
@@ -128,6 +170,7 @@ SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
         probe_.forceFeedback(nodes_.isEmpty() ? QString() : nodes_.constFirst().devNode);
     if (!ffb.read)
         return skipped(check, QStringLiteral("Not checked on this system."));
+    check.facts = forceFeedbackFacts(ffb);
     const QString kernel = ffb.kernel.isEmpty() ? QStringLiteral("unknown") : ffb.kernel;
     if (ffb.devNode.isEmpty())
         return warning(
@@ -140,26 +183,68 @@ SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
     const QString read =
         QStringLiteral("driver %1, kernel %2, EV_FF bits %3")
             .arg(driver, kernel, ffb.ffBits.isEmpty() ? QStringLiteral("not read") : ffb.ffBits);
+    if (!ffb.present)
+        return warning(check,
+                       QStringLiteral("%1 is named in sysfs but missing under /dev/input (%2).")
+                           .arg(ffb.devNode, read),
+                       QStringLiteral("udev has not made the node yet, or has removed it: plug "
+                                      "the wheel base in again."));
     if (ffb.offered.isEmpty())
         return warning(check,
                        QStringLiteral("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
                        QStringLiteral("The driver bound to the wheel base does not pass force "
                                       "feedback on; games cannot move the wheel."));
-    if (!ffb.readable || !ffb.writable)
+
+    // Access as games get it: the joystick's own uaccess, which gives the user of the active
+    // session at the seat read and write access. Said as read; udev's tag only where its
+    // database could be read.
+    const QString permissions = modeText(ffb.mode, ffb.owner, ffb.group);
+    const QString tag = !ffb.udevRead ? QStringLiteral("udev's tags could not be read")
+                        : ffb.uaccessTag
+                            ? QStringLiteral("udev tags it uaccess for the user at the seat")
+                            : QStringLiteral("udev has not tagged it uaccess");
+    if (!ffb.readable || !ffb.writable) {
+        const QString cannot =
+            QStringLiteral("%1 cannot be opened for reading and writing by you (%2; %3; %4). ")
+                .arg(ffb.devNode, permissions, tag, read);
+        const QString notAtSeat = notAtSeatReason(seatFacts());
+        if (!ffb.udevRead)
+            return warning(check, cannot.trimmed(),
+                           QStringLiteral("Games need the joystick's access for the user at the "
+                                          "seat (udev's uaccess): log in at the seat, or plug the "
+                                          "wheel base in again."));
+        if (!ffb.uaccessTag)
+            return warning(
+                check,
+                cannot + (ffb.joystick
+                              ? QStringLiteral("udev takes it for a joystick but gave it no "
+                                               "uaccess tag.")
+                              : QStringLiteral("udev does not take it for a joystick, so it "
+                                               "gives the user at the seat no access to it.")),
+                QStringLiteral("Plug the wheel base in again; if the node stays untagged, "
+                               "udev's rules for joysticks do not apply to it (see what udev "
+                               "knows of it):"),
+                QStringLiteral("udevadm info %1").arg(ffb.devNode));
+        if (!notAtSeat.isEmpty())
+            return warning(check, cannot + notAtSeat,
+                           QStringLiteral("Games started in the active session at the seat get "
+                                          "access; ones started from here do not."));
         return warning(check,
-                       QStringLiteral("%1 cannot be opened for reading and writing by you (%2).")
-                           .arg(ffb.devNode, read),
-                       QStringLiteral("Games need the joystick's access for the user at the seat "
-                                      "(udev's uaccess): log in at the seat, or plug the wheel "
-                                      "base in again."));
+                       cannot + QStringLiteral("the user at the seat has not been given access."),
+                       kReplug + QStringLiteral(" If that does not help, log out and in again."));
+    }
+    const QString access =
+        QStringLiteral(" You can read and write it (%1; %2).").arg(permissions, tag);
     if (!ffb.missing.isEmpty())
         return warning(check,
                        QStringLiteral("%1 offers %2 of 11 effect types; missing: %3 (%4).")
-                           .arg(ffb.devNode)
-                           .arg(ffb.offered.size())
-                           .arg(ffb.missing.join(QStringLiteral(", ")), read),
+                               .arg(ffb.devNode)
+                               .arg(ffb.offered.size())
+                               .arg(ffb.missing.join(QStringLiteral(", ")), read) +
+                           access,
                        QStringLiteral("Games that use the missing effects feel nothing of them."));
-    return ok(check, QStringLiteral("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read));
+    return ok(check, QStringLiteral("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read) +
+                         access);
 }
 
 SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
@@ -330,19 +415,7 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
                            "restart the computer."),
             QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
     }
-    const SeatFacts& seat = seatFacts();
-    QString notAtSeat;
-    if (!seat.logindReachable)
-        notAtSeat =
-            QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
-    else if (!seat.inSession)
-        notAtSeat = QStringLiteral("you are not in a login session at the seat.");
-    else if (seat.remote)
-        notAtSeat = QStringLiteral("you are logged in remotely, not at the seat.");
-    else if (seat.seat.isEmpty())
-        notAtSeat = QStringLiteral("your session has no seat.");
-    else if (!seat.active)
-        notAtSeat = QStringLiteral("your session is not the active one at %1.").arg(seat.seat);
+    const QString notAtSeat = notAtSeatReason(seatFacts());
     if (!notAtSeat.isEmpty()) {
         return problem(check, Blocks::NoAccess, cannot + notAtSeat,
                        QStringLiteral("The rule gives access to the user of the active session "

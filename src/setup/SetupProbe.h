@@ -77,8 +77,18 @@ struct DesktopFacts {
 struct ForceFeedbackFacts {
     bool read = false;
     QString devNode;  // "/dev/input/event5"; empty when no event node of the wheel base was found
+    bool present = true;    // the node exists under /dev/input
     bool readable = false;  // by this process
     bool writable = false;
+    uint mode = 0;  // the node's permission bits, owner and group, as for a hidraw node
+    QString owner;
+    QString group;
+    // What udev's database says of the node: whether it could be read at all, the "uaccess" tag
+    // (access for the user of the active session at the seat, as udev gives every joystick) and
+    // whether udev took it for a joystick.
+    bool udevRead = false;
+    bool uaccessTag = false;
+    bool joystick = false;
     QString ffBits;       // the EV_FF bits as sysfs shows them ("107030000 0")
     QStringList offered;  // the effect types they offer ("constant", "saw-up", ...)
     QStringList missing;  // those they do not

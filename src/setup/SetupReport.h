@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace karvo {
 
@@ -20,6 +21,7 @@ struct SetupCheckItem {
     QString command;  // the one command that does it, where there is one
     Blocks blocks = Blocks::Nothing;
     bool fixable = false;  // installing the device access rule solves it
+    QVariantMap facts;     // what the check read, by name, where it says more than the finding
 
     // "ok", "problem", "warning", "skipped"
     static QString stateName(State state);

@@ -249,18 +249,72 @@ qint64 SystemSetupProbe::ownPid() {
     return QCoreApplication::applicationPid();
 }
 
+namespace {
+
+// udev's record of a device node, "/run/udev/data/c13:69" for character device 13:69: "G:" lines
+// are its tags, "Q:" lines the tags it has now, "E:" lines its properties.
+struct UdevRecord {
+    bool read = false;
+    QStringList tags;
+    QStringList properties;
+};
+
+UdevRecord udevRecord(const QString& dataRoot, const QString& eventSysDir) {
+    UdevRecord record;
+    QFile numbers(eventSysDir + QStringLiteral("/dev"));
+    if (!numbers.open(QIODevice::ReadOnly))
+        return record;
+    const QString devNumbers = QString::fromLatin1(numbers.readLine(64)).trimmed();
+    if (devNumbers.isEmpty())
+        return record;
+    QFile data(dataRoot + QStringLiteral("/c") + devNumbers);
+    if (!data.open(QIODevice::ReadOnly))
+        return record;
+    record.read = true;
+    while (!data.atEnd()) {
+        const QString line = QString::fromUtf8(data.readLine(4096)).trimmed();
+        if (line.startsWith(QLatin1String("G:")) || line.startsWith(QLatin1String("Q:")))
+            record.tags << line.mid(2);
+        else if (line.startsWith(QLatin1String("E:")))
+            record.properties << line.mid(2);
+    }
+    return record;
+}
+
+}  // namespace
+
 ForceFeedbackFacts SystemSetupProbe::forceFeedback(const QString& hidrawNode) {
     ForceFeedbackFacts facts;
     facts.read = true;
     facts.kernel = kernelRelease();
-    const EventNodeFinder finder;
+    EventNodeFinder finder;
+    finder.sysRoot = places_.sysRoot;
+    finder.devRoot = places_.devRoot;
     const auto found = finder.find(hidrawNode);
     if (!found)
         return facts;
     facts.devNode = found->path;
     const QByteArray path = QFile::encodeName(found->path);
-    facts.readable = ::access(path.constData(), R_OK) == 0;
-    facts.writable = ::access(path.constData(), W_OK) == 0;
+    struct stat status {};
+    facts.present = ::stat(path.constData(), &status) == 0;
+    if (facts.present) {
+        const auto mayAccess = [this, &found, &path](int mode) {
+            return places_.access ? places_.access(found->path, mode)
+                                  : ::access(path.constData(), mode) == 0;
+        };
+        facts.readable = mayAccess(R_OK);
+        facts.writable = mayAccess(W_OK);
+        facts.mode = status.st_mode & 07777;
+        const QFileInfo info(found->path);
+        facts.owner = info.owner().isEmpty() ? QString::number(status.st_uid) : info.owner();
+        facts.group = info.group().isEmpty() ? QString::number(status.st_gid) : info.group();
+    }
+    const QString eventSysDir =
+        places_.sysRoot + QStringLiteral("/class/input/") + QFileInfo(found->path).fileName();
+    const UdevRecord record = udevRecord(places_.udevData, eventSysDir);
+    facts.udevRead = record.read;
+    facts.uaccessTag = record.tags.contains(QStringLiteral("uaccess"));
+    facts.joystick = record.properties.contains(QStringLiteral("ID_INPUT_JOYSTICK=1"));
     // The bits from sysfs, so they show also where the node cannot be opened.
     QFile bits(found->sysPath + QStringLiteral("/capabilities/ff"));
     if (bits.open(QIODevice::ReadOnly))

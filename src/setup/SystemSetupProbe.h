@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "SetupProbe.h"
@@ -34,9 +35,20 @@ public:
     // this one itself.
     void setTrayCheck(std::function<bool()> check) { trayCheck_ = std::move(check); }
 
+    // Where the wheel base's event node is looked at: sysfs, the event nodes, udev's database,
+    // and this process's access check (access(2)); tests give folders and answers of their own.
+    struct EventNodePlaces {
+        QString sysRoot = QStringLiteral("/sys");
+        QString devRoot = QStringLiteral("/dev/input");
+        QString udevData = QStringLiteral("/run/udev/data");
+        std::function<bool(const QString& path, int mode)> access;  // empty: access(2)
+    };
+    void setEventNodePlaces(EventNodePlaces places) { places_ = std::move(places); }
+
 private:
     udev* udev_ = nullptr;
     std::function<bool()> trayCheck_;
+    EventNodePlaces places_;
 };
 
 }  // namespace karvo

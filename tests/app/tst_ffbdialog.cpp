@@ -11,6 +11,8 @@
 #include "FfbCheck.h"
 #include "FfbTestController.h"
 #include "FfbTestDialog.h"
+#include "HidDevice.h"
+#include "PowerEvents.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -142,6 +144,68 @@ private slots:
         }
         QTest::qWait(300);
         QCOMPARE(o.f.firmware->effectEvents().size(), events.size());  // nothing plays later
+    }
+
+    // The node follows the base: let go while it is away (no stale node is kept), found again
+    // for the base then connected, and the dialog shows which.
+    void theNodeFollowsTheBase_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("unplugged and plugged in again") << "replug";
+        QTest::newRow("another base plugged in") << "other";
+        QTest::newRow("suspend and resume") << "suspend";
+        // Seen by one pass only: the link takes the other base into use without going down
+        // first, and the node of the one that went away must not stay.
+        QTest::newRow("another base, within one pass") << "swap";
+    }
+    void theNodeFollowsTheBase() {
+        QFETCH(QString, way);
+        OpenDialog o;
+        QVERIFY(o.ok);
+        QVERIFY(o.check().hasNode());
+        QVERIFY(o.f.firmware->effectTestRunning());
+        const QString shown = o.d->lblNode->text();
+        auto base = o.f.firmware;
+        const bool swap = way == QLatin1String("swap");
+        if (way == QLatin1String("other") || swap) {
+            base = std::make_shared<WheelBaseFirmware>();
+            base->setStreamRate(WheelBaseFirmware::StreamRate::Gentle);
+        }
+        if (swap) {
+            o.f.sim->setNotifications(false);
+            o.f.sim->unplug(o.f.wheelPath);
+            o.f.sim->plugWheelBase(base);
+            o.f.w().link->runPass();
+        } else {
+            if (way == QLatin1String("suspend"))
+                QCOMPARE(o.f.w().power->WMPOWERBROADCAST(PowerEvent::Suspend), 0);
+            else
+                o.f.sim->unplug(o.f.wheelPath);
+            QTRY_VERIFY(!o.f.w().link->isUp());
+            QVERIFY(!o.check().hasNode());
+            QVERIFY(!o.f.firmware->effectTestRunning());
+            QCOMPARE(o.d->lblNode->text(), o.check().nodeProblem());
+            QVERIFY(!o.d->btnCheckAll->isEnabled());
+            if (way == QLatin1String("suspend"))
+                QCOMPARE(o.f.w().power->WMPOWERBROADCAST(PowerEvent::ResumeSuspend), 0);
+            else
+                o.f.sim->plugWheelBase(base);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(o.f.w().link->isUp() && o.check().hasNode(), 10000);
+        QVERIFY(base->effectTestRunning());
+        QCOMPARE(o.d->lblNode->text(), shown);
+        // What plays now reaches the base that is there, and only it.
+        QVERIFY(o.f.waitConnectedAndSettled());
+        const qsizetype before = o.f.firmware->effectEvents().size();
+        QVERIFY(o.playing(EffectKind::Constant));
+        QTRY_VERIFY_WITH_TIMEOUT(!o.check().running(), 5000);
+        QCOMPARE(o.check().result(EffectKind::Constant)->figures.verdict, Verdict::Reached);
+        const QList<Event> events = base->effectEvents();
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.back().kind, Event::Erase);
+        if (base != o.f.firmware) {
+            QCOMPARE(o.f.firmware->effectEvents().size(), before);
+            QVERIFY(!o.f.firmware->effectTestRunning());
+        }
     }
 };
 

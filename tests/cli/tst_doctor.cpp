@@ -305,6 +305,104 @@ private slots:
             QCOMPARE(json.code, 0);
     }
 
+    // Access to the event node as games get it (the joystick's uaccess), said as read, and
+    // carried by --json as facts: null for what could not be read.
+    void forceFeedbackAccess_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("findingParts");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QJsonObject>("facts");  // the fields to compare
+        const auto closed = [](FixedSetupProbe& m) {
+            m.forceFeedbackFacts.readable = m.forceFeedbackFacts.writable = false;
+        };
+        QTest::newRow("working")
+            << Machine([](FixedSetupProbe&) {}) << "ok"
+            << QStringList{"You can read and write it (crw-rw---- root input; udev tags it "
+                           "uaccess for the user at the seat)."}
+            << QString()
+            << QJsonObject{{"node", "/dev/input/event5"}, {"present", true},
+                           {"readable", true},            {"writable", true},
+                           {"uaccessTag", true},          {"joystick", true},
+                           {"permissions", "crw-rw---- root input"}};
+        QTest::newRow("tagged, but logged in remotely")
+            << Machine([closed](FixedSetupProbe& m) {
+                   closed(m);
+                   m.seatFacts.remote = true;
+               })
+            << "warning"
+            << QStringList{"cannot be opened for reading and writing by you (crw-rw---- root "
+                           "input; udev tags it uaccess for the user at the seat;",
+                           "you are logged in remotely, not at the seat."}
+            << QString() << QJsonObject{{"readable", false}, {"uaccessTag", true}};
+        QTest::newRow("tagged, at the seat, no access given")
+            << Machine(closed) << "warning"
+            << QStringList{"the user at the seat has not been given access."} << QString()
+            << QJsonObject{{"writable", false}, {"uaccessTag", true}};
+        QTest::newRow("a joystick without the tag")
+            << Machine([closed](FixedSetupProbe& m) {
+                   closed(m);
+                   m.forceFeedbackFacts.uaccessTag = false;
+               })
+            << "warning"
+            << QStringList{"udev has not tagged it uaccess",
+                           "udev takes it for a joystick but gave it no uaccess tag."}
+            << "udevadm info /dev/input/event5"
+            << QJsonObject{{"uaccessTag", false}, {"joystick", true}};
+        QTest::newRow("not taken for a joystick")
+            << Machine([closed](FixedSetupProbe& m) {
+                   closed(m);
+                   m.forceFeedbackFacts.uaccessTag = m.forceFeedbackFacts.joystick = false;
+               })
+            << "warning" << QStringList{"udev does not take it for a joystick"}
+            << "udevadm info /dev/input/event5"
+            << QJsonObject{{"uaccessTag", false}, {"joystick", false}};
+        QTest::newRow("udev's database not read")
+            << Machine([closed](FixedSetupProbe& m) {
+                   closed(m);
+                   m.forceFeedbackFacts.udevRead = false;
+                   m.forceFeedbackFacts.uaccessTag = m.forceFeedbackFacts.joystick = false;
+               })
+            << "warning" << QStringList{"udev's tags could not be read"} << QString()
+            << QJsonObject{{"uaccessTag", QJsonValue::Null}, {"joystick", QJsonValue::Null}};
+        QTest::newRow("missing under /dev/input") << Machine([](FixedSetupProbe& m) {
+            m.forceFeedbackFacts.present = false;
+            m.forceFeedbackFacts.readable = m.forceFeedbackFacts.writable = false;
+        }) << "warning" << QStringList{"/dev/input/event5 is named in sysfs but missing"}
+                                                  << QString()
+                                                  << QJsonObject{{"present", false},
+                                                                 {"readable", QJsonValue::Null},
+                                                                 {"permissions", QJsonValue::Null}};
+    }
+    void forceFeedbackAccess() {
+        QFETCH(Machine, machine);
+        QFETCH(QString, state);
+        QFETCH(QStringList, findingParts);
+        QFETCH(QString, command);
+        QFETCH(QJsonObject, facts);
+        CliFixture fixture;
+        const Run json = doctor(fixture, machine, {"--json"});
+        QCOMPARE(json.code, 0);
+        const QJsonObject check = QJsonDocument::fromJson(json.out.toUtf8())
+                                      .object()["checks"]
+                                      .toArray()
+                                      .at(static_cast<int>(kIds.indexOf("force-feedback")))
+                                      .toObject();
+        QCOMPARE(check["state"].toString(), state);
+        for (const QString& part : findingParts)
+            QVERIFY2(check["finding"].toString().contains(part),
+                     qPrintable(check["finding"].toString()));
+        QCOMPARE(check["command"].toString(), command);
+        const QJsonObject read = check["facts"].toObject();
+        for (auto it = facts.begin(); it != facts.end(); ++it)
+            QVERIFY2(read.value(it.key()) == it.value(),
+                     qPrintable(it.key() + QStringLiteral(": ") +
+                                QString::fromUtf8(QJsonDocument(read).toJson())));
+        // The text shows the same finding.
+        const Run text = doctor(fixture, machine, {});
+        QVERIFY(text.out.contains(check["finding"].toString()));
+    }
+
     void withoutASessionBusTheDesktopChecksWarnOrSkip() {
         CliFixture fixture;
         const Run json =

@@ -21,6 +21,7 @@ required_files=(
   share/bash-completion/completions/karvo-wheel
   share/dbus-1/interfaces/org.example.karvo.WheelConfig.xml
   share/dbus-1/interfaces/org.example.karvo.WheelConfig.Simulation.xml
+  share/dbus-1/interfaces/org.example.karvo.WheelConfig.ForceFeedback.xml
 )
 for size in 16 22 24 32 48 64 128 256; do
   required_files+=("share/icons/hicolor/${size}x${size}/apps/org.example.karvo.WheelConfig.png")
