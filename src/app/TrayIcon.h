@@ -66,6 +66,10 @@ public:
     // Keeps the tick on the list's selection, now and whenever it changes.
     void followProfileList(QComboBox* list);
 
+    // Sets the tooltip and the menu's texts again in the language now installed; runs on every
+    // change of language.
+    void retranslate();
+
 signals:
     void showRequested();
     void profileChosen(int index);
@@ -81,6 +85,8 @@ private:
     QPointer<QComboBox> profileList_;
     bool visible_ = false;
     bool simulated_ = false;
+    QString toolTip_;  // the program's name, which stays as it is in every language
+    QAction* simulatedTitle_ = nullptr;
     std::optional<bool> trayAvailableOverride_;
 };
 

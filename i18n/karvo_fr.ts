@@ -1,0 +1,1776 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>karvo::AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Wheel base firmware %1</source>
+        <translation>Micrologiciel de la base %1</translation>
+    </message>
+    <message>
+        <source>Wheel base connected; its firmware version has not been read yet</source>
+        <translation>Base connectée ; sa version de micrologiciel n&apos;a pas encore été lue</translation>
+    </message>
+    <message>
+        <source>No wheel base connected</source>
+        <translation>Aucune base connectée</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Réglages : %1</translation>
+    </message>
+    <message>
+        <source>Application log: %1</source>
+        <translation>Journal de l&apos;application : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Jeux : %1</translation>
+    </message>
+    <message>
+        <source>Debug log (with &quot;Log to File&quot;): %1</source>
+        <translation>Journal de débogage (avec « Journal dans un fichier ») : %1</translation>
+    </message>
+    <message>
+        <source>Simulated wheel base: %1</source>
+        <translation>Base simulée : %1</translation>
+    </message>
+    <message>
+        <source>Files in use:</source>
+        <translation>Fichiers utilisés :</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::BasePage</name>
+    <message>
+        <source>Steering</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Maximum steering angle</source>
+        <translation>Angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Degrees of wheel rotation, lock to lock</source>
+        <translation>Degrés de rotation du volant, de butée à butée</translation>
+    </message>
+    <message>
+        <source>Decrease maximum steering angle</source>
+        <translation>Réduire l&apos;angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Increase maximum steering angle</source>
+        <translation>Augmenter l&apos;angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Decrease the maximum steering angle by one degree</source>
+        <translation>Réduire l&apos;angle de rotation maximal d&apos;un degré</translation>
+    </message>
+    <message>
+        <source>Increase the maximum steering angle by one degree</source>
+        <translation>Augmenter l&apos;angle de rotation maximal d&apos;un degré</translation>
+    </message>
+    <message>
+        <source>Max &amp;Angle</source>
+        <translation>&amp;Angle max.</translation>
+    </message>
+    <message>
+        <source>Centerize</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Makes the wheel&apos;s present position its centre</source>
+        <translation>Fait de la position actuelle du volant son centre</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Starts the wheel base&apos;s calibration</source>
+        <translation>Lance la calibration de la base</translation>
+    </message>
+    <message>
+        <source>Force Settings</source>
+        <translation>Réglages de force</translation>
+    </message>
+    <message>
+        <source>S&amp;top Force</source>
+        <translation>Force de &amp;butée</translation>
+    </message>
+    <message>
+        <source>Stop force</source>
+        <translation>Force de butée</translation>
+    </message>
+    <message>
+        <source>M&amp;in Force</source>
+        <translation>Force m&amp;in.</translation>
+    </message>
+    <message>
+        <source>Minimum force</source>
+        <translation>Force minimale</translation>
+    </message>
+    <message>
+        <source>Max Force</source>
+        <translation>Force max.</translation>
+    </message>
+    <message>
+        <source>Maximum force</source>
+        <translation>Force maximale</translation>
+    </message>
+    <message>
+        <source>Advanced Filter</source>
+        <translation>Filtre avancé</translation>
+    </message>
+    <message>
+        <source>&amp;Overall</source>
+        <translation>&amp;Global</translation>
+    </message>
+    <message>
+        <source>Overall filter</source>
+        <translation>Filtre global</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Damper filter</source>
+        <translation>Filtre d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertie</translation>
+    </message>
+    <message>
+        <source>Inertia filter</source>
+        <translation>Filtre d&apos;inertie</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>Friction filter</source>
+        <translation>Filtre de friction</translation>
+    </message>
+    <message>
+        <source>FFB frequency</source>
+        <translation>Fréquence FFB</translation>
+    </message>
+    <message>
+        <source>Filter Q factor</source>
+        <translation>Facteur Q du filtre</translation>
+    </message>
+    <message>
+        <source>Filter peak gain</source>
+        <translation>Gain de crête du filtre</translation>
+    </message>
+    <message>
+        <source>FFB Frequency</source>
+        <translation>Fréquence FFB</translation>
+    </message>
+    <message>
+        <source>&amp;Q Factor</source>
+        <translation>Facteur &amp;Q</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Gain</source>
+        <translation>Gain de &amp;crête</translation>
+    </message>
+    <message>
+        <source>Game Effects</source>
+        <translation>Effets du jeu</translation>
+    </message>
+    <message>
+        <source>Enable Te&amp;lemetry</source>
+        <translation>Activer la té&amp;lémétrie</translation>
+    </message>
+    <message>
+        <source>Enable telemetry</source>
+        <translation>Activer la télémétrie</translation>
+    </message>
+    <message>
+        <source>O&amp;verall</source>
+        <translation>Gain &amp;global</translation>
+    </message>
+    <message>
+        <source>Game overall gain</source>
+        <translation>Jeu : gain global</translation>
+    </message>
+    <message>
+        <source>Constant Gain</source>
+        <translation>Gain constant</translation>
+    </message>
+    <message>
+        <source>Game constant gain</source>
+        <translation>Jeu : gain constant</translation>
+    </message>
+    <message>
+        <source>Ramp Gain</source>
+        <translation>Gain rampe</translation>
+    </message>
+    <message>
+        <source>Game ramp gain</source>
+        <translation>Jeu : gain rampe</translation>
+    </message>
+    <message>
+        <source>Spring Gain</source>
+        <translation>Gain ressort</translation>
+    </message>
+    <message>
+        <source>Game spring gain</source>
+        <translation>Jeu : gain ressort</translation>
+    </message>
+    <message>
+        <source>Damper Gain</source>
+        <translation>Gain amortissement</translation>
+    </message>
+    <message>
+        <source>Game damper gain</source>
+        <translation>Jeu : gain amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia Gain</source>
+        <translation>Gain inertie</translation>
+    </message>
+    <message>
+        <source>Game inertia gain</source>
+        <translation>Jeu : gain inertie</translation>
+    </message>
+    <message>
+        <source>Friction Gain</source>
+        <translation>Gain friction</translation>
+    </message>
+    <message>
+        <source>Game friction gain</source>
+        <translation>Jeu : gain friction</translation>
+    </message>
+    <message>
+        <source>Square Gain</source>
+        <translation>Gain carré</translation>
+    </message>
+    <message>
+        <source>Game square gain</source>
+        <translation>Jeu : gain carré</translation>
+    </message>
+    <message>
+        <source>Triangle Gain</source>
+        <translation>Gain triangle</translation>
+    </message>
+    <message>
+        <source>Game triangle gain</source>
+        <translation>Jeu : gain triangle</translation>
+    </message>
+    <message>
+        <source>Sine Gain</source>
+        <translation>Gain sinus</translation>
+    </message>
+    <message>
+        <source>Game sine gain</source>
+        <translation>Jeu : gain sinus</translation>
+    </message>
+    <message>
+        <source>Sawtooth Up</source>
+        <translation>Scie montante</translation>
+    </message>
+    <message>
+        <source>Game sawtooth up gain</source>
+        <translation>Jeu : gain dent de scie montante</translation>
+    </message>
+    <message>
+        <source>Sawtooth Down</source>
+        <translation>Scie descendante</translation>
+    </message>
+    <message>
+        <source>Game sawtooth down gain</source>
+        <translation>Jeu : gain dent de scie descendante</translation>
+    </message>
+    <message>
+        <source>User Effects</source>
+        <translation>Effets utilisateur</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Ressort</translation>
+    </message>
+    <message>
+        <source>%1 effect</source>
+        <translation>Effet %1</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>%1 force</source>
+        <translation>%1 : force</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 : gain</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Effect offset</source>
+        <translation>Décalage de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Effect gain</source>
+        <translation>Gain de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Effect saturation</source>
+        <translation>Saturation de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Effect coefficient</source>
+        <translation>Coefficient de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Envoyer les réglages de cette page à la base</translation>
+    </message>
+    <message>
+        <source>Not applied yet</source>
+        <translation>Pas encore appliqué</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Profils</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Charger le profil</translation>
+    </message>
+    <message>
+        <source>Loads the chosen profile on the wheel base</source>
+        <translation>Charge le profil choisi sur la base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Saves the settings on the wheel base into the chosen profile</source>
+        <translation>Enregistre les réglages de la base dans le profil choisi</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CommandTable</name>
+    <message>
+        <source>link, device node, product name, firmware version</source>
+        <translation>liaison, nœud de périphérique, nom du produit, version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Finds the wheel base, asks for its firmware version and prints the link,
+the device node, the product name and the firmware version.</source>
+        <translation>Trouve la base, demande sa version de micrologiciel et affiche la liaison,
+le nœud de périphérique, le nom du produit et la version du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>load or save profile N (1 to 5)</source>
+        <translation>charger ou enregistrer le profil N (1 à 5)</translation>
+    </message>
+    <message>
+        <source>profile load N   Loads profile N (1 to 5) as the window&apos;s &quot;Load&quot; button does,
+                 then writes the loaded settings back once the wheel base has
+                 answered, and stores N as the active profile, so that the next
+                 start of the window applies the same profile.
+profile save N   Saves profile N as the window&apos;s &quot;Save&quot; button does: the
+                 profile&apos;s current settings are written and stored in the wheel
+                 base; N becomes the active profile.</source>
+        <translation>profile load N   Charge le profil N (1 à 5) comme le bouton « Charger » de la fenêtre,
+                 puis réécrit les réglages chargés une fois que la base a
+                 répondu, et retient N comme profil actif, pour que le prochain
+                 démarrage de la fenêtre applique le même profil.
+profile save N   Enregistre le profil N comme le bouton « Enregistrer » de la fenêtre : les
+                 réglages actuels du profil sont écrits et enregistrés dans la
+                 base ; N devient le profil actif.</translation>
+    </message>
+    <message>
+        <source>the records of a profile slot or the hardware records</source>
+        <translation>les enregistrements d&apos;un emplacement de profil ou du matériel</translation>
+    </message>
+    <message>
+        <source>Reads the records of profile N&apos;s slot (the active profile without --profile), or
+with &apos;hardware&apos; the motor and joystick records, and prints them as
+RECORD.FIELD=VALUE lines in the field names of the profile file format and the
+numbers and units the window shows (wheelBase.totalForceGain=30%); with --raw,
+the wire values of the format (3000); with --json, the format&apos;s record objects.</source>
+        <translation>Lit les enregistrements de l&apos;emplacement du profil N (le profil actif sans --profile), ou
+avec &apos;hardware&apos; les enregistrements motor et joystick, et les affiche en lignes
+RECORD.FIELD=VALUE avec les noms de champs du format de fichier de profil et les
+nombres et unités de la fenêtre (wheelBase.totalForceGain=30%) ; avec --raw,
+les valeurs du protocole (3000) ; avec --json, les objets d&apos;enregistrement du format.</translation>
+    </message>
+    <message>
+        <source>change fields of a profile slot or of the hardware</source>
+        <translation>modifier des champs d&apos;un emplacement de profil ou du matériel</translation>
+    </message>
+    <message>
+        <source>Changes fields of profile N&apos;s slot (records wheelBase and userEffect) or, with
+&apos;hardware&apos;, of the hardware records (motor and joystick), for example
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Values are the window&apos;s numbers; a gain needs its unit (wheelBase.totalForceGain=30%)
+and a list takes its entry&apos;s text or index. With --raw they are wire values
+(--raw wheelBase.totalForceGain=3000). Each is checked as an import checks a file,
+all before anything is sent. The slot is read, changed and written back as the
+window&apos;s &quot;Apply&quot; writes it; --save then stores it in the wheel base.</source>
+        <translation>Modifie des champs de l&apos;emplacement du profil N (enregistrements wheelBase et userEffect) ou,
+avec &apos;hardware&apos;, des enregistrements matériels (motor et joystick), par exemple
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Les valeurs sont celles de la fenêtre ; un gain demande son unité (wheelBase.totalForceGain=30%)
+et une liste prend le texte ou le numéro de son entrée. Avec --raw ce sont les valeurs du protocole
+(--raw wheelBase.totalForceGain=3000). Chacune est vérifiée comme lors d&apos;un import de fichier,
+toutes avant le moindre envoi. L&apos;emplacement est lu, modifié et réécrit comme
+le fait « Appliquer » dans la fenêtre ; --save l&apos;enregistre ensuite dans la base.</translation>
+    </message>
+    <message>
+        <source>write profile N to a profile file</source>
+        <translation>écrire le profil N dans un fichier de profil</translation>
+    </message>
+    <message>
+        <source>Reads profile N&apos;s slot and writes it to FILE in the profile file format.</source>
+        <translation>Lit l&apos;emplacement du profil N et l&apos;écrit dans FILE au format de fichier de profil.</translation>
+    </message>
+    <message>
+        <source>write a profile file to profile N</source>
+        <translation>écrire un fichier de profil dans le profil N</translation>
+    </message>
+    <message>
+        <source>Checks the profile file FILE whole, then writes its records to profile N&apos;s slot;
+--save then stores them in the wheel base. A file with a fault changes nothing
+and ends with exit code 2.</source>
+        <translation>Vérifie entièrement le fichier de profil FILE, puis écrit ses enregistrements dans l&apos;emplacement du profil N ;
+--save les enregistre ensuite dans la base. Un fichier erroné ne change rien
+et se termine avec le code de sortie 2.</translation>
+    </message>
+    <message>
+        <source>the five profiles and the hardware settings into a backup file</source>
+        <translation>les cinq profils et les réglages matériels dans un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Loads and reads each profile slot and the hardware slot, then loads the active
+profile again, and writes everything to FILE. The file is written only when
+every answer has come.</source>
+        <translation>Charge et lit chaque emplacement de profil et l&apos;emplacement matériel, puis recharge le profil
+actif et écrit le tout dans FILE. Le fichier n&apos;est écrit qu&apos;une fois
+toutes les réponses arrivées.</translation>
+    </message>
+    <message>
+        <source>a backup file back into the wheel base</source>
+        <translation>un fichier de sauvegarde vers la base</translation>
+    </message>
+    <message>
+        <source>Checks the backup file FILE whole, then writes and saves each profile slot and the
+hardware settings, and loads the active profile again. Asks first unless --yes is
+given; without a terminal to ask on, --yes is needed.</source>
+        <translation>Vérifie entièrement le fichier de sauvegarde FILE, puis écrit et enregistre chaque emplacement de profil et
+les réglages matériels, et recharge le profil actif. Demande d&apos;abord, sauf avec
+--yes ; sans terminal pour demander, --yes est nécessaire.</translation>
+    </message>
+    <message>
+        <source>start the calibration of the wheel</source>
+        <translation>lancer la calibration du volant</translation>
+    </message>
+    <message>
+        <source>Starts the calibration of the wheel, for profile N or the active profile.</source>
+        <translation>Lance la calibration du volant, pour le profil N ou le profil actif.</translation>
+    </message>
+    <message>
+        <source>centre the wheel</source>
+        <translation>centrer le volant</translation>
+    </message>
+    <message>
+        <source>Centres the wheel, for profile N or the active profile.</source>
+        <translation>Centre le volant, pour le profil N ou le profil actif.</translation>
+    </message>
+    <message>
+        <source>live statistics</source>
+        <translation>statistiques en direct</translation>
+    </message>
+    <message>
+        <source>Shows the statistics that the wheel base streams (encoder, PWM, calculated
+forces, effect forces, joystick axes) as a table that refreshes, in the numbers
+the window&apos;s &quot;Debug&quot; page shows (with --raw, the wire values), or with --json
+as one JSON object per line and record, keyed by the record&apos;s field names
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Runs for S
+seconds, or until interrupted; ends with exit code 1 when the stream stops for
+longer than the time-out.</source>
+        <translation>Affiche les statistiques que la base diffuse (codeur, PWM, forces
+calculées, forces des effets, axes du joystick) en tableau actualisé, avec les nombres
+de la page « Débogage » de la fenêtre (avec --raw, les valeurs du protocole), ou avec --json
+en un objet JSON par ligne et par enregistrement, avec les noms de champs comme clés
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Dure S
+secondes ou jusqu&apos;à interruption ; se termine avec le code 1 si le flux s&apos;arrête
+plus longtemps que le délai.</translation>
+    </message>
+    <message>
+        <source>force feedback through the kernel, checked against what the base renders</source>
+        <translation>retour de force via le noyau, vérifié par ce que rend la base</translation>
+    </message>
+    <message>
+        <source>the rules that load a profile per game</source>
+        <translation>les règles qui chargent un profil par jeu</translation>
+    </message>
+    <message>
+        <source>what keeps the wheel base from being used, and what to do</source>
+        <translation>ce qui empêche d&apos;utiliser la base, et que faire</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DebugPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Codeur</translation>
+    </message>
+    <message>
+        <source>Current Pos</source>
+        <translation>Pos. actuelle</translation>
+    </message>
+    <message>
+        <source>Max Pos</source>
+        <translation>Pos. max.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Z+</source>
+        <translation>Z+</translation>
+    </message>
+    <message>
+        <source>Z-</source>
+        <translation>Z-</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>PPR</translation>
+    </message>
+    <message>
+        <source>CPR</source>
+        <translation>CPR</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volant</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>RY</source>
+        <translation>RY</translation>
+    </message>
+    <message>
+        <source>RZ</source>
+        <translation>RZ</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Total Force</source>
+        <translation>Force totale</translation>
+    </message>
+    <message>
+        <source>Total Force Gain</source>
+        <translation>Gain de force totale</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Force de butée</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Force utilisateur</translation>
+    </message>
+    <message>
+        <source>Biquad</source>
+        <translation>Biquad</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Force constante</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Force ressort</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Force d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Force d&apos;inertie</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Force de friction</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Force carré</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Force triangle</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Force sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Force scie mont.</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Force scie desc.</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Force rampe</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Journal dans un fichier</translation>
+    </message>
+    <message>
+        <source>Log records to the debug log file</source>
+        <translation>Écrire les enregistrements dans le journal de débogage</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>Fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>Choose debug log file</source>
+        <translation>Choisir le fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>System log</source>
+        <translation>Journal système</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DialogPrompts</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::EnvelopePlot</name>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 masqué</translation>
+    </message>
+    <message>
+        <source>%1 over the last %2 s: %3</source>
+        <translation>%1 sur les %2 dernières s : %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FileNameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRuleDialog</name>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Executable name</source>
+        <translation>Nom de l&apos;exécutable</translation>
+    </message>
+    <message>
+        <source>rally.exe</source>
+        <translation>rally.exe</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profil 5</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The Steam app ID must be a number from 1 to 4294967295.</source>
+        <translation>L&apos;ID d&apos;application Steam doit être un nombre de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>Give the game&apos;s executable name.</source>
+        <translation>Indiquez le nom de l&apos;exécutable du jeu.</translation>
+    </message>
+    <message>
+        <source>Another rule is named &quot;%1&quot;.</source>
+        <translation>Une autre règle s&apos;appelle déjà « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesController</name>
+    <message>
+        <source>The rule &quot;%1&quot; was not stored: %2.</source>
+        <translation>La règle « %1 » n&apos;a pas été enregistrée : %2.</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Ajouter un jeu</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifier le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesPage</name>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Changer de profil au début et à la fin d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Profile when no game runs</source>
+        <translation>&amp;Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profil 5</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Règles des jeux</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Recognised by</source>
+        <translation>Reconnu par</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>No game has a profile yet. Start a game and press &quot;Add Running Game…&quot; to pick it from what runs, or press &quot;Add Game…&quot; to name it by its Steam app ID or its executable.</source>
+        <translation>Aucun jeu n&apos;a encore de profil. Lancez un jeu et choisissez-le avec « Jeu en cours… », ou nommez-le avec « Ajouter un jeu… » par son identifiant d&apos;application Steam ou son exécutable.</translation>
+    </message>
+    <message>
+        <source>Add Game…</source>
+        <translation>Ajouter un jeu…</translation>
+    </message>
+    <message>
+        <source>Add game rule</source>
+        <translation>Ajouter une règle de jeu</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Edit game rule</source>
+        <translation>Modifier la règle de jeu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove game rule</source>
+        <translation>Supprimer la règle de jeu</translation>
+    </message>
+    <message>
+        <source>Add Running Game…</source>
+        <translation>Jeu en cours…</translation>
+    </message>
+    <message>
+        <source>Add running game</source>
+        <translation>Ajouter un jeu en cours</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Rules are kept in %1</source>
+        <translation>Les règles sont dans %1</translation>
+    </message>
+    <message>
+        <source>The rules file cannot be used, so the rules shown stay in effect and cannot be changed here until it is fixed or removed: %1</source>
+        <translation>Le fichier des règles est inutilisable : les règles affichées restent en vigueur et ne peuvent pas être modifiées ici tant qu&apos;il n&apos;est pas corrigé ou supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GraphsPage</name>
+    <message>
+        <source>Effect Forces</source>
+        <translation>Forces des effets</translation>
+    </message>
+    <message>
+        <source>Effect forces plot</source>
+        <translation>Courbe des forces des effets</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Calculated parameters plot</source>
+        <translation>Courbe des valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volant</translation>
+    </message>
+    <message>
+        <source>Wheel position plot</source>
+        <translation>Courbe de la position du volant</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Share of the last 10 s at or above the threshold</source>
+        <translation>Part des 10 dernières s au seuil ou au-dessus</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>Épisodes</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Image enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphs exported to %1</source>
+        <translation>Graphiques exportés vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GuideController</name>
+    <message>
+        <source>This copy runs on the simulated wheel base; the check is about a real one on this computer.</source>
+        <translation>Cette copie utilise la base simulée ; la vérification porte sur une vraie base branchée à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The simulated wheel base could not be started: %1</source>
+        <translation>La base simulée n&apos;a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Starting a copy with the simulated wheel base</source>
+        <translation>Lancement d&apos;une copie avec la base simulée</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HardwarePage</name>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Appliquer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Enregistrer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Stores the hardware settings on the wheel base</source>
+        <translation>Enregistre les réglages matériels sur la base</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Envoyer les réglages de cette page à la base</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM mode</source>
+        <translation>Mode PWM</translation>
+    </message>
+    <message>
+        <source>PWM frequency</source>
+        <translation>Fréquence PWM</translation>
+    </message>
+    <message>
+        <source>M&amp;ode</source>
+        <translation>M&amp;ode</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency</source>
+        <translation>Fré&amp;quence</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Codeur</translation>
+    </message>
+    <message>
+        <source>Encoder pulses per revolution</source>
+        <translation>Impulsions du codeur par tour</translation>
+    </message>
+    <message>
+        <source>&amp;PPR</source>
+        <translation>&amp;PPR</translation>
+    </message>
+    <message>
+        <source>Absolute Encoder</source>
+        <translation>Codeur absolu</translation>
+    </message>
+    <message>
+        <source>Use Z Index</source>
+        <translation>Utiliser l&apos;index Z</translation>
+    </message>
+    <message>
+        <source>Reverse Encoder</source>
+        <translation>Inverser le codeur</translation>
+    </message>
+    <message>
+        <source>PID Controller</source>
+        <translation>Régulateur PID</translation>
+    </message>
+    <message>
+        <source>PID mode</source>
+        <translation>Mode du PID</translation>
+    </message>
+    <message>
+        <source>PID direction</source>
+        <translation>Sens du PID</translation>
+    </message>
+    <message>
+        <source>PID Kp</source>
+        <translation>PID Kp</translation>
+    </message>
+    <message>
+        <source>PID Ki</source>
+        <translation>PID Ki</translation>
+    </message>
+    <message>
+        <source>PID Kd</source>
+        <translation>PID Kd</translation>
+    </message>
+    <message>
+        <source>PID sample time in milliseconds</source>
+        <translation>Période d&apos;échantillonnage du PID en millisecondes</translation>
+    </message>
+    <message>
+        <source>Mod&amp;e</source>
+        <translation>Mod&amp;e</translation>
+    </message>
+    <message>
+        <source>Di&amp;rection</source>
+        <translation>Di&amp;rection</translation>
+    </message>
+    <message>
+        <source>Sample &amp;Time (ms)</source>
+        <translation>&amp;Période d&apos;échant. (ms)</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Kd</source>
+        <translation>Kd</translation>
+    </message>
+    <message>
+        <source>&amp;Joystick</source>
+        <translation>&amp;Joystick</translation>
+    </message>
+    <message>
+        <source>xAxis Min.</source>
+        <translation>Axe x min.</translation>
+    </message>
+    <message>
+        <source>X axis minimum</source>
+        <translation>Axe X minimum</translation>
+    </message>
+    <message>
+        <source>xAxis Max.</source>
+        <translation>Axe x max.</translation>
+    </message>
+    <message>
+        <source>X axis maximum</source>
+        <translation>Axe X maximum</translation>
+    </message>
+    <message>
+        <source>yAxis Min.</source>
+        <translation>Axe y min.</translation>
+    </message>
+    <message>
+        <source>Y axis minimum</source>
+        <translation>Axe Y minimum</translation>
+    </message>
+    <message>
+        <source>yAxis Max.</source>
+        <translation>Axe y max.</translation>
+    </message>
+    <message>
+        <source>Y axis maximum</source>
+        <translation>Axe Y maximum</translation>
+    </message>
+    <message>
+        <source>zAxis Min.</source>
+        <translation>Axe z min.</translation>
+    </message>
+    <message>
+        <source>Z axis minimum</source>
+        <translation>Axe Z minimum</translation>
+    </message>
+    <message>
+        <source>zAxis Max.</source>
+        <translation>Axe z max.</translation>
+    </message>
+    <message>
+        <source>Z axis maximum</source>
+        <translation>Axe Z maximum</translation>
+    </message>
+    <message>
+        <source>rxAxis Min.</source>
+        <translation>Axe rx min.</translation>
+    </message>
+    <message>
+        <source>X rotation axis minimum</source>
+        <translation>Axe de rotation X minimum</translation>
+    </message>
+    <message>
+        <source>rxAxis Max.</source>
+        <translation>Axe rx max.</translation>
+    </message>
+    <message>
+        <source>X rotation axis maximum</source>
+        <translation>Axe de rotation X maximum</translation>
+    </message>
+    <message>
+        <source>ryAxis Min.</source>
+        <translation>Axe ry min.</translation>
+    </message>
+    <message>
+        <source>Y rotation axis minimum</source>
+        <translation>Axe de rotation Y minimum</translation>
+    </message>
+    <message>
+        <source>ryAxis Max.</source>
+        <translation>Axe ry max.</translation>
+    </message>
+    <message>
+        <source>Y rotation axis maximum</source>
+        <translation>Axe de rotation Y maximum</translation>
+    </message>
+    <message>
+        <source>rzAxis Min.</source>
+        <translation>Axe rz min.</translation>
+    </message>
+    <message>
+        <source>Z rotation axis minimum</source>
+        <translation>Axe de rotation Z minimum</translation>
+    </message>
+    <message>
+        <source>rzAxis Max.</source>
+        <translation>Axe rz max.</translation>
+    </message>
+    <message>
+        <source>Z rotation axis maximum</source>
+        <translation>Axe de rotation Z maximum</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source># Help
+
+The user guide is missing from this build.</source>
+        <translation># Aide
+
+Le guide de l&apos;utilisateur manque dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::KarvoWheelCli</name>
+    <message>
+        <source>Usage: karvo-wheel [OPTIONS] %1</source>
+        <translation>Utilisation : karvo-wheel [OPTIONS] %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--timeout: &apos;%1&apos; is not a time-out in milliseconds (1 to %2)</source>
+        <translation>--timeout : &apos;%1&apos; n&apos;est pas un délai en millisecondes (1 à %2)</translation>
+    </message>
+    <message>
+        <source>--lang: unknown language &apos;%1&apos; (use %2)</source>
+        <translation>--lang : langue inconnue &apos;%1&apos; (choix : %2)</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace demande --simulate</translation>
+    </message>
+    <message>
+        <source>Configures the Karvo wheel base from the command line.</source>
+        <translation>Configure la base Karvo depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:
+  --simulate          use the simulated wheel base (through a window started with --simulate)
+  --direct            send to the wheel base directly, never through the window
+  --trace FILE        with --simulate: append every report on the wire to FILE (the
+                      companion&apos;s own wire: implies --direct)
+  --json              machine-readable output on stdout
+  --timeout MS        the longest wait for an answer (default 2000)
+  --verbose           every status and log line on stderr
+  --lang CODE         the language of the texts: %1
+  -h, --help          this text; with a command, the command&apos;s help
+  --version           the program&apos;s version</source>
+        <translation>Options :
+  --simulate          utiliser la base simulée (via une fenêtre lancée avec --simulate)
+  --direct            envoyer directement à la base, jamais via la fenêtre
+  --trace FILE        avec --simulate : ajouter chaque rapport du protocole à FILE (la
+                      liaison propre au programme compagnon : implique --direct)
+  --json              sortie lisible par machine sur stdout
+  --timeout MS        l&apos;attente maximale d&apos;une réponse (2000 par défaut)
+  --verbose           chaque ligne d&apos;état et de journal sur stderr
+  --lang CODE         la langue des textes : %1
+  -h, --help          ce texte ; avec une commande, l&apos;aide de la commande
+  --version           la version du programme</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 the device did not answer in time, refused, a write failed,
+or a confirmation was declined; 2 usage error or invalid input file;
+3 no wheel base found; 4 found but not accessible; 5 another program holds the wheel base.
+See karvo-wheel(1).</source>
+        <translation>Codes de sortie : 0 terminé ; 1 l&apos;appareil n&apos;a pas répondu à temps, a refusé, une écriture a échoué,
+ou une confirmation a été refusée ; 2 erreur d&apos;utilisation ou fichier d&apos;entrée invalide ;
+3 aucune base trouvée ; 4 trouvée mais inaccessible ; 5 un autre programme tient la base.
+Voir karvo-wheel(1).</translation>
+    </message>
+    <message>
+        <source>no command given; see karvo-wheel --help</source>
+        <translation>aucune commande donnée ; voir karvo-wheel --help</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
+        <translation>commande inconnue &apos;%1&apos; ; voir karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::MainWindowUi</name>
+    <message>
+        <source>&amp;Base</source>
+        <translation>&amp;Base</translation>
+    </message>
+    <message>
+        <source>Hard&amp;ware</source>
+        <translation>Ma&amp;tériel</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Débogage</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>Ga&amp;mes</source>
+        <translation>&amp;Jeux</translation>
+    </message>
+    <message>
+        <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
+        <translation>L&apos;angle de rotation choisi avec « + » et « - » sur la page Base ; il parvient à la base au prochain « Appliquer »</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Export Profile…</source>
+        <translation>Exporter le profil…</translation>
+    </message>
+    <message>
+        <source>Import Profile…</source>
+        <translation>Importer un profil…</translation>
+    </message>
+    <message>
+        <source>Back Up Device…</source>
+        <translation>Sauvegarder l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Restore Device…</source>
+        <translation>Restaurer l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Install Device Access Rule…</source>
+        <translation>Installer la règle d&apos;accès à l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Test &amp;Force Feedback…</source>
+        <translation>Tester le retour de &amp;force…</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Check &amp;Setup…</source>
+        <translation>&amp;Vérifier la configuration…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::NoBasePanel</name>
+    <message>
+        <source>No wheel base</source>
+        <translation>Aucune base</translation>
+    </message>
+    <message>
+        <source>Check Setup…</source>
+        <translation>Vérifier la configuration…</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Checks the setup in order and names the first problem with what to do</source>
+        <translation>Vérifie la configuration dans l&apos;ordre et nomme le premier problème avec la marche à suivre</translation>
+    </message>
+    <message>
+        <source>Try the Simulated Wheel Base</source>
+        <translation>Essayer la base simulée</translation>
+    </message>
+    <message>
+        <source>Starts a second copy of the program with a simulated wheel base</source>
+        <translation>Lance une deuxième copie du programme avec une base simulée</translation>
+    </message>
+    <message>
+        <source>No wheel base found</source>
+        <translation>Aucune base trouvée</translation>
+    </message>
+    <message>
+        <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
+        <translation>Vérifiez qu&apos;elle est branchée en USB et allumée : le programme la trouve tout seul.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened</source>
+        <translation>La base ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
+        <translation>Cet utilisateur ne peut pas la lire ni l&apos;écrire : « Vérifier la configuration… » dit pourquoi et que faire.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Numbers and times follow the system&apos;s regional settings</source>
+        <translation>Les nombres et les heures suivent les paramètres régionaux du système</translation>
+    </message>
+    <message>
+        <source>Also Setup → Themes</source>
+        <translation>Aussi Configuration → Thèmes</translation>
+    </message>
+    <message>
+        <source>Also Setup → Start with the Desktop; starts hidden in the tray</source>
+        <translation>Aussi Configuration → Démarrer avec le bureau ; démarre caché dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Journal de débogage</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Journal dans un fichier</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>Fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Also on the Debug page; a relative name is in the working folder</source>
+        <translation>Aussi sur la page « Débogage » ; un nom relatif est dans le dossier de travail</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Switch profiles per game</source>
+        <translation>Changer de profil selon le jeu</translation>
+    </message>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Changer de profil au début et à la fin d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>Also on the Games page, with the rules for each game</source>
+        <translation>Aussi sur la page « Jeux », avec les règles de chaque jeu</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RunningGamesDialog</name>
+    <message>
+        <source>Add Running Game</source>
+        <translation>Ajouter un jeu en cours</translation>
+    </message>
+    <message>
+        <source>Start the game, then pick it here.</source>
+        <translation>Lancez le jeu, puis choisissez-le ici.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Also list the desktop&apos;s helpers, the Windows compatibility layer&apos;s services and the Steam client&apos;s helpers.</source>
+        <translation>Lister aussi les assistants du bureau, les services de la couche de compatibilité Windows et les assistants du client Steam.</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>Process name</source>
+        <translation>Nom du processus</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheckDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Que faire</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Installs the device access rule, asking for an administrator&apos;s password, then checks again</source>
+        <translation>Installe la règle d&apos;accès à l&apos;appareil en demandant le mot de passe administrateur, puis vérifie à nouveau</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>First problem: %1</source>
+        <translation>Premier problème : %1</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Rien n&apos;empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>No problem found</source>
+        <translation>Aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>“Fix” does this for you.</source>
+        <translation>« Corriger » le fait pour vous.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TMainForm</name>
+    <message>
+        <source>Si&amp;mulation</source>
+        <translation>Si&amp;mulation</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug the Wheel Base</source>
+        <translation>&amp;Débrancher la base</translation>
+    </message>
+    <message>
+        <source>&amp;Plug In the Wheel Base</source>
+        <translation>&amp;Brancher la base</translation>
+    </message>
+    <message>
+        <source>Answer &amp;Slowly (%1 s an Answer)</source>
+        <translation>Répondre &amp;lentement (%1 s par réponse)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Answering</source>
+        <translation>&amp;Ne plus répondre</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TrayIcon</name>
+    <message>
+        <source>%1 (Simulated)</source>
+        <translation>%1 (simulée)</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulée</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+</TS>

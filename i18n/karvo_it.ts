@@ -1,0 +1,1776 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>karvo::AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Wheel base firmware %1</source>
+        <translation>Firmware della base %1</translation>
+    </message>
+    <message>
+        <source>Wheel base connected; its firmware version has not been read yet</source>
+        <translation>Base collegata; la versione del firmware non è ancora stata letta</translation>
+    </message>
+    <message>
+        <source>No wheel base connected</source>
+        <translation>Nessuna base collegata</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Application log: %1</source>
+        <translation>Registro dell&apos;applicazione: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Giochi: %1</translation>
+    </message>
+    <message>
+        <source>Debug log (with &quot;Log to File&quot;): %1</source>
+        <translation>Registro di debug (con «Registra su file»): %1</translation>
+    </message>
+    <message>
+        <source>Simulated wheel base: %1</source>
+        <translation>Base simulata: %1</translation>
+    </message>
+    <message>
+        <source>Files in use:</source>
+        <translation>File in uso:</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::BasePage</name>
+    <message>
+        <source>Steering</source>
+        <translation>Sterzo</translation>
+    </message>
+    <message>
+        <source>Maximum steering angle</source>
+        <translation>Angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Degrees of wheel rotation, lock to lock</source>
+        <translation>Gradi di rotazione del volante, da fine corsa a fine corsa</translation>
+    </message>
+    <message>
+        <source>Decrease maximum steering angle</source>
+        <translation>Riduci l&apos;angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Increase maximum steering angle</source>
+        <translation>Aumenta l&apos;angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Decrease the maximum steering angle by one degree</source>
+        <translation>Riduci l&apos;angolo di sterzata massimo di un grado</translation>
+    </message>
+    <message>
+        <source>Increase the maximum steering angle by one degree</source>
+        <translation>Aumenta l&apos;angolo di sterzata massimo di un grado</translation>
+    </message>
+    <message>
+        <source>Max &amp;Angle</source>
+        <translation>&amp;Angolo max</translation>
+    </message>
+    <message>
+        <source>Centerize</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Makes the wheel&apos;s present position its centre</source>
+        <translation>Rende la posizione attuale del volante il suo centro</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Starts the wheel base&apos;s calibration</source>
+        <translation>Avvia la calibrazione della base</translation>
+    </message>
+    <message>
+        <source>Force Settings</source>
+        <translation>Impostazioni di forza</translation>
+    </message>
+    <message>
+        <source>S&amp;top Force</source>
+        <translation>Forza di fine &amp;corsa</translation>
+    </message>
+    <message>
+        <source>Stop force</source>
+        <translation>Forza di fine corsa</translation>
+    </message>
+    <message>
+        <source>M&amp;in Force</source>
+        <translation>Forza m&amp;in.</translation>
+    </message>
+    <message>
+        <source>Minimum force</source>
+        <translation>Forza minima</translation>
+    </message>
+    <message>
+        <source>Max Force</source>
+        <translation>Forza max</translation>
+    </message>
+    <message>
+        <source>Maximum force</source>
+        <translation>Forza massima</translation>
+    </message>
+    <message>
+        <source>Advanced Filter</source>
+        <translation>Filtro avanzato</translation>
+    </message>
+    <message>
+        <source>&amp;Overall</source>
+        <translation>&amp;Generale</translation>
+    </message>
+    <message>
+        <source>Overall filter</source>
+        <translation>Filtro generale</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Smorzamento</translation>
+    </message>
+    <message>
+        <source>Damper filter</source>
+        <translation>Filtro di smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inerzia</translation>
+    </message>
+    <message>
+        <source>Inertia filter</source>
+        <translation>Filtro d&apos;inerzia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Attrito</translation>
+    </message>
+    <message>
+        <source>Friction filter</source>
+        <translation>Filtro d&apos;attrito</translation>
+    </message>
+    <message>
+        <source>FFB frequency</source>
+        <translation>Frequenza FFB</translation>
+    </message>
+    <message>
+        <source>Filter Q factor</source>
+        <translation>Fattore Q del filtro</translation>
+    </message>
+    <message>
+        <source>Filter peak gain</source>
+        <translation>Guadagno di picco del filtro</translation>
+    </message>
+    <message>
+        <source>FFB Frequency</source>
+        <translation>Frequenza FFB</translation>
+    </message>
+    <message>
+        <source>&amp;Q Factor</source>
+        <translation>Fattore &amp;Q</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Gain</source>
+        <translation>Guadagno di pic&amp;co</translation>
+    </message>
+    <message>
+        <source>Game Effects</source>
+        <translation>Effetti del gioco</translation>
+    </message>
+    <message>
+        <source>Enable Te&amp;lemetry</source>
+        <translation>Attiva te&amp;lemetria</translation>
+    </message>
+    <message>
+        <source>Enable telemetry</source>
+        <translation>Attiva telemetria</translation>
+    </message>
+    <message>
+        <source>O&amp;verall</source>
+        <translation>Guadagno &amp;generale</translation>
+    </message>
+    <message>
+        <source>Game overall gain</source>
+        <translation>Gioco: guadagno generale</translation>
+    </message>
+    <message>
+        <source>Constant Gain</source>
+        <translation>Guadagno costante</translation>
+    </message>
+    <message>
+        <source>Game constant gain</source>
+        <translation>Gioco: guadagno costante</translation>
+    </message>
+    <message>
+        <source>Ramp Gain</source>
+        <translation>Guadagno rampa</translation>
+    </message>
+    <message>
+        <source>Game ramp gain</source>
+        <translation>Gioco: guadagno rampa</translation>
+    </message>
+    <message>
+        <source>Spring Gain</source>
+        <translation>Guadagno molla</translation>
+    </message>
+    <message>
+        <source>Game spring gain</source>
+        <translation>Gioco: guadagno molla</translation>
+    </message>
+    <message>
+        <source>Damper Gain</source>
+        <translation>Guadagno smorzamento</translation>
+    </message>
+    <message>
+        <source>Game damper gain</source>
+        <translation>Gioco: guadagno smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia Gain</source>
+        <translation>Guadagno inerzia</translation>
+    </message>
+    <message>
+        <source>Game inertia gain</source>
+        <translation>Gioco: guadagno inerzia</translation>
+    </message>
+    <message>
+        <source>Friction Gain</source>
+        <translation>Guadagno attrito</translation>
+    </message>
+    <message>
+        <source>Game friction gain</source>
+        <translation>Gioco: guadagno attrito</translation>
+    </message>
+    <message>
+        <source>Square Gain</source>
+        <translation>Guadagno onda quadra</translation>
+    </message>
+    <message>
+        <source>Game square gain</source>
+        <translation>Gioco: guadagno onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle Gain</source>
+        <translation>Guadagno onda triangolare</translation>
+    </message>
+    <message>
+        <source>Game triangle gain</source>
+        <translation>Gioco: guadagno onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine Gain</source>
+        <translation>Guadagno sinusoide</translation>
+    </message>
+    <message>
+        <source>Game sine gain</source>
+        <translation>Gioco: guadagno sinusoide</translation>
+    </message>
+    <message>
+        <source>Sawtooth Up</source>
+        <translation>Sega ascendente</translation>
+    </message>
+    <message>
+        <source>Game sawtooth up gain</source>
+        <translation>Gioco: guadagno dente di sega ascendente</translation>
+    </message>
+    <message>
+        <source>Sawtooth Down</source>
+        <translation>Sega discendente</translation>
+    </message>
+    <message>
+        <source>Game sawtooth down gain</source>
+        <translation>Gioco: guadagno dente di sega discendente</translation>
+    </message>
+    <message>
+        <source>User Effects</source>
+        <translation>Effetti utente</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Molla</translation>
+    </message>
+    <message>
+        <source>%1 effect</source>
+        <translation>Effetto %1</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>%1 force</source>
+        <translation>%1: forza</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1: guadagno</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Effect offset</source>
+        <translation>Offset dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Effect gain</source>
+        <translation>Guadagno dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Effect saturation</source>
+        <translation>Saturazione dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficiente</translation>
+    </message>
+    <message>
+        <source>Effect coefficient</source>
+        <translation>Coefficiente dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Invia le impostazioni di questa pagina alla base</translation>
+    </message>
+    <message>
+        <source>Not applied yet</source>
+        <translation>Non ancora applicato</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Profili</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Carica profilo</translation>
+    </message>
+    <message>
+        <source>Loads the chosen profile on the wheel base</source>
+        <translation>Carica il profilo scelto sulla base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Saves the settings on the wheel base into the chosen profile</source>
+        <translation>Salva le impostazioni della base nel profilo scelto</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CommandTable</name>
+    <message>
+        <source>link, device node, product name, firmware version</source>
+        <translation>collegamento, nodo del dispositivo, nome del prodotto, versione del firmware</translation>
+    </message>
+    <message>
+        <source>Finds the wheel base, asks for its firmware version and prints the link,
+the device node, the product name and the firmware version.</source>
+        <translation>Trova la base, chiede la versione del firmware e mostra il collegamento,
+il nodo del dispositivo, il nome del prodotto e la versione del firmware.</translation>
+    </message>
+    <message>
+        <source>load or save profile N (1 to 5)</source>
+        <translation>carica o salva il profilo N (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>profile load N   Loads profile N (1 to 5) as the window&apos;s &quot;Load&quot; button does,
+                 then writes the loaded settings back once the wheel base has
+                 answered, and stores N as the active profile, so that the next
+                 start of the window applies the same profile.
+profile save N   Saves profile N as the window&apos;s &quot;Save&quot; button does: the
+                 profile&apos;s current settings are written and stored in the wheel
+                 base; N becomes the active profile.</source>
+        <translation>profile load N   Carica il profilo N (da 1 a 5) come il pulsante «Carica» della finestra,
+                 poi riscrive le impostazioni caricate quando la base ha
+                 risposto, e memorizza N come profilo attivo, così il prossimo
+                 avvio della finestra applica lo stesso profilo.
+profile save N   Salva il profilo N come il pulsante «Salva» della finestra: le
+                 impostazioni attuali del profilo vengono scritte e salvate nella
+                 base; N diventa il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>the records of a profile slot or the hardware records</source>
+        <translation>i record di uno slot di profilo o dell&apos;hardware</translation>
+    </message>
+    <message>
+        <source>Reads the records of profile N&apos;s slot (the active profile without --profile), or
+with &apos;hardware&apos; the motor and joystick records, and prints them as
+RECORD.FIELD=VALUE lines in the field names of the profile file format and the
+numbers and units the window shows (wheelBase.totalForceGain=30%); with --raw,
+the wire values of the format (3000); with --json, the format&apos;s record objects.</source>
+        <translation>Legge i record dello slot del profilo N (il profilo attivo senza --profile), o
+con &apos;hardware&apos; i record motor e joystick, e li stampa come righe
+RECORD.FIELD=VALUE con i nomi dei campi del formato dei file di profilo e i
+numeri e le unità della finestra (wheelBase.totalForceGain=30%); con --raw,
+i valori del protocollo (3000); con --json, gli oggetti record del formato.</translation>
+    </message>
+    <message>
+        <source>change fields of a profile slot or of the hardware</source>
+        <translation>cambia campi di uno slot di profilo o dell&apos;hardware</translation>
+    </message>
+    <message>
+        <source>Changes fields of profile N&apos;s slot (records wheelBase and userEffect) or, with
+&apos;hardware&apos;, of the hardware records (motor and joystick), for example
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Values are the window&apos;s numbers; a gain needs its unit (wheelBase.totalForceGain=30%)
+and a list takes its entry&apos;s text or index. With --raw they are wire values
+(--raw wheelBase.totalForceGain=3000). Each is checked as an import checks a file,
+all before anything is sent. The slot is read, changed and written back as the
+window&apos;s &quot;Apply&quot; writes it; --save then stores it in the wheel base.</source>
+        <translation>Cambia campi dello slot del profilo N (record wheelBase e userEffect) o, con
+&apos;hardware&apos;, dei record hardware (motor e joystick), per esempio
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+I valori sono i numeri della finestra; un guadagno richiede la sua unità (wheelBase.totalForceGain=30%)
+e un elenco accetta il testo o l&apos;indice della voce. Con --raw sono valori del protocollo
+(--raw wheelBase.totalForceGain=3000). Ognuno è controllato come in un&apos;importazione di file,
+tutti prima di inviare qualcosa. Lo slot viene letto, cambiato e riscritto come
+lo scrive «Applica» nella finestra; --save poi lo salva nella base.</translation>
+    </message>
+    <message>
+        <source>write profile N to a profile file</source>
+        <translation>scrivi il profilo N in un file di profilo</translation>
+    </message>
+    <message>
+        <source>Reads profile N&apos;s slot and writes it to FILE in the profile file format.</source>
+        <translation>Legge lo slot del profilo N e lo scrive in FILE nel formato dei file di profilo.</translation>
+    </message>
+    <message>
+        <source>write a profile file to profile N</source>
+        <translation>scrivi un file di profilo nel profilo N</translation>
+    </message>
+    <message>
+        <source>Checks the profile file FILE whole, then writes its records to profile N&apos;s slot;
+--save then stores them in the wheel base. A file with a fault changes nothing
+and ends with exit code 2.</source>
+        <translation>Controlla per intero il file di profilo FILE, poi scrive i suoi record nello slot del profilo N;
+--save poi li salva nella base. Un file con un errore non cambia nulla
+e termina con il codice di uscita 2.</translation>
+    </message>
+    <message>
+        <source>the five profiles and the hardware settings into a backup file</source>
+        <translation>i cinque profili e le impostazioni hardware in un file di backup</translation>
+    </message>
+    <message>
+        <source>Loads and reads each profile slot and the hardware slot, then loads the active
+profile again, and writes everything to FILE. The file is written only when
+every answer has come.</source>
+        <translation>Carica e legge ogni slot di profilo e lo slot hardware, poi ricarica il profilo
+attivo e scrive tutto in FILE. Il file viene scritto solo quando
+sono arrivate tutte le risposte.</translation>
+    </message>
+    <message>
+        <source>a backup file back into the wheel base</source>
+        <translation>un file di backup di nuovo nella base</translation>
+    </message>
+    <message>
+        <source>Checks the backup file FILE whole, then writes and saves each profile slot and the
+hardware settings, and loads the active profile again. Asks first unless --yes is
+given; without a terminal to ask on, --yes is needed.</source>
+        <translation>Controlla per intero il file di backup FILE, poi scrive e salva ogni slot di profilo e le
+impostazioni hardware, e ricarica il profilo attivo. Chiede prima, salvo con
+--yes; senza un terminale su cui chiedere serve --yes.</translation>
+    </message>
+    <message>
+        <source>start the calibration of the wheel</source>
+        <translation>avvia la calibrazione del volante</translation>
+    </message>
+    <message>
+        <source>Starts the calibration of the wheel, for profile N or the active profile.</source>
+        <translation>Avvia la calibrazione del volante, per il profilo N o il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>centre the wheel</source>
+        <translation>centra il volante</translation>
+    </message>
+    <message>
+        <source>Centres the wheel, for profile N or the active profile.</source>
+        <translation>Centra il volante, per il profilo N o il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>live statistics</source>
+        <translation>statistiche in tempo reale</translation>
+    </message>
+    <message>
+        <source>Shows the statistics that the wheel base streams (encoder, PWM, calculated
+forces, effect forces, joystick axes) as a table that refreshes, in the numbers
+the window&apos;s &quot;Debug&quot; page shows (with --raw, the wire values), or with --json
+as one JSON object per line and record, keyed by the record&apos;s field names
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Runs for S
+seconds, or until interrupted; ends with exit code 1 when the stream stops for
+longer than the time-out.</source>
+        <translation>Mostra le statistiche che la base trasmette (encoder, PWM, forze
+calcolate, forze degli effetti, assi del joystick) in una tabella che si aggiorna, con i numeri
+della pagina «Debug» della finestra (con --raw, i valori del protocollo), o con --json
+come un oggetto JSON per riga e record, con i nomi dei campi come chiavi
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Dura S
+secondi o fino a interruzione; termina con il codice 1 se il flusso si ferma
+più a lungo del tempo di attesa.</translation>
+    </message>
+    <message>
+        <source>force feedback through the kernel, checked against what the base renders</source>
+        <translation>force feedback tramite il kernel, verificato con ciò che la base riproduce</translation>
+    </message>
+    <message>
+        <source>the rules that load a profile per game</source>
+        <translation>le regole che caricano un profilo per gioco</translation>
+    </message>
+    <message>
+        <source>what keeps the wheel base from being used, and what to do</source>
+        <translation>cosa impedisce l&apos;uso della base e cosa fare</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DebugPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Current Pos</source>
+        <translation>Pos. attuale</translation>
+    </message>
+    <message>
+        <source>Max Pos</source>
+        <translation>Pos. max</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Z+</source>
+        <translation>Z+</translation>
+    </message>
+    <message>
+        <source>Z-</source>
+        <translation>Z-</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>PPR</translation>
+    </message>
+    <message>
+        <source>CPR</source>
+        <translation>CPR</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volante</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>RY</source>
+        <translation>RY</translation>
+    </message>
+    <message>
+        <source>RZ</source>
+        <translation>RZ</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valori calcolati</translation>
+    </message>
+    <message>
+        <source>Total Force</source>
+        <translation>Forza totale</translation>
+    </message>
+    <message>
+        <source>Total Force Gain</source>
+        <translation>Guadagno forza totale</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Forza di fine corsa</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Forza utente</translation>
+    </message>
+    <message>
+        <source>Biquad</source>
+        <translation>Biquadratico</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Forza costante</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Forza molla</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Forza di smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Forza d&apos;inerzia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Forza d&apos;attrito</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Forza onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Forza onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Forza sinusoide</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Forza sega asc.</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Forza sega disc.</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Forza rampa</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Registra su file</translation>
+    </message>
+    <message>
+        <source>Log records to the debug log file</source>
+        <translation>Scrivi i record nel file di debug</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>File del registro di debug</translation>
+    </message>
+    <message>
+        <source>Choose debug log file</source>
+        <translation>Scegli il file del registro di debug</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>System log</source>
+        <translation>Registro di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DialogPrompts</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::EnvelopePlot</name>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 nascosto</translation>
+    </message>
+    <message>
+        <source>%1 over the last %2 s: %3</source>
+        <translation>%1 negli ultimi %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FileNameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRuleDialog</name>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Executable name</source>
+        <translation>Nome dell&apos;eseguibile</translation>
+    </message>
+    <message>
+        <source>rally.exe</source>
+        <translation>rally.exe</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID app di Steam</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profilo 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profilo 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profilo 5</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>The Steam app ID must be a number from 1 to 4294967295.</source>
+        <translation>L&apos;ID app di Steam deve essere un numero da 1 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>Give the game&apos;s executable name.</source>
+        <translation>Indica il nome dell&apos;eseguibile del gioco.</translation>
+    </message>
+    <message>
+        <source>Another rule is named &quot;%1&quot;.</source>
+        <translation>Un&apos;altra regola si chiama già «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesController</name>
+    <message>
+        <source>The rule &quot;%1&quot; was not stored: %2.</source>
+        <translation>La regola «%1» non è stata salvata: %2.</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Aggiungi gioco</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifica gioco</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesPage</name>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Cambia profilo quando un gioco inizia e finisce</translation>
+    </message>
+    <message>
+        <source>&amp;Profile when no game runs</source>
+        <translation>&amp;Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profilo 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profilo 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profilo 5</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regole</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Regole dei giochi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Recognised by</source>
+        <translation>Riconosciuto da</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>No game has a profile yet. Start a game and press &quot;Add Running Game…&quot; to pick it from what runs, or press &quot;Add Game…&quot; to name it by its Steam app ID or its executable.</source>
+        <translation>Nessun gioco ha ancora un profilo. Avvia un gioco e sceglilo con «Gioco in esecuzione…», oppure indicalo con «Aggiungi gioco…» tramite l&apos;ID app di Steam o l&apos;eseguibile.</translation>
+    </message>
+    <message>
+        <source>Add Game…</source>
+        <translation>Aggiungi gioco…</translation>
+    </message>
+    <message>
+        <source>Add game rule</source>
+        <translation>Aggiungi regola di gioco</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Edit game rule</source>
+        <translation>Modifica regola di gioco</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove game rule</source>
+        <translation>Rimuovi regola di gioco</translation>
+    </message>
+    <message>
+        <source>Add Running Game…</source>
+        <translation>Gioco in esecuzione…</translation>
+    </message>
+    <message>
+        <source>Add running game</source>
+        <translation>Aggiungi gioco in esecuzione</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+    <message>
+        <source>Rules are kept in %1</source>
+        <translation>Le regole sono in %1</translation>
+    </message>
+    <message>
+        <source>The rules file cannot be used, so the rules shown stay in effect and cannot be changed here until it is fixed or removed: %1</source>
+        <translation>Il file delle regole non è utilizzabile: le regole mostrate restano in vigore e non si possono cambiare qui finché non viene corretto o rimosso: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GraphsPage</name>
+    <message>
+        <source>Effect Forces</source>
+        <translation>Forze degli effetti</translation>
+    </message>
+    <message>
+        <source>Effect forces plot</source>
+        <translation>Grafico delle forze degli effetti</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valori calcolati</translation>
+    </message>
+    <message>
+        <source>Calculated parameters plot</source>
+        <translation>Grafico dei valori calcolati</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volante</translation>
+    </message>
+    <message>
+        <source>Wheel position plot</source>
+        <translation>Grafico della posizione del volante</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Clipping</translation>
+    </message>
+    <message>
+        <source>Share of the last 10 s at or above the threshold</source>
+        <translation>Quota degli ultimi 10 s alla soglia o sopra</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>Episodi</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Immagine salvata in %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphs exported to %1</source>
+        <translation>Grafici esportati in %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GuideController</name>
+    <message>
+        <source>This copy runs on the simulated wheel base; the check is about a real one on this computer.</source>
+        <translation>Questa copia usa la base simulata; la verifica riguarda una base reale su questo computer.</translation>
+    </message>
+    <message>
+        <source>The simulated wheel base could not be started: %1</source>
+        <translation>Impossibile avviare la base simulata: %1</translation>
+    </message>
+    <message>
+        <source>Starting a copy with the simulated wheel base</source>
+        <translation>Avvio di una copia con la base simulata</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HardwarePage</name>
+    <message>
+        <source>Others</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Applica impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Salva impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Stores the hardware settings on the wheel base</source>
+        <translation>Salva le impostazioni hardware sulla base</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Invia le impostazioni di questa pagina alla base</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM mode</source>
+        <translation>Modalità PWM</translation>
+    </message>
+    <message>
+        <source>PWM frequency</source>
+        <translation>Frequenza PWM</translation>
+    </message>
+    <message>
+        <source>M&amp;ode</source>
+        <translation>M&amp;odalità</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency</source>
+        <translation>Fre&amp;quenza</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder pulses per revolution</source>
+        <translation>Impulsi dell&apos;encoder per giro</translation>
+    </message>
+    <message>
+        <source>&amp;PPR</source>
+        <translation>&amp;PPR</translation>
+    </message>
+    <message>
+        <source>Absolute Encoder</source>
+        <translation>Encoder assoluto</translation>
+    </message>
+    <message>
+        <source>Use Z Index</source>
+        <translation>Usa indice Z</translation>
+    </message>
+    <message>
+        <source>Reverse Encoder</source>
+        <translation>Inverti encoder</translation>
+    </message>
+    <message>
+        <source>PID Controller</source>
+        <translation>Controllore PID</translation>
+    </message>
+    <message>
+        <source>PID mode</source>
+        <translation>Modalità del PID</translation>
+    </message>
+    <message>
+        <source>PID direction</source>
+        <translation>Direzione del PID</translation>
+    </message>
+    <message>
+        <source>PID Kp</source>
+        <translation>PID Kp</translation>
+    </message>
+    <message>
+        <source>PID Ki</source>
+        <translation>PID Ki</translation>
+    </message>
+    <message>
+        <source>PID Kd</source>
+        <translation>PID Kd</translation>
+    </message>
+    <message>
+        <source>PID sample time in milliseconds</source>
+        <translation>Tempo di campionamento del PID in millisecondi</translation>
+    </message>
+    <message>
+        <source>Mod&amp;e</source>
+        <translation>Mo&amp;dalità</translation>
+    </message>
+    <message>
+        <source>Di&amp;rection</source>
+        <translation>Di&amp;rezione</translation>
+    </message>
+    <message>
+        <source>Sample &amp;Time (ms)</source>
+        <translation>&amp;Tempo di campionamento (ms)</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Kd</source>
+        <translation>Kd</translation>
+    </message>
+    <message>
+        <source>&amp;Joystick</source>
+        <translation>&amp;Joystick</translation>
+    </message>
+    <message>
+        <source>xAxis Min.</source>
+        <translation>Asse x min</translation>
+    </message>
+    <message>
+        <source>X axis minimum</source>
+        <translation>Asse X minimo</translation>
+    </message>
+    <message>
+        <source>xAxis Max.</source>
+        <translation>Asse x max</translation>
+    </message>
+    <message>
+        <source>X axis maximum</source>
+        <translation>Asse X massimo</translation>
+    </message>
+    <message>
+        <source>yAxis Min.</source>
+        <translation>Asse y min</translation>
+    </message>
+    <message>
+        <source>Y axis minimum</source>
+        <translation>Asse Y minimo</translation>
+    </message>
+    <message>
+        <source>yAxis Max.</source>
+        <translation>Asse y max</translation>
+    </message>
+    <message>
+        <source>Y axis maximum</source>
+        <translation>Asse Y massimo</translation>
+    </message>
+    <message>
+        <source>zAxis Min.</source>
+        <translation>Asse z min</translation>
+    </message>
+    <message>
+        <source>Z axis minimum</source>
+        <translation>Asse Z minimo</translation>
+    </message>
+    <message>
+        <source>zAxis Max.</source>
+        <translation>Asse z max</translation>
+    </message>
+    <message>
+        <source>Z axis maximum</source>
+        <translation>Asse Z massimo</translation>
+    </message>
+    <message>
+        <source>rxAxis Min.</source>
+        <translation>Asse rx min</translation>
+    </message>
+    <message>
+        <source>X rotation axis minimum</source>
+        <translation>Asse di rotazione X minimo</translation>
+    </message>
+    <message>
+        <source>rxAxis Max.</source>
+        <translation>Asse rx max</translation>
+    </message>
+    <message>
+        <source>X rotation axis maximum</source>
+        <translation>Asse di rotazione X massimo</translation>
+    </message>
+    <message>
+        <source>ryAxis Min.</source>
+        <translation>Asse ry min</translation>
+    </message>
+    <message>
+        <source>Y rotation axis minimum</source>
+        <translation>Asse di rotazione Y minimo</translation>
+    </message>
+    <message>
+        <source>ryAxis Max.</source>
+        <translation>Asse ry max</translation>
+    </message>
+    <message>
+        <source>Y rotation axis maximum</source>
+        <translation>Asse di rotazione Y massimo</translation>
+    </message>
+    <message>
+        <source>rzAxis Min.</source>
+        <translation>Asse rz min</translation>
+    </message>
+    <message>
+        <source>Z rotation axis minimum</source>
+        <translation>Asse di rotazione Z minimo</translation>
+    </message>
+    <message>
+        <source>rzAxis Max.</source>
+        <translation>Asse rz max</translation>
+    </message>
+    <message>
+        <source>Z rotation axis maximum</source>
+        <translation>Asse di rotazione Z massimo</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source># Help
+
+The user guide is missing from this build.</source>
+        <translation># Guida
+
+In questa build manca la guida utente.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::KarvoWheelCli</name>
+    <message>
+        <source>Usage: karvo-wheel [OPTIONS] %1</source>
+        <translation>Uso: karvo-wheel [OPZIONI] %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--timeout: &apos;%1&apos; is not a time-out in milliseconds (1 to %2)</source>
+        <translation>--timeout: &apos;%1&apos; non è un tempo di attesa in millisecondi (da 1 a %2)</translation>
+    </message>
+    <message>
+        <source>--lang: unknown language &apos;%1&apos; (use %2)</source>
+        <translation>--lang: lingua sconosciuta &apos;%1&apos; (usare %2)</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace richiede --simulate</translation>
+    </message>
+    <message>
+        <source>Configures the Karvo wheel base from the command line.</source>
+        <translation>Configura la base Karvo dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>Options:
+  --simulate          use the simulated wheel base (through a window started with --simulate)
+  --direct            send to the wheel base directly, never through the window
+  --trace FILE        with --simulate: append every report on the wire to FILE (the
+                      companion&apos;s own wire: implies --direct)
+  --json              machine-readable output on stdout
+  --timeout MS        the longest wait for an answer (default 2000)
+  --verbose           every status and log line on stderr
+  --lang CODE         the language of the texts: %1
+  -h, --help          this text; with a command, the command&apos;s help
+  --version           the program&apos;s version</source>
+        <translation>Opzioni:
+  --simulate          usa la base simulata (tramite una finestra avviata con --simulate)
+  --direct            invia direttamente alla base, mai tramite la finestra
+  --trace FILE        con --simulate: aggiungi ogni report del protocollo a FILE (il
+                      collegamento proprio del programma: implica --direct)
+  --json              output leggibile dalla macchina su stdout
+  --timeout MS        l&apos;attesa più lunga per una risposta (predefinita 2000)
+  --verbose           ogni riga di stato e di registro su stderr
+  --lang CODE         la lingua dei testi: %1
+  -h, --help          questo testo; con un comando, la guida del comando
+  --version           la versione del programma</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 the device did not answer in time, refused, a write failed,
+or a confirmation was declined; 2 usage error or invalid input file;
+3 no wheel base found; 4 found but not accessible; 5 another program holds the wheel base.
+See karvo-wheel(1).</source>
+        <translation>Codici di uscita: 0 fatto; 1 il dispositivo non ha risposto in tempo, ha rifiutato, una scrittura è fallita
+o una conferma è stata negata; 2 errore d&apos;uso o file di ingresso non valido;
+3 nessuna base trovata; 4 trovata ma non accessibile; 5 un altro programma tiene la base.
+Vedi karvo-wheel(1).</translation>
+    </message>
+    <message>
+        <source>no command given; see karvo-wheel --help</source>
+        <translation>nessun comando indicato; vedi karvo-wheel --help</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
+        <translation>comando sconosciuto &apos;%1&apos;; vedi karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::MainWindowUi</name>
+    <message>
+        <source>&amp;Base</source>
+        <translation>&amp;Base</translation>
+    </message>
+    <message>
+        <source>Hard&amp;ware</source>
+        <translation>Hard&amp;ware</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Debug</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation>G&amp;rafici</translation>
+    </message>
+    <message>
+        <source>Ga&amp;mes</source>
+        <translation>Gioch&amp;i</translation>
+    </message>
+    <message>
+        <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
+        <translation>L&apos;angolo di sterzata scelto con «+» e «-» nella pagina Base; arriva alla base con il prossimo «Applica»</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Export Profile…</source>
+        <translation>Esporta profilo…</translation>
+    </message>
+    <message>
+        <source>Import Profile…</source>
+        <translation>Importa profilo…</translation>
+    </message>
+    <message>
+        <source>Back Up Device…</source>
+        <translation>Backup del dispositivo…</translation>
+    </message>
+    <message>
+        <source>Restore Device…</source>
+        <translation>Ripristina dispositivo…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configurazione</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temi</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Avvia con il desktop</translation>
+    </message>
+    <message>
+        <source>Install Device Access Rule…</source>
+        <translation>Installa regola di accesso al dispositivo…</translation>
+    </message>
+    <message>
+        <source>Test &amp;Force Feedback…</source>
+        <translation>Prova &amp;force feedback…</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Check &amp;Setup…</source>
+        <translation>&amp;Verifica configurazione…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::NoBasePanel</name>
+    <message>
+        <source>No wheel base</source>
+        <translation>Nessuna base</translation>
+    </message>
+    <message>
+        <source>Check Setup…</source>
+        <translation>Verifica configurazione…</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Verifica configurazione</translation>
+    </message>
+    <message>
+        <source>Checks the setup in order and names the first problem with what to do</source>
+        <translation>Verifica la configurazione in ordine e indica il primo problema con cosa fare</translation>
+    </message>
+    <message>
+        <source>Try the Simulated Wheel Base</source>
+        <translation>Prova la base simulata</translation>
+    </message>
+    <message>
+        <source>Starts a second copy of the program with a simulated wheel base</source>
+        <translation>Avvia una seconda copia del programma con una base simulata</translation>
+    </message>
+    <message>
+        <source>No wheel base found</source>
+        <translation>Nessuna base trovata</translation>
+    </message>
+    <message>
+        <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
+        <translation>Controlla che sia collegata via USB e accesa: il programma la trova da solo.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened</source>
+        <translation>Impossibile aprire la base</translation>
+    </message>
+    <message>
+        <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
+        <translation>Questo utente non può leggerla né scriverla: «Verifica configurazione…» dice perché e cosa fare.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Avvia con il desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Numbers and times follow the system&apos;s regional settings</source>
+        <translation>Numeri e orari seguono le impostazioni regionali del sistema</translation>
+    </message>
+    <message>
+        <source>Also Setup → Themes</source>
+        <translation>Anche in Configurazione → Temi</translation>
+    </message>
+    <message>
+        <source>Also Setup → Start with the Desktop; starts hidden in the tray</source>
+        <translation>Anche in Configurazione → Avvia con il desktop; parte nascosto nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Registro di debug</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Registra su file</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>File del registro di debug</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Also on the Debug page; a relative name is in the working folder</source>
+        <translation>Anche nella pagina «Debug»; un nome relativo è nella cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <source>Switch profiles per game</source>
+        <translation>Cambia profilo per gioco</translation>
+    </message>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Cambia profilo quando un gioco inizia e finisce</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>Also on the Games page, with the rules for each game</source>
+        <translation>Anche nella pagina «Giochi», con le regole per ogni gioco</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RunningGamesDialog</name>
+    <message>
+        <source>Add Running Game</source>
+        <translation>Aggiungi gioco in esecuzione</translation>
+    </message>
+    <message>
+        <source>Start the game, then pick it here.</source>
+        <translation>Avvia il gioco, poi sceglilo qui.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Also list the desktop&apos;s helpers, the Windows compatibility layer&apos;s services and the Steam client&apos;s helpers.</source>
+        <translation>Elenca anche i programmi di supporto del desktop, i servizi del livello di compatibilità Windows e i programmi di supporto del client Steam.</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Eseguibile</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID app di Steam</translation>
+    </message>
+    <message>
+        <source>Process name</source>
+        <translation>Nome del processo</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheckDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Cosa fare</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Verifica configurazione</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Installs the device access rule, asking for an administrator&apos;s password, then checks again</source>
+        <translation>Installa la regola di accesso al dispositivo chiedendo la password dell&apos;amministratore, poi verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>First problem: %1</source>
+        <translation>Primo problema: %1</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nulla impedisce l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>No problem found</source>
+        <translation>Nessun problema trovato</translation>
+    </message>
+    <message>
+        <source>“Fix” does this for you.</source>
+        <translation>«Correggi» lo fa per te.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TMainForm</name>
+    <message>
+        <source>Si&amp;mulation</source>
+        <translation>Si&amp;mulazione</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug the Wheel Base</source>
+        <translation>&amp;Scollega la base</translation>
+    </message>
+    <message>
+        <source>&amp;Plug In the Wheel Base</source>
+        <translation>&amp;Collega la base</translation>
+    </message>
+    <message>
+        <source>Answer &amp;Slowly (%1 s an Answer)</source>
+        <translation>Rispondi &amp;lentamente (%1 s per risposta)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Answering</source>
+        <translation>&amp;Smetti di rispondere</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TrayIcon</name>
+    <message>
+        <source>%1 (Simulated)</source>
+        <translation>%1 (simulata)</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulata</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+</TS>
