@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Max &amp;Angle</source>
-        <translation>Max. &amp;Winkel</translation>
+        <translation>Max. Win&amp;kel</translation>
     </message>
     <message>
         <source>Centerize</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>M&amp;in Force</source>
-        <translation>M&amp;in. Kraft</translation>
+        <translation>Min. Kra&amp;ft</translation>
     </message>
     <message>
         <source>Minimum force</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Overall</source>
-        <translation>&amp;Gesamt</translation>
+        <translation>Gesam&amp;t</translation>
     </message>
     <message>
         <source>Overall filter</source>
@@ -761,6 +761,45 @@ als die Zeitgrenze stockt.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Zuerst zu tun (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nichts hindert die Nutzung der Wheelbase.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor prüft den Rechner für die echte Wheelbase; die simulierte braucht keine Einrichtung</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Nichts zu installieren: Die Gerätezugriffsregel ist nicht das, was die Nutzung der Wheelbase verhindert.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Gerätezugriffsregel installiert; erneute Prüfung.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1181,7 +1220,7 @@ als die Zeitgrenze stockt.</translation>
     </message>
     <message>
         <source>Mod&amp;e</source>
-        <translation>Mo&amp;dus</translation>
+        <translation>Modu&amp;s</translation>
     </message>
     <message>
         <source>Di&amp;rection</source>
@@ -1424,7 +1463,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Ga&amp;mes</source>
-        <translation>S&amp;piele</translation>
+        <translation>Sp&amp;iele</translation>
     </message>
     <message>
         <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
@@ -1523,7 +1562,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Try the Simulated Wheel Base</source>
-        <translation>Simulierte Wheelbase ausprobieren</translation>
+        <translation>Simulierte Wheelbase testen</translation>
     </message>
     <message>
         <source>Starts a second copy of the program with a simulated wheel base</source>
@@ -1535,7 +1574,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Prüfen Sie, ob sie per USB angeschlossen und eingeschaltet ist: Das Programm findet sie von selbst.</translation>
+        <translation>Per USB angeschlossen und eingeschaltet? Das Programm findet sie von selbst.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1543,7 +1582,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Dieser Benutzer darf sie nicht lesen und schreiben: „Einrichtung prüfen…“ sagt warum und was zu tun ist.</translation>
+        <translation>Kein Lese- und Schreibzugriff: „Einrichtung prüfen…“ sagt warum und was zu tun ist.</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1713,45 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>Command</source>
         <translation>Befehl</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Wheelbase an USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>HID-Schnittstelle und Geräteknoten</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Zugriff auf den Geräteknoten</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Frei für dieses Programm</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force Feedback für Spiele (Event-Knoten)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Energieereignisse (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Systembereich</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
     </message>
 </context>
 <context>

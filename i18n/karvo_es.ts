@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>M&amp;in Force</source>
-        <translation>Fuerza m&amp;ín.</translation>
+        <translation>F&amp;uerza mín.</translation>
     </message>
     <message>
         <source>Minimum force</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Overall</source>
-        <translation>&amp;General</translation>
+        <translation>Gene&amp;ral</translation>
     </message>
     <message>
         <source>Overall filter</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Ganancia de pi&amp;co</translation>
+        <translation>Ganancia de pic&amp;o</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Ganancia &amp;general</translation>
+        <translation>Ganancia gen&amp;eral</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -761,6 +761,45 @@ más que el tiempo de espera.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Primero hay que (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nada impide usar la base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor comprueba el equipo para la base real; la simulada no necesita configuración</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Nada que instalar: la regla de acceso al dispositivo no es lo que impide usar la base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Regla de acceso al dispositivo instalada; comprobando de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1125,7 +1164,7 @@ más que el tiempo de espera.</translation>
     </message>
     <message>
         <source>Fre&amp;quency</source>
-        <translation>Fre&amp;cuencia</translation>
+        <translation>Frecuenc&amp;ia</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -1181,7 +1220,7 @@ más que el tiempo de espera.</translation>
     </message>
     <message>
         <source>Mod&amp;e</source>
-        <translation>Mo&amp;do</translation>
+        <translation>Moda&amp;lidad</translation>
     </message>
     <message>
         <source>Di&amp;rection</source>
@@ -1205,7 +1244,7 @@ más que el tiempo de espera.</translation>
     </message>
     <message>
         <source>&amp;Joystick</source>
-        <translation>&amp;Joystick</translation>
+        <translation>Joy&amp;stick</translation>
     </message>
     <message>
         <source>xAxis Min.</source>
@@ -1535,7 +1574,7 @@ Véase karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Compruebe que está conectada por USB y encendida: el programa la encuentra solo.</translation>
+        <translation>¿Conectada por USB y encendida? El programa la encuentra solo.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1677,6 +1716,45 @@ Véase karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base en USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interfaz HID y nodo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Acceso al nodo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Libre para este programa</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force feedback para juegos (nodo event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Eventos de energía (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Bus de sesión</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+</context>
+<context>
     <name>karvo::SetupCheckDialog</name>
     <message>
         <source>OK</source>
@@ -1751,7 +1829,7 @@ Véase karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Stop &amp;Answering</source>
-        <translation>&amp;Dejar de responder</translation>
+        <translation>De&amp;jar de responder</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Max &amp;Angle</source>
-        <translation>&amp;Angle max.</translation>
+        <translation>Angle ma&amp;x.</translation>
     </message>
     <message>
         <source>Centerize</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>S&amp;top Force</source>
-        <translation>Force de &amp;butée</translation>
+        <translation>Force de b&amp;utée</translation>
     </message>
     <message>
         <source>Stop force</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Overall</source>
-        <translation>&amp;Global</translation>
+        <translation>Gl&amp;obal</translation>
     </message>
     <message>
         <source>Overall filter</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Gain de &amp;crête</translation>
+        <translation>Gain de crêt&amp;e</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Gain &amp;global</translation>
+        <translation>Gai&amp;n global</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -746,7 +746,7 @@ plus longtemps que le délai.</translation>
     </message>
     <message>
         <source>&amp;Log</source>
-        <translation>&amp;Journal</translation>
+        <translation>Jour&amp;nal</translation>
     </message>
     <message>
         <source>System log</source>
@@ -758,6 +758,45 @@ plus longtemps que le délai.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problème</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>À faire en premier (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Rien n&apos;empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor vérifie l&apos;ordinateur pour la vraie base ; la base simulée n&apos;a besoin d&apos;aucune configuration</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Rien à installer : ce n&apos;est pas la règle d&apos;accès à l&apos;appareil qui empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Règle d&apos;accès à l&apos;appareil installée ; nouvelle vérification.</translation>
     </message>
 </context>
 <context>
@@ -1189,7 +1228,7 @@ plus longtemps que le délai.</translation>
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
-        <translation>&amp;Période d&apos;échant. (ms)</translation>
+        <translation>Période d&apos;éc&amp;hant. (ms)</translation>
     </message>
     <message>
         <source>Kp</source>
@@ -1205,7 +1244,7 @@ plus longtemps que le délai.</translation>
     </message>
     <message>
         <source>&amp;Joystick</source>
-        <translation>&amp;Joystick</translation>
+        <translation>Jo&amp;ystick</translation>
     </message>
     <message>
         <source>xAxis Min.</source>
@@ -1535,7 +1574,7 @@ Voir karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Vérifiez qu&apos;elle est branchée en USB et allumée : le programme la trouve tout seul.</translation>
+        <translation>Branchée en USB et allumée ? Le programme la trouve tout seul.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1543,7 +1582,7 @@ Voir karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Cet utilisateur ne peut pas la lire ni l&apos;écrire : « Vérifier la configuration… » dit pourquoi et que faire.</translation>
+        <translation>Pas d&apos;accès en lecture et écriture : « Vérifier la configuration… » dit pourquoi et que faire.</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1713,45 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Command</source>
         <translation>Commande</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base sur USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interface HID et nœud de périphérique</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Accès au nœud de périphérique</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Libre pour ce programme</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Retour de force pour les jeux (nœud event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Événements d&apos;alimentation (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Bus de session</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Zone de notification</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>

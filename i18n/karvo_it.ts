@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Max &amp;Angle</source>
-        <translation>&amp;Angolo max</translation>
+        <translation>Angolo ma&amp;x</translation>
     </message>
     <message>
         <source>Centerize</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>S&amp;top Force</source>
-        <translation>Forza di fine &amp;corsa</translation>
+        <translation>Forza di fine cor&amp;sa</translation>
     </message>
     <message>
         <source>Stop force</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>M&amp;in Force</source>
-        <translation>Forza m&amp;in.</translation>
+        <translation>Forza mi&amp;n.</translation>
     </message>
     <message>
         <source>Minimum force</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Overall</source>
-        <translation>&amp;Generale</translation>
+        <translation>Gen&amp;erale</translation>
     </message>
     <message>
         <source>Overall filter</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Guadagno di pic&amp;co</translation>
+        <translation>Guadagno di picc&amp;o</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Guadagno &amp;generale</translation>
+        <translation>Guadagno gener&amp;ale</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -746,7 +746,7 @@ più a lungo del tempo di attesa.</translation>
     </message>
     <message>
         <source>&amp;Log</source>
-        <translation>&amp;Registro</translation>
+        <translation>Regis&amp;tro</translation>
     </message>
     <message>
         <source>System log</source>
@@ -758,6 +758,45 @@ più a lungo del tempo di attesa.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Da fare per prima cosa (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nulla impedisce l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor verifica il computer per la base reale; quella simulata non richiede configurazione</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Niente da installare: non è la regola di accesso al dispositivo a impedire l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Regola di accesso al dispositivo installata; nuova verifica.</translation>
     </message>
 </context>
 <context>
@@ -888,7 +927,7 @@ più a lungo del tempo di attesa.</translation>
     </message>
     <message>
         <source>&amp;Rules</source>
-        <translation>&amp;Regole</translation>
+        <translation>Rego&amp;le</translation>
     </message>
     <message>
         <source>Game rules</source>
@@ -1181,11 +1220,11 @@ più a lungo del tempo di attesa.</translation>
     </message>
     <message>
         <source>Mod&amp;e</source>
-        <translation>Mo&amp;dalità</translation>
+        <translation>Moda&amp;lità</translation>
     </message>
     <message>
         <source>Di&amp;rection</source>
-        <translation>Di&amp;rezione</translation>
+        <translation>Dire&amp;zione</translation>
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
@@ -1535,7 +1574,7 @@ Vedi karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Controlla che sia collegata via USB e accesa: il programma la trova da solo.</translation>
+        <translation>Collegata via USB e accesa? Il programma la trova da solo.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1677,6 +1716,45 @@ Vedi karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base su USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interfaccia HID e nodo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Accesso al nodo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Libera per questo programma</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force feedback per i giochi (nodo event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Eventi di alimentazione (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Bus di sessione</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Area di notifica</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+</context>
+<context>
     <name>karvo::SetupCheckDialog</name>
     <message>
         <source>OK</source>
@@ -1751,7 +1829,7 @@ Vedi karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Stop &amp;Answering</source>
-        <translation>&amp;Smetti di rispondere</translation>
+        <translation>Smetti di ris&amp;pondere</translation>
     </message>
 </context>
 <context>

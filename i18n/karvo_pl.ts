@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>S&amp;top Force</source>
-        <translation>Siła &amp;ogranicznika</translation>
+        <translation>Siła ogr&amp;anicznika</translation>
     </message>
     <message>
         <source>Stop force</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Wzmocnienie &amp;szczytowe</translation>
+        <translation>Wzmocnienie szczy&amp;towe</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Wzmocnienie &amp;ogólne</translation>
+        <translation>Wzmocnienie ogól&amp;ne</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&amp;Profiles</source>
-        <translation>&amp;Profile</translation>
+        <translation>Pro&amp;file</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -746,7 +746,7 @@ niż limit czasu.</translation>
     </message>
     <message>
         <source>&amp;Log</source>
-        <translation>&amp;Dziennik</translation>
+        <translation>Dzie&amp;nnik</translation>
     </message>
     <message>
         <source>System log</source>
@@ -758,6 +758,45 @@ niż limit czasu.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięto</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Najpierw (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nic nie przeszkadza w używaniu bazy.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor sprawdza komputer dla prawdziwej bazy; symulowana nie wymaga konfiguracji</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Nic do zainstalowania: to nie reguła dostępu do urządzenia przeszkadza w używaniu bazy.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Zainstalowano regułę dostępu do urządzenia; ponowne sprawdzanie.</translation>
     </message>
 </context>
 <context>
@@ -856,7 +895,7 @@ niż limit czasu.</translation>
     </message>
     <message>
         <source>&amp;Profile when no game runs</source>
-        <translation>&amp;Profil bez gry</translation>
+        <translation>Pro&amp;fil bez gry</translation>
     </message>
     <message>
         <source>None</source>
@@ -1125,7 +1164,7 @@ niż limit czasu.</translation>
     </message>
     <message>
         <source>Fre&amp;quency</source>
-        <translation>Częs&amp;totliwość</translation>
+        <translation>C&amp;zęstotliwość</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -1137,7 +1176,7 @@ niż limit czasu.</translation>
     </message>
     <message>
         <source>&amp;PPR</source>
-        <translation>&amp;PPR</translation>
+        <translation>PP&amp;R</translation>
     </message>
     <message>
         <source>Absolute Encoder</source>
@@ -1181,15 +1220,15 @@ niż limit czasu.</translation>
     </message>
     <message>
         <source>Mod&amp;e</source>
-        <translation>Tr&amp;yb</translation>
+        <translation>&amp;Tryb</translation>
     </message>
     <message>
         <source>Di&amp;rection</source>
-        <translation>Kie&amp;runek</translation>
+        <translation>Kierune&amp;k</translation>
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
-        <translation>Czas &amp;próbkowania (ms)</translation>
+        <translation>Czas próbkowani&amp;a (ms)</translation>
     </message>
     <message>
         <source>Kp</source>
@@ -1535,7 +1574,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Sprawdź, czy jest podłączona przez USB i włączona: program znajdzie ją sam.</translation>
+        <translation>Podłączona przez USB i włączona? Program znajdzie ją sam.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1677,6 +1716,45 @@ Zobacz karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Baza na USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interfejs HID i węzeł urządzenia</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Dostęp do węzła urządzenia</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Wolna dla tego programu</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force feedback dla gier (węzeł event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Zdarzenia zasilania (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Magistrala sesji</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Zasobnik systemowy</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+</context>
+<context>
     <name>karvo::SetupCheckDialog</name>
     <message>
         <source>OK</source>
@@ -1751,7 +1829,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Stop &amp;Answering</source>
-        <translation>&amp;Przestań odpowiadać</translation>
+        <translation>Prz&amp;estań odpowiadać</translation>
     </message>
 </context>
 <context>

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Overall</source>
-        <translation>&amp;Geral</translation>
+        <translation>Ge&amp;ral</translation>
     </message>
     <message>
         <source>Overall filter</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Ganho de pi&amp;co</translation>
+        <translation>Ganho de pic&amp;o</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Ganho &amp;geral</translation>
+        <translation>Ganho g&amp;eral</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -761,6 +761,45 @@ mais tempo que o limite.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignorado</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Fazer primeiro (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nada impede o uso da base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor verifica o computador para a base real; a simulada não precisa de configuração</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Nada a instalar: não é a regra de acesso ao dispositivo que impede o uso da base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Regra de acesso ao dispositivo instalada; verificando de novo.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1181,7 +1220,7 @@ mais tempo que o limite.</translation>
     </message>
     <message>
         <source>Mod&amp;e</source>
-        <translation>Mo&amp;do</translation>
+        <translation>Moda&amp;lidade</translation>
     </message>
     <message>
         <source>Di&amp;rection</source>
@@ -1205,7 +1244,7 @@ mais tempo que o limite.</translation>
     </message>
     <message>
         <source>&amp;Joystick</source>
-        <translation>&amp;Joystick</translation>
+        <translation>Jo&amp;ystick</translation>
     </message>
     <message>
         <source>xAxis Min.</source>
@@ -1424,7 +1463,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Ga&amp;mes</source>
-        <translation>J&amp;ogos</translation>
+        <translation>Jogo&amp;s</translation>
     </message>
     <message>
         <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
@@ -1535,7 +1574,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
-        <translation>Verifique se ela está conectada por USB e ligada: o programa a encontra sozinho.</translation>
+        <translation>Conectada por USB e ligada? O programa a encontra sozinho.</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
@@ -1677,6 +1716,45 @@ Veja karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base no USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interface HID e nó do dispositivo</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Acesso ao nó do dispositivo</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Livre para este programa</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force feedback para jogos (nó event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Eventos de energia (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Barramento de sessão</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+</context>
+<context>
     <name>karvo::SetupCheckDialog</name>
     <message>
         <source>OK</source>
@@ -1747,7 +1825,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Answer &amp;Slowly (%1 s an Answer)</source>
-        <translation>Responder &amp;devagar (%1 s por resposta)</translation>
+        <translation>Responder deva&amp;gar (%1 s por resposta)</translation>
     </message>
     <message>
         <source>Stop &amp;Answering</source>

@@ -71,9 +71,10 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     texted(texts_, prefStartWithDesktop, &QCheckBox::setText,
            [] { return tr("Start with the Desktop"); });
     auto* lookForm = new QFormLayout(look);
-    lookForm->addRow(label(
-                         texts_, [] { return tr("&Language"); }, look),
-                     prefLanguage);
+    QLabel* languageLabel = label(
+        texts_, [] { return tr("&Language"); }, look);
+    languageLabel->setBuddy(prefLanguage);
+    lookForm->addRow(languageLabel, prefLanguage);
     lookForm->addRow(QString(), whereElse(
                                     texts_,
                                     [] {

@@ -105,9 +105,11 @@ QFrame* checkRow(const SetupCheckItem& check, qreal ratio, QWidget* parent) {
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* title = textLabel(QStringLiteral("lblCheckTitle_") + check.id, row);
     title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2")
-                       .arg(check.title.toHtmlEscaped(), stateText(check.state)));
-    title->setAccessibleName(check.title + QStringLiteral(": ") + stateText(check.state));
+    title->setText(
+        QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2")
+            .arg(SetupCheck::shownTitle(check.title).toHtmlEscaped(), stateText(check.state)));
+    title->setAccessibleName(SetupCheck::shownTitle(check.title) + QStringLiteral(": ") +
+                             stateText(check.state));
     auto* finding = textLabel(QStringLiteral("lblCheckFinding_") + check.id, row);
     finding->setTextFormat(Qt::PlainText);
     finding->setText(check.finding);
@@ -236,7 +238,8 @@ void SetupCheckDialog::showReport() {
         if (first->fixable)
             html += QStringLiteral("<br>") + tr("“Fix” does this for you.");
         lblSetupSummary->setText(html);
-        lblSetupSummary->setAccessibleName(tr("First problem: %1").arg(first->title));
+        lblSetupSummary->setAccessibleName(
+            tr("First problem: %1").arg(SetupCheck::shownTitle(first->title)));
     } else {
         lblSetupSummary->setText(
             QStringLiteral("<span style=\"font-size: 15px\"><b>%1</b></span>")

@@ -1,5 +1,6 @@
 #include "SetupCheck.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 #include "WheelBaseDescriptor.h"
@@ -81,6 +82,10 @@ const QString kTrigger = QStringLiteral("sudo udevadm trigger --subsystem-match=
 SetupCheck::SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths)
     : probe_(probe), rulePaths_(std::move(rulePaths)) {}
 
+QString SetupCheck::shownTitle(const QString& title) {
+    return QCoreApplication::translate("karvo::SetupCheck", title.toUtf8().constData());
+}
+
 QString SetupCheck::fixCommand() {
     return QStringLiteral("karvo-wheel doctor --fix");
 }
@@ -97,10 +102,14 @@ SetupReport SetupCheck::run() {
         return [this, check](SetupCheckItem started) { return (this->*check)(std::move(started)); };
     };
     const Step baseSteps[] = {
-        {"usb", "Wheel base on USB", step(&SetupCheck::checkUsb)},
-        {"hidraw", "HID interface and device node", step(&SetupCheck::checkHidraw)},
-        {"access", "Access to the device node", step(&SetupCheck::checkAccess)},
-        {"in-use", "Free for this program", step(&SetupCheck::checkInUse)},
+        {"usb", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Wheel base on USB"),
+         step(&SetupCheck::checkUsb)},
+        {"hidraw", QT_TRANSLATE_NOOP("karvo::SetupCheck", "HID interface and device node"),
+         step(&SetupCheck::checkHidraw)},
+        {"access", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Access to the device node"),
+         step(&SetupCheck::checkAccess)},
+        {"in-use", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Free for this program"),
+         step(&SetupCheck::checkInUse)},
     };
     bool blocked = false;
     for (const Step& step : baseSteps) {
@@ -121,7 +130,9 @@ SetupReport SetupCheck::run() {
 SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
     // Games reach the motor through the joystick's event node, not the hidraw node: a problem
     // here leaves the configuration working, so it is a warning.
-    SetupCheckItem check = item("force-feedback", "Force feedback for games (event node)");
+    SetupCheckItem check =
+        item("force-feedback",
+             QT_TRANSLATE_NOOP("karvo::SetupCheck", "Force feedback for games (event node)"));
     if (baseBlocked)
         return skipped(check, QStringLiteral("The problem above comes first."));
     const ForceFeedbackFacts ffb =
@@ -400,7 +411,8 @@ const DesktopFacts& SetupCheck::desktopFacts() {
 }
 
 SetupCheckItem SetupCheck::checkLogind() {
-    SetupCheckItem check = item("logind", "Power events (logind)");
+    SetupCheckItem check =
+        item("logind", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Power events (logind)"));
     const SeatFacts& seat = seatFacts();
     if (seat.logindReachable)
         return ok(check, QStringLiteral("logind answers: suspend, resume and the end of the "
@@ -415,7 +427,8 @@ SetupCheckItem SetupCheck::checkLogind() {
 }
 
 SetupCheckItem SetupCheck::checkSessionBus() {
-    SetupCheckItem check = item("session-bus", "Session bus");
+    SetupCheckItem check =
+        item("session-bus", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Session bus"));
     if (desktopFacts().sessionBus)
         return ok(check, QStringLiteral("The session bus answers."));
     return warning(
@@ -429,7 +442,7 @@ SetupCheckItem SetupCheck::checkSessionBus() {
 }
 
 SetupCheckItem SetupCheck::checkTray() {
-    SetupCheckItem check = item("tray", "System tray");
+    SetupCheckItem check = item("tray", QT_TRANSLATE_NOOP("karvo::SetupCheck", "System tray"));
     if (!desktopFacts().sessionBus)
         return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().trayHost)
@@ -443,7 +456,8 @@ SetupCheckItem SetupCheck::checkTray() {
 }
 
 SetupCheckItem SetupCheck::checkNotifications() {
-    SetupCheckItem check = item("notifications", "Notifications");
+    SetupCheckItem check =
+        item("notifications", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Notifications"));
     if (!desktopFacts().sessionBus)
         return skipped(check, QStringLiteral("There is no session bus."));
     if (desktopFacts().notifications)

@@ -29,6 +29,10 @@ public:
     // The command that installs the device access rule.
     static QString fixCommand();
 
+    // A check's title in the user's language. The report keeps the English title (the JSON of
+    // `doctor --json` is the same in every language); the window and the text output show this.
+    static QString shownTitle(const QString& title);
+
 private:
     SetupCheckItem checkUsb(SetupCheckItem check);
     SetupCheckItem checkHidraw(SetupCheckItem check);
