@@ -575,6 +575,53 @@ als die Zeitgrenze stockt.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile braucht eine Profilnummer, 1 bis 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile: &apos;%1&apos; ist keine Profilnummer (1 bis 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>das in %1 gespeicherte aktive Profil (ActiveProfile=%2 in [Profiles]) ist keins der Profile 1 bis 5; nennen Sie eins mit --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile: unbekannte Aktion &apos;%1&apos; (load oder save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 braucht eine Profilnummer, 1 bis 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1: &apos;%2&apos; ist keine Profilnummer (1 bis 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export braucht eine Profilnummer und eine Datei</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export: &apos;%1&apos; ist keine Profilnummer (1 bis 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import braucht eine Datei und eine Profilnummer</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import: &apos;%1&apos; ist keine Profilnummer (1 bis 5)</translation>
+    </message>
+</context>
+<context>
     <name>karvo::DebugPage</name>
     <message>
         <source>Statistics</source>

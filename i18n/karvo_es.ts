@@ -575,6 +575,53 @@ más que el tiempo de espera.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile necesita un número de perfil, de 1 a 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile: &apos;%1&apos; no es un número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>el perfil activo guardado en %1 (ActiveProfile=%2 en [Profiles]) no es uno de los perfiles 1 a 5; indique uno con --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile: acción desconocida &apos;%1&apos; (load o save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 necesita un número de perfil, de 1 a 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1: &apos;%2&apos; no es un número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export necesita un número de perfil y un archivo</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export: &apos;%1&apos; no es un número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import necesita un archivo y un número de perfil</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import: &apos;%1&apos; no es un número de perfil (1 a 5)</translation>
+    </message>
+</context>
+<context>
     <name>karvo::DebugPage</name>
     <message>
         <source>Statistics</source>

@@ -575,6 +575,53 @@ plus longtemps que le délai.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile attend un numéro de profil, de 1 à 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>le profil actif enregistré dans %1 (ActiveProfile=%2 dans [Profiles]) n&apos;est pas l&apos;un des profils 1 à 5 ; indiquez-en un avec --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile : action inconnue &apos;%1&apos; (load ou save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 attend un numéro de profil, de 1 à 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1 : &apos;%2&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export attend un numéro de profil et un fichier</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import attend un fichier et un numéro de profil</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+</context>
+<context>
     <name>karvo::DebugPage</name>
     <message>
         <source>Statistics</source>

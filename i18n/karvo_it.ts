@@ -575,6 +575,53 @@ più a lungo del tempo di attesa.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile richiede un numero di profilo, da 1 a 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>il profilo attivo salvato in %1 (ActiveProfile=%2 in [Profiles]) non è uno dei profili da 1 a 5; indicane uno con --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile: azione sconosciuta &apos;%1&apos; (load o save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 richiede un numero di profilo, da 1 a 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1: &apos;%2&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export richiede un numero di profilo e un file</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import richiede un file e un numero di profilo</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+</context>
+<context>
     <name>karvo::DebugPage</name>
     <message>
         <source>Statistics</source>

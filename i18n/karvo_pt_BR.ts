@@ -575,6 +575,53 @@ mais tempo que o limite.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile precisa de um número de perfil, de 1 a 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile: &apos;%1&apos; não é um número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>o perfil ativo salvo em %1 (ActiveProfile=%2 em [Profiles]) não é um dos perfis de 1 a 5; indique um com --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile: ação desconhecida &apos;%1&apos; (load ou save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 precisa de um número de perfil, de 1 a 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1: &apos;%2&apos; não é um número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export precisa de um número de perfil e um arquivo</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export: &apos;%1&apos; não é um número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import precisa de um arquivo e um número de perfil</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import: &apos;%1&apos; não é um número de perfil (1 a 5)</translation>
+    </message>
+</context>
+<context>
     <name>karvo::DebugPage</name>
     <message>
         <source>Statistics</source>

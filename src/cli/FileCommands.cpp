@@ -242,11 +242,11 @@ int runSetCommand(const CommandContext& context) {
 int runExportCommand(const CommandContext& context) {
     const QStringList& arguments = context.arguments;
     if (arguments.size() != 2)
-        return context.usageError(QStringLiteral("export needs a profile number and a file"));
+        return context.usageError(CompanionText::tr("export needs a profile number and a file"));
     const std::optional<int> index = parseProfileNumber(arguments.at(0));
     if (!index)
-        return context.usageError(
-            QStringLiteral("export: '%1' is not a profile number (1 to 5)").arg(arguments.at(0)));
+        return context.usageError(CompanionText::tr("export: '%1' is not a profile number (1 to 5)")
+                                      .arg(arguments.at(0)));
     const QString path = arguments.at(1);
 
     int code = ExitCode::Done;
@@ -277,12 +277,12 @@ int runImportCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
     const bool save = CommandContext::takeFlag(arguments, QStringLiteral("--save"));
     if (arguments.size() != 2)
-        return context.usageError(QStringLiteral("import needs a file and a profile number"));
+        return context.usageError(CompanionText::tr("import needs a file and a profile number"));
     const QString path = arguments.at(0);
     const std::optional<int> index = parseProfileNumber(arguments.at(1));
     if (!index)
-        return context.usageError(
-            QStringLiteral("import: '%1' is not a profile number (1 to 5)").arg(arguments.at(1)));
+        return context.usageError(CompanionText::tr("import: '%1' is not a profile number (1 to 5)")
+                                      .arg(arguments.at(1)));
     // The whole file is checked before anything is sent.
     files::ProfileDocument document;
     try {
