@@ -1800,6 +1800,298 @@ Siehe karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Benachrichtigungen</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Trennen Sie die Wheelbase und schließen Sie sie wieder an.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Das Problem darüber kommt zuerst.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Auf diesem System nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Kein Event-Knoten der Wheelbase gefunden (Kernel %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Laden Sie den evdev-Treiber des Kernels und schließen Sie die Wheelbase wieder an; Spiele brauchen ihren Joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>keiner gelesen</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>Treiber %1, Kernel %2, EV_FF-Bits %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 bietet kein Force Feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Der an die Wheelbase gebundene Treiber gibt Force Feedback nicht weiter; Spiele können das Lenkrad nicht bewegen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>%1 kann von Ihnen nicht zum Lesen und Schreiben geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Spiele brauchen den Zugriff auf den Joystick für den Benutzer am Platz (udevs uaccess): Melden Sie sich am Platz an oder schließen Sie die Wheelbase wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 bietet %2 von 11 Effektarten; es fehlen: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Spiele, die die fehlenden Effekte nutzen, spüren nichts davon.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 bietet alle 11 Effektarten (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Nicht an USB, aber ein HID-Gerät mit Hersteller-ID 9999 hat den Knoten %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Um das Programm ohne eine auszuprobieren, drücken Sie „Simulierte Wheelbase testen“.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Um das Programm ohne eine auszuprobieren, geben Sie ihm --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Kein USB-Gerät mit Hersteller-ID 9999 vorhanden.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Schließen Sie die Wheelbase an den Computer an (nicht über einen Hub ohne Stromversorgung) und schalten Sie sie ein; diese Prüfung führt sie dann hier als „ID 9999:“ mit vier weiteren Ziffern auf. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Der USB-HID-Treiber des Kernels ist nicht geladen (fehlt: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Laden Sie die Kernel-Module und schließen Sie die Wheelbase dann wieder an.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Das USB-Gerät hat keine HID-Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>Die Wheelbase ist nicht als HID-Gerät gestartet: Trennen Sie sie, schließen Sie sie wieder an und schalten Sie sie ein; versuchen Sie ein anderes Kabel oder einen anderen Anschluss. Bleibt es so, muss ihre Firmware geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>Ihre HID-Schnittstelle hält der Treiber „%1“, nicht usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Ein anderes Programm nutzt die Wheelbase über diesen Treiber (usbfs ist ein Programm mit libusb): Schließen Sie es und schließen Sie die Wheelbase dann wieder an.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Der hidraw-Treiber des Kernels ist nicht geladen, daher hat die Wheelbase keinen /dev/hidraw-Knoten.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Laden Sie das Modul und schließen Sie die Wheelbase dann wieder an.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Kein Treiber hat ihre HID-Schnittstelle übernommen.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Laden Sie den USB-HID-Treiber und schließen Sie die Wheelbase dann wieder an.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>Ihre HID-Schnittstelle hat keinen /dev/hidraw-Knoten.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Erscheint der Knoten dann noch nicht, sagt das Kernel-Protokoll (sudo dmesg) warum.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 kann gelesen und geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Ihre Knoten können gelesen und geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) kann nicht zum Lesen und Schreiben geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Installieren Sie die Gerätezugriffsregel: Sie gibt dem Benutzer am Platz Zugriff auf die Wheelbase. Sie werden nach dem Administratorpasswort gefragt.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>Die Gerätezugriffsregel ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 ist nicht die Regel dieser Version.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>Die Regel wurde installiert, nachdem die Wheelbase angeschlossen wurde.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Oder wenden Sie die Regeln auf das angeschlossene Gerät an:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev hat die Regel %1 nicht darauf angewendet.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Laden Sie die Regeln von udev neu und wenden Sie sie auf das Gerät an, oder starten Sie den Computer neu.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>logind kann nicht gefragt werden, wer am Platz ist (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>Sie sind in keiner Anmeldesitzung am Platz.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>Sie sind aus der Ferne angemeldet, nicht am Platz.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>Ihre Sitzung hat keinen Platz.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>Ihre Sitzung ist nicht die aktive an %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>Die Regel gibt dem Benutzer der aktiven Sitzung am Platz des Computers Zugriff: Nutzen Sie das Programm vom dortigen Desktop aus oder wechseln Sie in diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>Er wurde seit der Installation der Regel nicht neu eingerichtet.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>Der Benutzer am Platz hat keinen Zugriff erhalten.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Hilft das nicht, melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>ein anderes Programm (PID %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Dieses Programm hält die Wheelbase.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>Das Fenster hält die Wheelbase (%1); die Befehle des Begleitprogramms laufen über es.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>Die Wheelbase wird von %1 benutzt.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Schließen Sie dieses Programm; die Wheelbase ist frei, sobald es endet.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Kein anderes Programm hält die Wheelbase.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind antwortet: Ruhezustand, Aufwachen und das Ende der Sitzung werden verfolgt.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind ist nicht erreichbar (%1): Die Wheelbase wird vor dem Ruhezustand nicht freigegeben.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Das Programm findet die Wheelbase nach dem Aufwachen von selbst wieder. Energieereignisse brauchen systemd-logind (oder elogind) auf dem Systembus.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Der Sitzungsbus antwortet.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Es gibt keinen Sitzungsbus: Ein Fenster je Sitzung, der Systembereich und das Begleitprogramm über das Fenster brauchen ihn; das Begleitprogramm nutzt die Wheelbase dann direkt.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Starten Sie die Programme in der Desktop-Sitzung oder geben Sie ihnen einen eigenen Bus:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Es gibt keinen Sitzungsbus.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Die Leiste hat einen Systembereich: Minimieren versteckt das Fenster dort.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Kein Systembereich (StatusNotifierWatcher) läuft: Minimieren lässt das Fenster in der Taskleiste.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Schalten Sie den Systembereich der Leiste ein (Status Notifier oder App Indicator), um das Fenster dort zu verstecken.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Ein Benachrichtigungsdienst antwortet.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Kein Benachrichtigungsdienst (org.freedesktop.Notifications): Meldungen des im Systembereich versteckten Fensters werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Starten Sie den Benachrichtigungsdienst des Desktops.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

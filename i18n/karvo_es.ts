@@ -1800,6 +1800,298 @@ Véase karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Desconecte la base y vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>El problema de arriba va primero.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>No se comprueba en este sistema.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>No se encontró ningún nodo event de la base (núcleo %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Cargue el controlador evdev del núcleo y vuelva a conectar la base; los juegos necesitan su joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>ninguno leído</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>controlador %1, núcleo %2, bits EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>no leídos</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 no ofrece force feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>El controlador asociado a la base no transmite el force feedback; los juegos no pueden mover el volante.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>Usted no puede abrir %1 para lectura y escritura (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Los juegos necesitan el acceso al joystick para el usuario del puesto (uaccess de udev): inicie sesión en el puesto o vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 ofrece %2 de 11 tipos de efecto; faltan: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Los juegos que usan los efectos que faltan no los transmiten.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 ofrece los 11 tipos de efecto (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (y %1 más)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>No está en USB, pero un dispositivo HID con ID de fabricante 9999 tiene el nodo %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Para probar el programa sin una, pulse «Probar la base simulada».</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Para probar el programa sin una, páselo con --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>No hay ningún dispositivo USB con ID de fabricante 9999.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Conecte la base al ordenador (no a través de un concentrador sin alimentación) y enciéndala; esta comprobación la mostrará aquí como «ID 9999:» y cuatro cifras más. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>El controlador USB HID del núcleo no está cargado (falta: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Cargue los módulos del núcleo y vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>El dispositivo USB no tiene interfaz HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>La base no arrancó como dispositivo HID: desconéctela, vuelva a conectarla y enciéndala; pruebe otro cable u otro puerto. Si sigue así, hay que revisar su firmware.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>Su interfaz HID la tiene el controlador «%1», no usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Otro programa usa la base a través de ese controlador (usbfs es un programa que usa libusb): ciérrelo y vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>El controlador hidraw del núcleo no está cargado, así que la base no tiene nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Cargue el módulo y vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Ningún controlador ha tomado su interfaz HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Cargue el controlador USB HID y vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>Su interfaz HID no tiene nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Si el nodo sigue sin aparecer, el registro del núcleo (sudo dmesg) dice por qué.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 se puede leer y escribir.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Sus nodos se pueden leer y escribir.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) no se puede abrir para lectura y escritura: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Instale la regla de acceso al dispositivo: da al usuario del puesto acceso a la base. Se le pedirá la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>la regla de acceso al dispositivo no está instalada.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 no es la regla de esta versión.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>la regla se instaló después de conectar la base.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> O aplique las reglas al dispositivo conectado:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev no le ha aplicado la regla %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Recargue las reglas de udev y aplíquelas al dispositivo, o reinicie el ordenador.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>no se puede preguntar a logind quién está en el puesto (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>no está en una sesión iniciada en el puesto.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>ha iniciado sesión en remoto, no en el puesto.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>su sesión no tiene puesto.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>su sesión no es la activa en %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>La regla da acceso al usuario de la sesión activa en el puesto del ordenador: use el programa desde ese escritorio o cambie a esa sesión.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>no se ha vuelto a configurar desde que se instaló la regla.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>el usuario del puesto no ha recibido acceso.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Si no sirve, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>otro programa (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Este programa tiene la base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>La ventana tiene la base (%1); las órdenes del programa acompañante pasan por ella.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>La base está en uso por %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Cierre ese programa; la base queda libre en cuanto termina.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Ningún otro programa tiene la base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind responde: se siguen la suspensión, la reanudación y el final de la sesión.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>no se puede contactar con logind (%1): la base no se suelta antes de que el equipo se suspenda.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>El programa vuelve a encontrar la base solo tras reanudar. Los eventos de energía necesitan systemd-logind (o elogind) en el bus del sistema.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>El bus de sesión responde.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>No hay bus de sesión: una ventana por sesión, la bandeja y el programa acompañante a través de la ventana lo necesitan; el programa acompañante usa entonces la base directamente.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Inicie los programas en la sesión de escritorio o deles un bus propio:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>No hay bus de sesión.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>El panel tiene bandeja: minimizar oculta la ventana allí.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>No se ejecuta ningún anfitrión de bandeja (StatusNotifierWatcher): minimizar deja la ventana en la barra de tareas.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Active la bandeja del panel (compatibilidad con status notifier o app indicator) para ocultar allí la ventana.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Un servicio de notificaciones responde.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>No hay servicio de notificaciones (org.freedesktop.Notifications): no se muestran los mensajes de la ventana oculta en la bandeja.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Inicie el servicio de notificaciones del escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

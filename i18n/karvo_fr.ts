@@ -1800,6 +1800,298 @@ Voir karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Notifications</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Débranchez la base et rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Le problème ci-dessus passe d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Non vérifié sur ce système.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Aucun nœud event de la base trouvé (noyau %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Chargez le pilote evdev du noyau et rebranchez la base ; les jeux ont besoin de son joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>aucun lu</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>pilote %1, noyau %2, bits EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lus</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 n&apos;offre aucun retour de force (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Le pilote lié à la base ne transmet pas le retour de force ; les jeux ne peuvent pas faire bouger le volant.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>%1 ne peut pas être ouvert par vous en lecture et écriture (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Les jeux ont besoin de l&apos;accès au joystick pour l&apos;utilisateur au poste (uaccess d&apos;udev) : connectez-vous au poste ou rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 offre %2 des 11 types d&apos;effets ; manquent : %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Les jeux qui utilisent les effets manquants n&apos;en font rien sentir.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 offre les 11 types d&apos;effets (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (et %1 de plus)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Pas sur USB, mais un périphérique HID d&apos;identifiant fabricant 9999 a le nœud %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Pour essayer le programme sans base, appuyez sur « Essayer la base simulée ».</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Pour essayer le programme sans base, donnez-lui --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Aucun périphérique USB d&apos;identifiant fabricant 9999 n&apos;est présent.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Branchez la base à l&apos;ordinateur (pas via un concentrateur non alimenté) et allumez-la ; cette vérification l&apos;affiche alors ici comme « ID 9999: » suivi de quatre chiffres. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Le pilote USB HID du noyau n&apos;est pas chargé (manque : %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Chargez les modules du noyau, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Le périphérique USB n&apos;a pas d&apos;interface HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>La base n&apos;a pas démarré comme périphérique HID : débranchez-la, rebranchez-la et allumez-la ; essayez un autre câble ou port. Si cela persiste, son micrologiciel doit être examiné.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>Son interface HID est tenue par le pilote « %1 », pas par usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Un autre programme utilise la base par ce pilote (usbfs est un programme utilisant libusb) : fermez-le, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Le pilote hidraw du noyau n&apos;est pas chargé : la base n&apos;a donc pas de nœud /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Chargez le module, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Aucun pilote n&apos;a pris son interface HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Chargez le pilote USB HID, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>Son interface HID n&apos;a pas de nœud /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Si le nœud n&apos;apparaît toujours pas, le journal du noyau (sudo dmesg) dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 peut être lu et écrit.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Ses nœuds peuvent être lus et écrits.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) ne peut pas être ouvert en lecture et écriture : </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Installez la règle d&apos;accès à l&apos;appareil : elle donne à l&apos;utilisateur au poste l&apos;accès à la base. Le mot de passe administrateur vous est demandé.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>la règle d&apos;accès à l&apos;appareil n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 n&apos;est pas la règle de cette version.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>la règle a été installée après le branchement de la base.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Ou appliquez les règles à l&apos;appareil branché :</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev ne lui a pas appliqué la règle %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Rechargez les règles d&apos;udev et appliquez-les à l&apos;appareil, ou redémarrez l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>impossible de demander à logind qui est au poste (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>vous n&apos;êtes pas dans une session ouverte au poste.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>vous êtes connecté à distance, pas au poste.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>votre session n&apos;a pas de poste.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>votre session n&apos;est pas la session active sur %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>La règle donne l&apos;accès à l&apos;utilisateur de la session active au poste de l&apos;ordinateur : utilisez le programme depuis ce bureau, ou passez à cette session.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>il n&apos;a pas été reconfiguré depuis l&apos;installation de la règle.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>l&apos;utilisateur au poste n&apos;a pas reçu l&apos;accès.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Si cela ne suffit pas, déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>un autre programme (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Ce programme tient la base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>La fenêtre tient la base (%1) ; les commandes du programme compagnon passent par elle.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>La base est utilisée par %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Fermez ce programme ; la base est libre dès qu&apos;il se termine.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Aucun autre programme ne tient la base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind répond : la mise en veille, la reprise et la fin de session sont suivies.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind est injoignable (%1) : la base n&apos;est pas relâchée avant la mise en veille.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Le programme retrouve la base tout seul après une reprise. Les événements d&apos;alimentation demandent systemd-logind (ou elogind) sur le bus système.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Le bus de session répond.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Il n&apos;y a pas de bus de session : une fenêtre par session, la zone de notification et le programme compagnon via la fenêtre en ont besoin ; le programme compagnon utilise alors la base directement.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Lancez les programmes dans la session de bureau, ou donnez-leur un bus à eux :</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Il n&apos;y a pas de bus de session.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Le tableau de bord a une zone de notification : réduire y cache la fenêtre.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Aucun hôte de zone de notification (StatusNotifierWatcher) ne tourne : réduire laisse la fenêtre dans la barre des tâches.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Activez la zone de notification du tableau de bord (prise en charge de status notifier ou app indicator) pour y cacher la fenêtre.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Un service de notifications répond.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Aucun service de notifications (org.freedesktop.Notifications) : les messages de la fenêtre cachée dans la zone de notification ne s&apos;affichent pas.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Lancez le service de notifications du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

@@ -1800,6 +1800,298 @@ Vedi karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Notifiche</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Scollega la base e ricollegala.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Prima il problema qui sopra.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Non verificato su questo sistema.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Nessun nodo event della base trovato (kernel %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Carica il driver evdev del kernel e ricollega la base; i giochi hanno bisogno del suo joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>nessuno letto</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>driver %1, kernel %2, bit EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letti</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 non offre force feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Il driver associato alla base non trasmette il force feedback; i giochi non possono muovere il volante.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>%1 non può essere aperto da te in lettura e scrittura (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>I giochi hanno bisogno dell&apos;accesso al joystick per l&apos;utente alla postazione (uaccess di udev): accedi alla postazione o ricollega la base.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 offre %2 degli 11 tipi di effetto; mancano: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>I giochi che usano gli effetti mancanti non li fanno sentire.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 offre tutti gli 11 tipi di effetto (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (e altri %1)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Non su USB, ma un dispositivo HID con ID produttore 9999 ha il nodo %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Per provare il programma senza, premi «Prova la base simulata».</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Per provare il programma senza, avvialo con --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Nessun dispositivo USB con ID produttore 9999 presente.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Collega la base al computer (non tramite un hub non alimentato) e accendila; questa verifica la elenca poi qui come «ID 9999:» seguito da altre quattro cifre. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Il driver USB HID del kernel non è caricato (manca: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Carica i moduli del kernel, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Il dispositivo USB non ha interfaccia HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>La base non si è avviata come dispositivo HID: scollegala, ricollegala e accendila; prova un altro cavo o porta. Se resta così, il firmware va controllato.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>La sua interfaccia HID è tenuta dal driver «%1», non da usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Un altro programma usa la base tramite quel driver (usbfs è un programma che usa libusb): chiudilo, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Il driver hidraw del kernel non è caricato, quindi la base non ha un nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Carica il modulo, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Nessun driver ha preso la sua interfaccia HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Carica il driver USB HID, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>La sua interfaccia HID non ha un nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Se il nodo non compare ancora, il registro del kernel (sudo dmesg) dice perché.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 può essere letto e scritto.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>I suoi nodi possono essere letti e scritti.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) non può essere aperto in lettura e scrittura: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Installa la regola di accesso al dispositivo: dà all&apos;utente alla postazione l&apos;accesso alla base. Ti viene chiesta la password dell&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>la regola di accesso al dispositivo non è installata.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 non è la regola di questa versione.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>la regola è stata installata dopo il collegamento della base.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Oppure applica le regole al dispositivo collegato:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev non gli ha applicato la regola %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Ricarica le regole di udev e applicale al dispositivo, oppure riavvia il computer.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>non si può chiedere a logind chi è alla postazione (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>non sei in una sessione di accesso alla postazione.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>sei collegato da remoto, non alla postazione.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>la tua sessione non ha una postazione.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>la tua sessione non è quella attiva su %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>La regola dà accesso all&apos;utente della sessione attiva alla postazione del computer: usa il programma da quel desktop o passa a quella sessione.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>non è stato riconfigurato da quando la regola è stata installata.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>l&apos;utente alla postazione non ha ricevuto l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Se non basta, esci e accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>un altro programma (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Questo programma tiene la base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>La finestra tiene la base (%1); i comandi del programma di supporto passano da essa.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>La base è in uso da %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Chiudi quel programma; la base è libera appena termina.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Nessun altro programma tiene la base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind risponde: sospensione, ripresa e fine della sessione vengono seguite.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind non è raggiungibile (%1): la base non viene rilasciata prima della sospensione.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Il programma ritrova la base da solo dopo una ripresa. Gli eventi di alimentazione richiedono systemd-logind (o elogind) sul bus di sistema.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Il bus di sessione risponde.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Non c&apos;è un bus di sessione: una finestra per sessione, l&apos;area di notifica e il programma di supporto tramite la finestra ne hanno bisogno; il programma di supporto usa allora la base direttamente.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Avvia i programmi nella sessione del desktop o dai loro un bus proprio:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Non c&apos;è un bus di sessione.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Il pannello ha un&apos;area di notifica: riducendo a icona la finestra si nasconde lì.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Nessun host dell&apos;area di notifica (StatusNotifierWatcher) in esecuzione: riducendo a icona la finestra resta nella barra delle applicazioni.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Attiva l&apos;area di notifica del pannello (supporto status notifier o app indicator) per nascondervi la finestra.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Un servizio di notifiche risponde.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Nessun servizio di notifiche (org.freedesktop.Notifications): i messaggi della finestra nascosta nell&apos;area di notifica non vengono mostrati.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Avvia il servizio di notifiche del desktop.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

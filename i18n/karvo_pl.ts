@@ -1800,6 +1800,298 @@ Zobacz karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Powiadomienia</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Odłącz bazę i podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Najpierw problem powyżej.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Nie sprawdzane w tym systemie.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Nie znaleziono węzła event bazy (jądro %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Załaduj sterownik evdev jądra i podłącz bazę ponownie; gry potrzebują jej joysticka.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>nie odczytano</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>sterownik %1, jądro %2, bity EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nie odczytano</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 nie oferuje force feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Sterownik przypisany do bazy nie przekazuje force feedback; gry nie mogą poruszać kierownicą.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>Nie możesz otworzyć %1 do odczytu i zapisu (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Gry potrzebują dostępu do joysticka dla użytkownika przy stanowisku (uaccess udev): zaloguj się przy stanowisku albo podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 oferuje %2 z 11 rodzajów efektów; brakuje: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Gry używające brakujących efektów nie dadzą ich odczuć.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 oferuje wszystkie 11 rodzajów efektów (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (i %1 więcej)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Nie na USB, ale urządzenie HID o identyfikatorze producenta 9999 ma węzeł %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Aby wypróbować program bez niej, naciśnij „Wypróbuj symulowaną bazę”.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Aby wypróbować program bez niej, uruchom go z --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Brak urządzenia USB o identyfikatorze producenta 9999.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Podłącz bazę do komputera (nie przez koncentrator bez zasilania) i włącz ją; to sprawdzenie pokaże ją wtedy tutaj jako „ID 9999:” i cztery kolejne cyfry. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Sterownik USB HID jądra nie jest załadowany (brak: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Załaduj moduły jądra, a potem podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Urządzenie USB nie ma interfejsu HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>Baza nie uruchomiła się jako urządzenie HID: odłącz ją, podłącz ponownie i włącz; spróbuj innego kabla lub portu. Jeśli tak zostanie, trzeba sprawdzić jej oprogramowanie układowe.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>Jej interfejs HID trzyma sterownik „%1”, a nie usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Inny program używa bazy przez ten sterownik (usbfs to program korzystający z libusb): zamknij go, a potem podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Sterownik hidraw jądra nie jest załadowany, więc baza nie ma węzła /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Załaduj moduł, a potem podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Żaden sterownik nie przejął jej interfejsu HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Załaduj sterownik USB HID, a potem podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>Jej interfejs HID nie ma węzła /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Jeśli węzeł nadal się nie pojawi, dziennik jądra (sudo dmesg) powie dlaczego.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 można czytać i zapisywać.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Jej węzły można czytać i zapisywać.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) nie można otworzyć do odczytu i zapisu: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Zainstaluj regułę dostępu do urządzenia: daje ona użytkownikowi przy stanowisku dostęp do bazy. Zostaniesz poproszony o hasło administratora.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>reguła dostępu do urządzenia nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 nie jest regułą tej wersji.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>reguła została zainstalowana po podłączeniu bazy.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Albo zastosuj reguły do podłączonego urządzenia:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev nie zastosował do niego reguły %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Przeładuj reguły udev i zastosuj je do urządzenia albo uruchom komputer ponownie.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>nie można zapytać logind, kto jest przy stanowisku (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>nie jesteś w sesji logowania przy stanowisku.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>jesteś zalogowany zdalnie, nie przy stanowisku.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>twoja sesja nie ma stanowiska.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>twoja sesja nie jest aktywną sesją na %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>Reguła daje dostęp użytkownikowi aktywnej sesji przy stanowisku komputera: używaj programu z tamtego pulpitu albo przełącz się na tę sesję.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>nie został ponownie skonfigurowany od instalacji reguły.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>użytkownik przy stanowisku nie otrzymał dostępu.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Jeśli to nie pomoże, wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>inny program</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>inny program (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Ten program trzyma bazę.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>Okno trzyma bazę (%1); polecenia programu towarzyszącego idą przez nie.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>Baza jest używana przez %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Zamknij ten program; baza będzie wolna, gdy tylko się zakończy.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Żaden inny program nie trzyma bazy.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind odpowiada: uśpienie, wznowienie i koniec sesji są śledzone.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind jest nieosiągalny (%1): baza nie jest zwalniana przed uśpieniem komputera.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Program sam znajdzie bazę po wznowieniu. Zdarzenia zasilania wymagają systemd-logind (lub elogind) na magistrali systemowej.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Magistrala sesji odpowiada.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Brak magistrali sesji: potrzebują jej jedno okno na sesję, zasobnik i program towarzyszący przez okno; program towarzyszący używa wtedy bazy bezpośrednio.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Uruchom programy w sesji pulpitu albo daj im własną magistralę:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Brak magistrali sesji.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Panel ma zasobnik: minimalizacja chowa tam okno.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Nie działa żaden host zasobnika (StatusNotifierWatcher): minimalizacja zostawia okno na pasku zadań.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Włącz zasobnik panelu (obsługę status notifier lub app indicator), aby chować tam okno.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Usługa powiadomień odpowiada.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Brak usługi powiadomień (org.freedesktop.Notifications): komunikaty okna schowanego w zasobniku nie są pokazywane.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Uruchom usługę powiadomień pulpitu.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

@@ -1800,6 +1800,298 @@ Veja karvo-wheel(1).</translation>
         <source>Notifications</source>
         <translation>Notificações</translation>
     </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Desconecte a base e conecte-a de novo.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>O problema acima vem primeiro.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Não verificado neste sistema.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Nenhum nó event da base encontrado (kernel %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Carregue o driver evdev do kernel e conecte a base de novo; os jogos precisam do joystick dela.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>nenhum lido</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>driver %1, kernel %2, bits EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>não lidos</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 não oferece force feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>O driver ligado à base não repassa o force feedback; os jogos não conseguem mover o volante.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2).</source>
+        <translation>Você não pode abrir %1 para leitura e gravação (%2).</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Os jogos precisam do acesso ao joystick para o usuário no posto (uaccess do udev): entre no posto ou conecte a base de novo.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 oferece %2 de 11 tipos de efeito; faltam: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Jogos que usam os efeitos ausentes não os transmitem.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 oferece todos os 11 tipos de efeito (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (e mais %1)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Não está no USB, mas um dispositivo HID com ID de fabricante 9999 tem o nó %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Para experimentar o programa sem uma, clique em &quot;Experimentar a base simulada&quot;.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Para experimentar o programa sem uma, use --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Nenhum dispositivo USB com ID de fabricante 9999 está presente.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Conecte a base ao computador (não por um hub sem alimentação) e ligue-a; esta verificação a lista aqui como &quot;ID 9999:&quot; e mais quatro dígitos. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>O driver USB HID do kernel não está carregado (falta: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Carregue os módulos do kernel e conecte a base de novo.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>O dispositivo USB não tem interface HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>A base não iniciou como dispositivo HID: desconecte-a, conecte-a de novo e ligue-a; tente outro cabo ou porta. Se continuar assim, o firmware precisa ser verificado.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>A interface HID dela está com o driver &quot;%1&quot;, não com o usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Outro programa usa a base por esse driver (usbfs é um programa que usa libusb): feche-o e conecte a base de novo.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>O driver hidraw do kernel não está carregado, então a base não tem nó /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Carregue o módulo e conecte a base de novo.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Nenhum driver assumiu a interface HID dela.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Carregue o driver USB HID e conecte a base de novo.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>A interface HID dela não tem nó /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Se o nó ainda não aparecer, o registro do kernel (sudo dmesg) diz por quê.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 pode ser lido e gravado.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Os nós dela podem ser lidos e gravados.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) não pode ser aberto para leitura e gravação: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Instale a regra de acesso ao dispositivo: ela dá ao usuário no posto acesso à base. A senha de administrador será pedida.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>a regra de acesso ao dispositivo não está instalada.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 não é a regra desta versão.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>a regra foi instalada depois que a base foi conectada.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Ou aplique as regras ao dispositivo conectado:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>o udev não aplicou a regra %1 a ele.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Recarregue as regras do udev e aplique-as ao dispositivo, ou reinicie o computador.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>não é possível perguntar ao logind quem está no posto (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>você não está em uma sessão no posto.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>você entrou remotamente, não no posto.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>sua sessão não tem posto.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>sua sessão não é a ativa em %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>A regra dá acesso ao usuário da sessão ativa no posto do computador: use o programa dessa área de trabalho ou mude para essa sessão.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>ele não foi configurado de novo desde que a regra foi instalada.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>o usuário no posto não recebeu acesso.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Se não resolver, saia e entre de novo.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>outro programa (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Este programa está com a base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>A janela está com a base (%1); os comandos do programa auxiliar passam por ela.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>A base está em uso por %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Feche esse programa; a base fica livre assim que ele terminar.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Nenhum outro programa está com a base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>o logind responde: suspensão, retomada e fim da sessão são acompanhados.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>o logind não pode ser contatado (%1): a base não é liberada antes de o computador suspender.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>O programa encontra a base de novo sozinho após a retomada. Eventos de energia precisam do systemd-logind (ou elogind) no barramento do sistema.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>O barramento de sessão responde.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Não há barramento de sessão: uma janela por sessão, a bandeja e o programa auxiliar pela janela precisam dele; o programa auxiliar usa então a base diretamente.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Inicie os programas na sessão da área de trabalho ou dê a eles um barramento próprio:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Não há barramento de sessão.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>O painel tem bandeja: minimizar esconde a janela nela.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Nenhum host de bandeja (StatusNotifierWatcher) em execução: minimizar deixa a janela na barra de tarefas.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Ative a bandeja do painel (suporte a status notifier ou app indicator) para esconder a janela nela.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Um serviço de notificações responde.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Nenhum serviço de notificações (org.freedesktop.Notifications): as mensagens da janela escondida na bandeja não aparecem.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Inicie o serviço de notificações da área de trabalho.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::SetupCheckDialog</name>

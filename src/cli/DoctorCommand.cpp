@@ -9,8 +9,10 @@
 #include "CommandContext.h"
 #include "DeviceAccessInstaller.h"
 #include "ExitCode.h"
+#include "Languages.h"
 #include "SetupCheck.h"
 #include "SystemSetupProbe.h"
+#include "Translations.h"
 
 namespace karvo {
 
@@ -146,6 +148,9 @@ int runDoctorCommand(const CommandContext& context) {
             DoctorText::tr("doctor checks the machine for the real wheel base; the simulated "
                            "one needs no setup"));
 
+    // The JSON report is the same in every language: its findings and advice stay English.
+    if (context.json)
+        Translations::use(kSourceLanguage);
     const std::unique_ptr<SetupProbe> probe = makeProbe(context.environment);
     SetupReport report = SetupCheck(*probe, context.environment.deviceAccessPaths).run();
     QString fixOutcome;

@@ -74,13 +74,16 @@ QString nodePermissions(const HidNodeFacts& node) {
     return QStringLiteral("%1 %2 %3").arg(text, node.owner, node.group);
 }
 
-const QString kReplug = QStringLiteral("Unplug the wheel base and plug it in again.");
 const QString kTrigger = QStringLiteral("sudo udevadm trigger --subsystem-match=hidraw");
 
 }  // namespace
 
 SetupCheck::SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths)
     : probe_(probe), rulePaths_(std::move(rulePaths)) {}
+
+QString SetupCheck::replug() {
+    return tr("Unplug the wheel base and plug it in again.");
+}
 
 QString SetupCheck::shownTitle(const QString& title) {
     return QCoreApplication::translate("karvo::SetupCheck", title.toUtf8().constData());
@@ -115,7 +118,7 @@ SetupReport SetupCheck::run() {
     for (const Step& step : baseSteps) {
         if (blocked) {
             SetupCheckItem check = item(step.id, step.title);
-            report.items << skipped(check, QStringLiteral("The problem above comes first."));
+            report.items << skipped(check, tr("The problem above comes first."));
             continue;
         }
         SetupCheckItem check = step.run(item(step.id, step.title));
@@ -134,43 +137,41 @@ SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
         item("force-feedback",
              QT_TRANSLATE_NOOP("karvo::SetupCheck", "Force feedback for games (event node)"));
     if (baseBlocked)
-        return skipped(check, QStringLiteral("The problem above comes first."));
+        return skipped(check, tr("The problem above comes first."));
     const ForceFeedbackFacts ffb =
         probe_.forceFeedback(nodes_.isEmpty() ? QString() : nodes_.constFirst().devNode);
     if (!ffb.read)
-        return skipped(check, QStringLiteral("Not checked on this system."));
-    const QString kernel = ffb.kernel.isEmpty() ? QStringLiteral("unknown") : ffb.kernel;
+        return skipped(check, tr("Not checked on this system."));
+    const QString kernel = ffb.kernel.isEmpty() ? tr("unknown") : ffb.kernel;
     if (ffb.devNode.isEmpty())
+        return warning(check,
+                       tr("No event node of the wheel base was found (kernel %1).").arg(kernel),
+                       tr("Load the kernel's evdev driver and plug the wheel base in "
+                          "again; games need its joystick."),
+                       QStringLiteral("sudo modprobe evdev"));
+    const QString driver = ffb.driver.isEmpty() ? tr("none read") : ffb.driver;
+    const QString read =
+        tr("driver %1, kernel %2, EV_FF bits %3")
+            .arg(driver, kernel, ffb.ffBits.isEmpty() ? tr("not read") : ffb.ffBits);
+    if (ffb.offered.isEmpty())
+        return warning(check, tr("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
+                       tr("The driver bound to the wheel base does not pass force "
+                          "feedback on; games cannot move the wheel."));
+    if (!ffb.readable || !ffb.writable)
         return warning(
             check,
-            QStringLiteral("No event node of the wheel base was found (kernel %1).").arg(kernel),
-            QStringLiteral("Load the kernel's evdev driver and plug the wheel base in "
-                           "again; games need its joystick."),
-            QStringLiteral("sudo modprobe evdev"));
-    const QString driver = ffb.driver.isEmpty() ? QStringLiteral("none read") : ffb.driver;
-    const QString read =
-        QStringLiteral("driver %1, kernel %2, EV_FF bits %3")
-            .arg(driver, kernel, ffb.ffBits.isEmpty() ? QStringLiteral("not read") : ffb.ffBits);
-    if (ffb.offered.isEmpty())
-        return warning(check,
-                       QStringLiteral("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
-                       QStringLiteral("The driver bound to the wheel base does not pass force "
-                                      "feedback on; games cannot move the wheel."));
-    if (!ffb.readable || !ffb.writable)
-        return warning(check,
-                       QStringLiteral("%1 cannot be opened for reading and writing by you (%2).")
-                           .arg(ffb.devNode, read),
-                       QStringLiteral("Games need the joystick's access for the user at the seat "
-                                      "(udev's uaccess): log in at the seat, or plug the wheel "
-                                      "base in again."));
+            tr("%1 cannot be opened for reading and writing by you (%2).").arg(ffb.devNode, read),
+            tr("Games need the joystick's access for the user at the seat "
+               "(udev's uaccess): log in at the seat, or plug the wheel "
+               "base in again."));
     if (!ffb.missing.isEmpty())
         return warning(check,
-                       QStringLiteral("%1 offers %2 of 11 effect types; missing: %3 (%4).")
+                       tr("%1 offers %2 of 11 effect types; missing: %3 (%4).")
                            .arg(ffb.devNode)
                            .arg(ffb.offered.size())
                            .arg(ffb.missing.join(QStringLiteral(", ")), read),
-                       QStringLiteral("Games that use the missing effects feel nothing of them."));
-    return ok(check, QStringLiteral("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read));
+                       tr("Games that use the missing effects feel nothing of them."));
+    return ok(check, tr("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read));
 }
 
 SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
@@ -180,29 +181,27 @@ SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
     if (!usb_.isEmpty()) {
         QString finding = usbLine(usb_.constFirst());
         if (usb_.size() > 1)
-            finding += QStringLiteral(" (and %1 more)").arg(usb_.size() - 1);
+            finding += tr(" (and %1 more)").arg(usb_.size() - 1);
         return ok(check, finding);
     }
     if (!nodes.isEmpty()) {
         // Another bus than USB (a virtual device, Bluetooth): the program uses it all the same.
-        return ok(check, QStringLiteral("Not on USB, but a HID device with vendor ID 9999 has "
-                                        "the node %1.")
+        return ok(check, tr("Not on USB, but a HID device with vendor ID 9999 has "
+                            "the node %1.")
                              .arg(nodes.first().devNode));
     }
     // The check reads the USB devices itself and lists the base here once it is there: no
     // other program (lsusb is not installed everywhere) is needed to see it.
     const QString tryWithout =
         reader_ == Reader::Window
-            ? QStringLiteral(
-                  "To try the program without one, press \"Try the Simulated Wheel "
-                  "Base\".")
-            : QStringLiteral("To try the program without one, give it --simulate.");
-    return problem(
-        check, Blocks::NoBase, QStringLiteral("No USB device with vendor ID 9999 is present."),
-        QStringLiteral("Plug the wheel base into the computer (not through an unpowered hub) and "
-                       "switch it on; this check then lists it here as \"ID 9999:\" and four "
-                       "more digits. ") +
-            tryWithout);
+            ? tr("To try the program without one, press \"Try the Simulated Wheel "
+                 "Base\".")
+            : tr("To try the program without one, give it --simulate.");
+    return problem(check, Blocks::NoBase, tr("No USB device with vendor ID 9999 is present."),
+                   tr("Plug the wheel base into the computer (not through an unpowered hub) and "
+                      "switch it on; this check then lists it here as \"ID 9999:\" and four "
+                      "more digits. ") +
+                       tryWithout);
 }
 
 SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
@@ -239,49 +238,44 @@ SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
     if (!kernel.hidraw)
         missing << QStringLiteral("hidraw");
     if (!kernel.hid || !kernel.usbhid) {
-        return problem(
-            check, Blocks::NoBase,
-            QStringLiteral("The kernel's USB HID driver is not loaded (missing: %1).")
-                .arg(missing.join(QStringLiteral(", "))),
-            QStringLiteral("Load the kernel modules, then plug the wheel base in again."),
-            QStringLiteral("sudo modprobe -a usbhid hidraw"));
+        return problem(check, Blocks::NoBase,
+                       tr("The kernel's USB HID driver is not loaded (missing: %1).")
+                           .arg(missing.join(QStringLiteral(", "))),
+                       tr("Load the kernel modules, then plug the wheel base in again."),
+                       QStringLiteral("sudo modprobe -a usbhid hidraw"));
     }
     if (device.hidInterfaces == 0) {
-        return problem(check, Blocks::NoBase,
-                       QStringLiteral("The USB device has no HID interface."),
-                       QStringLiteral("The wheel base did not start as a HID device: unplug it, "
-                                      "plug it in again and switch it on; try another cable or "
-                                      "port. If it stays so, its firmware needs a look."));
+        return problem(check, Blocks::NoBase, tr("The USB device has no HID interface."),
+                       tr("The wheel base did not start as a HID device: unplug it, "
+                          "plug it in again and switch it on; try another cable or "
+                          "port. If it stays so, its firmware needs a look."));
     }
     for (const QString& driver : device.hidInterfaceDrivers) {
         if (!driver.isEmpty() && driver != QLatin1String("usbhid")) {
             return problem(
                 check, Blocks::NoBase,
-                QStringLiteral("Its HID interface is held by the driver \"%1\", not by usbhid.")
-                    .arg(driver),
-                QStringLiteral("Another program uses the wheel base through that driver (usbfs "
-                               "is a program using libusb): close it, then plug the wheel base "
-                               "in again."));
+                tr("Its HID interface is held by the driver \"%1\", not by usbhid.").arg(driver),
+                tr("Another program uses the wheel base through that driver (usbfs "
+                   "is a program using libusb): close it, then plug the wheel base "
+                   "in again."));
         }
     }
     if (!kernel.hidraw) {
         return problem(check, Blocks::NoBase,
-                       QStringLiteral("The kernel's hidraw driver is not loaded, so the wheel "
-                                      "base has no /dev/hidraw node."),
-                       QStringLiteral("Load the module, then plug the wheel base in again."),
+                       tr("The kernel's hidraw driver is not loaded, so the wheel "
+                          "base has no /dev/hidraw node."),
+                       tr("Load the module, then plug the wheel base in again."),
                        QStringLiteral("sudo modprobe hidraw"));
     }
     if (device.hidInterfaceDrivers.contains(QString())) {
-        return problem(check, Blocks::NoBase,
-                       QStringLiteral("No driver has taken its HID interface."),
-                       QStringLiteral("Load the USB HID driver, then plug the wheel base in "
-                                      "again."),
+        return problem(check, Blocks::NoBase, tr("No driver has taken its HID interface."),
+                       tr("Load the USB HID driver, then plug the wheel base in "
+                          "again."),
                        QStringLiteral("sudo modprobe -a usbhid hidraw"));
     }
-    return problem(check, Blocks::NoBase,
-                   QStringLiteral("Its HID interface has no /dev/hidraw node."),
-                   kReplug + QStringLiteral(" If the node still does not appear, the kernel log "
-                                            "(sudo dmesg) says why."));
+    return problem(check, Blocks::NoBase, tr("Its HID interface has no /dev/hidraw node."),
+                   replug() + tr(" If the node still does not appear, the kernel log "
+                                 "(sudo dmesg) says why."));
 }
 
 SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
@@ -293,31 +287,29 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
         }
     }
     if (!closed) {
-        return ok(check,
-                  nodes_.size() == 1
-                      ? QStringLiteral("%1 can be read and written.").arg(nodes_.first().devNode)
-                      : QStringLiteral("Its nodes can be read and written."));
+        return ok(check, nodes_.size() == 1
+                             ? tr("%1 can be read and written.").arg(nodes_.first().devNode)
+                             : tr("Its nodes can be read and written."));
     }
     const HidNodeFacts& node = *closed;
-    const QString cannot = QStringLiteral("%1 (%2) cannot be opened for reading and writing: ")
+    const QString cannot = tr("%1 (%2) cannot be opened for reading and writing: ")
                                .arg(node.devNode, nodePermissions(node));
     const QString etcPath = rulePaths_.ruleFolder + u'/' + DeviceAccessInstaller::ruleName();
     const RuleFileFacts etc = probe_.ruleFile(etcPath);
     const RuleFileFacts packaged = probe_.ruleFile(rulePaths_.packagedRule);
-    const QString installAdvice = QStringLiteral(
-        "Install the device access rule: it gives the user at the seat access to the wheel "
-        "base. You are asked for an administrator's password.");
+    const QString installAdvice =
+        tr("Install the device access rule: it gives the user at the seat access to the wheel "
+           "base. You are asked for an administrator's password.");
     if (!etc.present && !packaged.present) {
-        problem(check, Blocks::NoAccess,
-                cannot + QStringLiteral("the device access rule is not installed."), installAdvice,
-                fixCommand());
+        problem(check, Blocks::NoAccess, cannot + tr("the device access rule is not installed."),
+                installAdvice, fixCommand());
         check.fixable = true;
         return check;
     }
     if (etc.present && !etc.matchesBuiltIn && !packaged.present) {
         problem(check, Blocks::NoAccess,
-                cannot + QStringLiteral("%1 is not the rule of this version.").arg(etcPath),
-                installAdvice, fixCommand());
+                cannot + tr("%1 is not the rule of this version.").arg(etcPath), installAdvice,
+                fixCommand());
         check.fixable = true;
         return check;
     }
@@ -328,47 +320,45 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
     if (!node.uaccessTag) {
         if (ruleNewer) {
             return problem(check, Blocks::NoAccess,
-                           cannot + QStringLiteral("the rule was installed after the wheel base "
-                                                   "was plugged in."),
-                           kReplug + QStringLiteral(" Or apply the rules to the plugged-in "
-                                                    "device:"),
+                           cannot + tr("the rule was installed after the wheel base "
+                                       "was plugged in."),
+                           replug() + tr(" Or apply the rules to the plugged-in "
+                                         "device:"),
                            kTrigger);
         }
-        return problem(
-            check, Blocks::NoAccess,
-            cannot + QStringLiteral("udev has not applied the rule %1 to it.").arg(rulePath),
-            QStringLiteral("Reload udev's rules and apply them to the device, or "
-                           "restart the computer."),
-            QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
+        return problem(check, Blocks::NoAccess,
+                       cannot + tr("udev has not applied the rule %1 to it.").arg(rulePath),
+                       tr("Reload udev's rules and apply them to the device, or "
+                          "restart the computer."),
+                       QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
     }
     const SeatFacts& seat = seatFacts();
     QString notAtSeat;
     if (!seat.logindReachable)
-        notAtSeat =
-            QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
+        notAtSeat = tr("logind cannot be asked who is at the seat (%1).").arg(seat.error);
     else if (!seat.inSession)
-        notAtSeat = QStringLiteral("you are not in a login session at the seat.");
+        notAtSeat = tr("you are not in a login session at the seat.");
     else if (seat.remote)
-        notAtSeat = QStringLiteral("you are logged in remotely, not at the seat.");
+        notAtSeat = tr("you are logged in remotely, not at the seat.");
     else if (seat.seat.isEmpty())
-        notAtSeat = QStringLiteral("your session has no seat.");
+        notAtSeat = tr("your session has no seat.");
     else if (!seat.active)
-        notAtSeat = QStringLiteral("your session is not the active one at %1.").arg(seat.seat);
+        notAtSeat = tr("your session is not the active one at %1.").arg(seat.seat);
     if (!notAtSeat.isEmpty()) {
         return problem(check, Blocks::NoAccess, cannot + notAtSeat,
-                       QStringLiteral("The rule gives access to the user of the active session "
-                                      "at the computer's seat: use the program from the desktop "
-                                      "there, or switch to that session."));
+                       tr("The rule gives access to the user of the active session "
+                          "at the computer's seat: use the program from the desktop "
+                          "there, or switch to that session."));
     }
     if (ruleNewer) {
         return problem(check, Blocks::NoAccess,
-                       cannot + QStringLiteral("it has not been set up again since the rule "
-                                               "was installed."),
-                       kReplug, kTrigger);
+                       cannot + tr("it has not been set up again since the rule "
+                                   "was installed."),
+                       replug(), kTrigger);
     }
     return problem(check, Blocks::NoAccess,
-                   cannot + QStringLiteral("the user at the seat has not been given access."),
-                   kReplug + QStringLiteral(" If that does not help, log out and in again."));
+                   cannot + tr("the user at the seat has not been given access."),
+                   replug() + tr(" If that does not help, log out and in again."));
 }
 
 SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
@@ -378,24 +368,23 @@ SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
         if (holder.pid == 0)
             continue;
         const QString name =
-            holder.pid < 0 ? QStringLiteral("another program")
+            holder.pid < 0 ? tr("another program")
             : holder.program.isEmpty()
-                ? QStringLiteral("another program (pid %1)").arg(holder.pid)
+                ? tr("another program (pid %1)").arg(holder.pid)
                 : QStringLiteral("%1 (pid %2)").arg(holder.program).arg(holder.pid);
         if (holder.pid == own)
-            return ok(check, QStringLiteral("This program holds the wheel base."));
+            return ok(check, tr("This program holds the wheel base."));
         const qint64 window = desktopFacts().windowPid;
         if (window > 0 && holder.pid == window) {
-            return ok(check, QStringLiteral("The window holds the wheel base (%1); the "
-                                            "companion's commands go through it.")
+            return ok(check, tr("The window holds the wheel base (%1); the "
+                                "companion's commands go through it.")
                                  .arg(name));
         }
-        return problem(check, Blocks::InUse,
-                       QStringLiteral("The wheel base is in use by %1.").arg(name),
-                       QStringLiteral("Close that program; the wheel base is free as soon as it "
-                                      "ends."));
+        return problem(check, Blocks::InUse, tr("The wheel base is in use by %1.").arg(name),
+                       tr("Close that program; the wheel base is free as soon as it "
+                          "ends."));
     }
-    return ok(check, QStringLiteral("No other program holds the wheel base."));
+    return ok(check, tr("No other program holds the wheel base."));
 }
 
 const SeatFacts& SetupCheck::seatFacts() {
@@ -415,57 +404,56 @@ SetupCheckItem SetupCheck::checkLogind() {
         item("logind", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Power events (logind)"));
     const SeatFacts& seat = seatFacts();
     if (seat.logindReachable)
-        return ok(check, QStringLiteral("logind answers: suspend, resume and the end of the "
-                                        "session are followed."));
+        return ok(check, tr("logind answers: suspend, resume and the end of the "
+                            "session are followed."));
     return warning(check,
-                   QStringLiteral("logind cannot be reached (%1): the wheel base is not let go "
-                                  "before the computer sleeps.")
+                   tr("logind cannot be reached (%1): the wheel base is not let go "
+                      "before the computer sleeps.")
                        .arg(seat.error),
-                   QStringLiteral("The program finds the wheel base again after a resume by "
-                                  "itself. Power events need systemd-logind (or elogind) on the "
-                                  "system bus."));
+                   tr("The program finds the wheel base again after a resume by "
+                      "itself. Power events need systemd-logind (or elogind) on the "
+                      "system bus."));
 }
 
 SetupCheckItem SetupCheck::checkSessionBus() {
     SetupCheckItem check =
         item("session-bus", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Session bus"));
     if (desktopFacts().sessionBus)
-        return ok(check, QStringLiteral("The session bus answers."));
-    return warning(
-        check,
-        QStringLiteral("There is no session bus: one window per session, the tray and the "
-                       "companion through the window need it; the companion then uses the wheel "
-                       "base directly."),
-        QStringLiteral("Start the programs in the desktop session, or give them a bus of their "
-                       "own:"),
-        QStringLiteral("dbus-run-session -- karvo-wheel-config"));
+        return ok(check, tr("The session bus answers."));
+    return warning(check,
+                   tr("There is no session bus: one window per session, the tray and the "
+                      "companion through the window need it; the companion then uses the wheel "
+                      "base directly."),
+                   tr("Start the programs in the desktop session, or give them a bus of their "
+                      "own:"),
+                   QStringLiteral("dbus-run-session -- karvo-wheel-config"));
 }
 
 SetupCheckItem SetupCheck::checkTray() {
     SetupCheckItem check = item("tray", QT_TRANSLATE_NOOP("karvo::SetupCheck", "System tray"));
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("There is no session bus."));
+        return skipped(check, tr("There is no session bus."));
     if (desktopFacts().trayHost)
-        return ok(check, QStringLiteral("The panel has a tray: minimizing hides the window "
-                                        "there."));
+        return ok(check, tr("The panel has a tray: minimizing hides the window "
+                            "there."));
     return warning(check,
-                   QStringLiteral("No tray host (StatusNotifierWatcher) runs: minimizing leaves "
-                                  "the window in the task bar."),
-                   QStringLiteral("Turn on the panel's tray (status notifier or app indicator "
-                                  "support) to hide the window there."));
+                   tr("No tray host (StatusNotifierWatcher) runs: minimizing leaves "
+                      "the window in the task bar."),
+                   tr("Turn on the panel's tray (status notifier or app indicator "
+                      "support) to hide the window there."));
 }
 
 SetupCheckItem SetupCheck::checkNotifications() {
     SetupCheckItem check =
         item("notifications", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Notifications"));
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("There is no session bus."));
+        return skipped(check, tr("There is no session bus."));
     if (desktopFacts().notifications)
-        return ok(check, QStringLiteral("A notification service answers."));
+        return ok(check, tr("A notification service answers."));
     return warning(check,
-                   QStringLiteral("No notification service (org.freedesktop.Notifications): "
-                                  "messages of the window hidden in the tray are not shown."),
-                   QStringLiteral("Start the desktop's notification service."));
+                   tr("No notification service (org.freedesktop.Notifications): "
+                      "messages of the window hidden in the tray are not shown."),
+                   tr("Start the desktop's notification service."));
 }
 
 }  // namespace karvo
