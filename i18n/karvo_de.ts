@@ -620,6 +620,62 @@ als die Zeitgrenze stockt.</translation>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import: &apos;%1&apos; ist keine Profilnummer (1 bis 5)</translation>
     </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore ersetzt jedes Profil und die Hardware-Einstellungen; fügen Sie --yes hinzu</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>abgebrochen; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile braucht &apos;load N&apos; oder &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile und hardware schließen einander aus</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; ist nicht RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 ist ein Hardware-Datensatz: verwenden Sie &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 ist ein Profil-Datensatz: lassen Sie &apos;hardware&apos; weg</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>unbekannter Datensatz &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set braucht mindestens ein RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds braucht eine Anzahl Sekunden</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; ist keine positive Anzahl Sekunden</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>die Wheelbase hat innerhalb von %1 ms keine Statistik gesendet</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Ganancia de pic&amp;o</translation>
+        <translation>Ganancia pic&amp;o</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Ganancia gen&amp;eral</translation>
+        <translation>Gen&amp;eral</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Constant Gain</source>
-        <translation>Ganancia constante</translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Game constant gain</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Ramp Gain</source>
-        <translation>Ganancia rampa</translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Game ramp gain</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Spring Gain</source>
-        <translation>Ganancia muelle</translation>
+        <translation>Muelle</translation>
     </message>
     <message>
         <source>Game spring gain</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Damper Gain</source>
-        <translation>Ganancia amortiguación</translation>
+        <translation>Amortiguación</translation>
     </message>
     <message>
         <source>Game damper gain</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Inertia Gain</source>
-        <translation>Ganancia inercia</translation>
+        <translation>Inercia</translation>
     </message>
     <message>
         <source>Game inertia gain</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Friction Gain</source>
-        <translation>Ganancia fricción</translation>
+        <translation>Fricción</translation>
     </message>
     <message>
         <source>Game friction gain</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Square Gain</source>
-        <translation>Ganancia cuadrada</translation>
+        <translation>Cuadrada</translation>
     </message>
     <message>
         <source>Game square gain</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Triangle Gain</source>
-        <translation>Ganancia triangular</translation>
+        <translation>Triangular</translation>
     </message>
     <message>
         <source>Game triangle gain</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Sine Gain</source>
-        <translation>Ganancia seno</translation>
+        <translation>Seno</translation>
     </message>
     <message>
         <source>Game sine gain</source>
@@ -619,6 +619,62 @@ más que el tiempo de espera.</translation>
     <message>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import: &apos;%1&apos; no es un número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup necesita un archivo</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore necesita un archivo</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore sustituye todos los perfiles y los ajustes de hardware; añada --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>cancelado; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile necesita &apos;load N&apos; o &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile y hardware se excluyen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; no es RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 es un registro de hardware: use &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 es un registro de perfil: quite &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>registro desconocido &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set necesita al menos un RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds necesita un número de segundos</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; no es un número positivo de segundos</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>la base no envió estadísticas en %1 ms</translation>
     </message>
 </context>
 <context>

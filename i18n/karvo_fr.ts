@@ -620,6 +620,62 @@ plus longtemps que le délai.</translation>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
     </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup attend un fichier</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore attend un fichier</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore remplace chaque profil et les réglages matériels ; ajoutez --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>annulé ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile attend &apos;load N&apos; ou &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile et hardware s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; n&apos;est pas de la forme RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 est un enregistrement matériel : utilisez &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 est un enregistrement de profil : retirez &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>enregistrement inconnu &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set attend au moins un RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds attend un nombre de secondes</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds : &apos;%1&apos; n&apos;est pas un nombre positif de secondes</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>la base n&apos;a envoyé aucune statistique en %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

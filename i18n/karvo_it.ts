@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Guadagno gener&amp;ale</translation>
+        <translation>Gener&amp;ale</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Constant Gain</source>
-        <translation>Guadagno costante</translation>
+        <translation>Costante</translation>
     </message>
     <message>
         <source>Game constant gain</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Ramp Gain</source>
-        <translation>Guadagno rampa</translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Game ramp gain</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Spring Gain</source>
-        <translation>Guadagno molla</translation>
+        <translation>Molla</translation>
     </message>
     <message>
         <source>Game spring gain</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Damper Gain</source>
-        <translation>Guadagno smorzamento</translation>
+        <translation>Smorzamento</translation>
     </message>
     <message>
         <source>Game damper gain</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Inertia Gain</source>
-        <translation>Guadagno inerzia</translation>
+        <translation>Inerzia</translation>
     </message>
     <message>
         <source>Game inertia gain</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Friction Gain</source>
-        <translation>Guadagno attrito</translation>
+        <translation>Attrito</translation>
     </message>
     <message>
         <source>Game friction gain</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Square Gain</source>
-        <translation>Guadagno onda quadra</translation>
+        <translation>Onda quadra</translation>
     </message>
     <message>
         <source>Game square gain</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Triangle Gain</source>
-        <translation>Guadagno onda triangolare</translation>
+        <translation>Onda triangolare</translation>
     </message>
     <message>
         <source>Game triangle gain</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Sine Gain</source>
-        <translation>Guadagno sinusoide</translation>
+        <translation>Sinusoide</translation>
     </message>
     <message>
         <source>Game sine gain</source>
@@ -619,6 +619,62 @@ più a lungo del tempo di attesa.</translation>
     <message>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup richiede un file</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore richiede un file</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore sostituisce ogni profilo e le impostazioni hardware; aggiungi --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>annullato; non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile richiede &apos;load N&apos; o &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile e hardware si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; non è RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 è un record hardware: usa &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 è un record di profilo: togli &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>record sconosciuto &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set richiede almeno un RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds richiede un numero di secondi</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; non è un numero positivo di secondi</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>la base non ha inviato statistiche entro %1 ms</translation>
     </message>
 </context>
 <context>

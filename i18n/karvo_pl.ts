@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Pea&amp;k Gain</source>
-        <translation>Wzmocnienie szczy&amp;towe</translation>
+        <translation>Wzm. szczy&amp;towe</translation>
     </message>
     <message>
         <source>Game Effects</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Wzmocnienie ogól&amp;ne</translation>
+        <translation>Ogól&amp;ne</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Constant Gain</source>
-        <translation>Wzmocn. stałe</translation>
+        <translation>Stała</translation>
     </message>
     <message>
         <source>Game constant gain</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Ramp Gain</source>
-        <translation>Wzmocn. rampy</translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Game ramp gain</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Spring Gain</source>
-        <translation>Wzmocn. sprężyny</translation>
+        <translation>Sprężyna</translation>
     </message>
     <message>
         <source>Game spring gain</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Damper Gain</source>
-        <translation>Wzmocn. tłumienia</translation>
+        <translation>Tłumienie</translation>
     </message>
     <message>
         <source>Game damper gain</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Inertia Gain</source>
-        <translation>Wzmocn. bezwładności</translation>
+        <translation>Bezwładność</translation>
     </message>
     <message>
         <source>Game inertia gain</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Friction Gain</source>
-        <translation>Wzmocn. tarcia</translation>
+        <translation>Tarcie</translation>
     </message>
     <message>
         <source>Game friction gain</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Square Gain</source>
-        <translation>Wzmocn. prostokąta</translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Game square gain</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Triangle Gain</source>
-        <translation>Wzmocn. trójkąta</translation>
+        <translation>Trójkąt</translation>
     </message>
     <message>
         <source>Game triangle gain</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Sine Gain</source>
-        <translation>Wzmocn. sinusa</translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Game sine gain</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Sawtooth Up</source>
-        <translation>Piła narastająca</translation>
+        <translation>Piła w górę</translation>
     </message>
     <message>
         <source>Game sawtooth up gain</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Sawtooth Down</source>
-        <translation>Piła opadająca</translation>
+        <translation>Piła w dół</translation>
     </message>
     <message>
         <source>Game sawtooth down gain</source>
@@ -619,6 +619,62 @@ niż limit czasu.</translation>
     <message>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import: &apos;%1&apos; nie jest numerem profilu (od 1 do 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup wymaga pliku</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore wymaga pliku</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore zastępuje każdy profil i ustawienia sprzętu; dodaj --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>anulowano; niczego nie zmieniono</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile wymaga &apos;load N&apos; lub &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile i hardware wykluczają się</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; nie ma postaci RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 to rekord sprzętu: użyj &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 to rekord profilu: pomiń &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>nieznany rekord &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set wymaga co najmniej jednego RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds wymaga liczby sekund</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; nie jest dodatnią liczbą sekund</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>baza nie wysłała statystyk w ciągu %1 ms</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>O&amp;verall</source>
-        <translation>Ganho g&amp;eral</translation>
+        <translation>G&amp;eral</translation>
     </message>
     <message>
         <source>Game overall gain</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Constant Gain</source>
-        <translation>Ganho constante</translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Game constant gain</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Ramp Gain</source>
-        <translation>Ganho rampa</translation>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Game ramp gain</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Spring Gain</source>
-        <translation>Ganho mola</translation>
+        <translation>Mola</translation>
     </message>
     <message>
         <source>Game spring gain</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Damper Gain</source>
-        <translation>Ganho amortecimento</translation>
+        <translation>Amortecimento</translation>
     </message>
     <message>
         <source>Game damper gain</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Inertia Gain</source>
-        <translation>Ganho inércia</translation>
+        <translation>Inércia</translation>
     </message>
     <message>
         <source>Game inertia gain</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Friction Gain</source>
-        <translation>Ganho atrito</translation>
+        <translation>Atrito</translation>
     </message>
     <message>
         <source>Game friction gain</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Square Gain</source>
-        <translation>Ganho onda quadrada</translation>
+        <translation>Onda quadrada</translation>
     </message>
     <message>
         <source>Game square gain</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Triangle Gain</source>
-        <translation>Ganho onda triangular</translation>
+        <translation>Onda triangular</translation>
     </message>
     <message>
         <source>Game triangle gain</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Sine Gain</source>
-        <translation>Ganho senoide</translation>
+        <translation>Senoide</translation>
     </message>
     <message>
         <source>Game sine gain</source>
@@ -619,6 +619,62 @@ mais tempo que o limite.</translation>
     <message>
         <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
         <translation>import: &apos;%1&apos; não é um número de perfil (1 a 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup precisa de um arquivo</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore precisa de um arquivo</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore substitui todos os perfis e as configurações de hardware; acrescente --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>cancelado; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile precisa de &apos;load N&apos; ou &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile e hardware se excluem</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; não é RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 é um registro de hardware: use &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 é um registro de perfil: retire &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>registro desconhecido &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set precisa de pelo menos um RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds precisa de um número de segundos</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; não é um número positivo de segundos</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>a base não enviou estatísticas em %1 ms</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ int runStatusCommand(const CommandContext& context) {
 int runProfileCommand(const CommandContext& context) {
     const QStringList& arguments = context.arguments;
     if (arguments.isEmpty())
-        return context.usageError(QStringLiteral("profile needs 'load N' or 'save N'"));
+        return context.usageError(CompanionText::tr("profile needs 'load N' or 'save N'"));
     const QString action = arguments.first();
     if (action != QLatin1String("load") && action != QLatin1String("save"))
         return context.usageError(
