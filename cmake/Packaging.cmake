@@ -111,8 +111,9 @@ to the wheel base, and a built-in simulated wheel base for trying the
 program without hardware.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries dpkg-shlibdeps finds: Qt's platform plugins, which the window cannot start
-# without and which libqt6gui6 only recommends.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# without and which libqt6gui6 only recommends; Qt's own translations, so that the standard
+# buttons and dialogs speak the user's language beside the program's texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS pkexec)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${KARVO_PACKAGING_DIR}/debian/postinst ${KARVO_PACKAGING_DIR}/debian/postrm)

@@ -5,6 +5,7 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
               libudev-dev libgl1-mesa-dev libxkbcommon-dev fonts-dejavu-core
               fonts-liberation2)
 test_packages=("${run_packages[@]}" clang libclang-rt-14-dev libbenchmark-dev dbus-daemon

@@ -10,12 +10,23 @@
 # setup-check-* (this machine's setup) and setup-check-no-access-* (a base without the device
 # access rule), in both themes; games-empty-* (the Games page without rules) and two-copies.png
 # (the copy on the real base, on a fake backend, beside the simulated one).
-# Usage: scripts/screenshots.sh [output directory, default docs/screenshots]
+# Usage: scripts/screenshots.sh [--lang CODE] [output directory]
+# The tour is in English (the pictures in docs/screenshots, the default folder) or, with --lang,
+# in one of the translated languages (default folder build-screenshots/screenshots-CODE), to
+# check that every text fits.
 # KARVO_BUILD_DIR picks the build directory (default build-screenshots, a release build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-out="$(realpath -m "${1:-docs/screenshots}")"
+language=en
+if [ "${1:-}" = "--lang" ]; then
+  [ -n "${2:-}" ] || { echo "usage: $0 [--lang CODE] [output directory]" >&2; exit 2; }
+  language=$2
+  shift 2
+fi
+default_out=docs/screenshots
+[ "$language" = en ] || default_out="build-screenshots/screenshots-$language"
+out="$(realpath -m "${1:-$default_out}")"
 build="${KARVO_BUILD_DIR:-build-screenshots}"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -46,13 +57,16 @@ cat >"$XDG_CONFIG_HOME/karvo-wheel-config/games.json" <<'JSON'
   {"name": "Track Day", "steamAppId": 244210, "profile": 3}]}
 JSON
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The pictures never depend on the machine's language; numbers follow the C locale.
+export LANGUAGE=en LC_ALL=C.UTF-8
 
 # Theme pictures are looked up relative to the current directory: run from the repository root.
 cd "$root"
 if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$work/KarvoWheelConfig" --screenshots "$out"
+  xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$work/KarvoWheelConfig" --lang "$language" \
+    --screenshots "$out"
 else
   echo "Xvfb not found: drawing off screen" >&2
-  QT_QPA_PLATFORM=offscreen "$work/KarvoWheelConfig" --screenshots "$out"
+  QT_QPA_PLATFORM=offscreen "$work/KarvoWheelConfig" --lang "$language" --screenshots "$out"
 fi
 ls -1 "$out"/*.png

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,7 +32,6 @@ QString absolute(const QString& path) {
 AboutDialog::AboutDialog(TMainForm& window) : QDialog(&window), window_(window) {
     setObjectName(QStringLiteral("aboutDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(window.windowIcon().pixmap(64, 64));
@@ -41,7 +41,7 @@ AboutDialog::AboutDialog(TMainForm& window) : QDialog(&window), window_(window) 
     lblAboutVersion = selectableLabel("lblAboutVersion", this);
     lblAboutFirmware = selectableLabel("lblAboutFirmware", this);
     lblAboutFiles = selectableLabel("lblAboutFiles", this);
-    auto* copyright = new QLabel(QStringLiteral("Copyright \u00A9 2020 Karvo"), this);
+    auto* copyright = new QLabel(QStringLiteral("Copyright \u00A9 2020 Karvo"), this);  // as is
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -63,32 +63,37 @@ AboutDialog::AboutDialog(TMainForm& window) : QDialog(&window), window_(window) 
 }
 
 QString AboutDialog::versionText() {
-    return QStringLiteral("Version " KARVO_VERSION);
+    return tr("Version %1").arg(QStringLiteral(KARVO_VERSION));
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 void AboutDialog::refresh() {
+    setWindowTitle(tr("About %1").arg(kApplicationTitle));
     lblAboutVersion->setText(versionText());
     // The model holds the version once the base has answered.
     const QString firmware = window_.model->firmware();
     if (window_.link->isUp() && !firmware.isEmpty())
-        lblAboutFirmware->setText(QStringLiteral("Wheel base firmware %1").arg(firmware));
+        lblAboutFirmware->setText(tr("Wheel base firmware %1").arg(firmware));
     else if (window_.link->isUp())
         lblAboutFirmware->setText(
-            QStringLiteral("Wheel base connected; its firmware version has "
-                           "not been read yet"));
+            tr("Wheel base connected; its firmware version has not been read yet"));
     else
-        lblAboutFirmware->setText(QStringLiteral("No wheel base connected"));
+        lblAboutFirmware->setText(tr("No wheel base connected"));
 
     QStringList files;
-    files << QStringLiteral("Settings: ") + absolute(window_.TamselConfig1->filePath());
+    files << tr("Settings: %1").arg(absolute(window_.TamselConfig1->filePath()));
     const QString logPath = window_.log->logFilePath();
-    files << QStringLiteral("Application log: ") +
-                 (logPath.isEmpty() ? QStringLiteral("none") : absolute(logPath));
-    files << QStringLiteral("Games: ") + absolute(window_.games->watcher().filePath());
-    files << QStringLiteral("Debug log (with \"Log to File\"): ") + absolute(window_.logFileName());
+    files << tr("Application log: %1").arg(logPath.isEmpty() ? tr("none") : absolute(logPath));
+    files << tr("Games: %1").arg(absolute(window_.games->watcher().filePath()));
+    files << tr("Debug log (with \"Log to File\"): %1").arg(absolute(window_.logFileName()));
     if (!window_.simulatedStatePath().isEmpty())
-        files << QStringLiteral("Simulated wheel base: ") + absolute(window_.simulatedStatePath());
-    lblAboutFiles->setText(QStringLiteral("Files in use:\n") + files.join(u'\n'));
+        files << tr("Simulated wheel base: %1").arg(absolute(window_.simulatedStatePath()));
+    lblAboutFiles->setText(tr("Files in use:") + u'\n' + files.join(u'\n'));
 }
 
 }  // namespace karvo

@@ -24,6 +24,9 @@ public:
     QLabel* lblAboutFirmware;
     QLabel* lblAboutFiles;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     TMainForm& window_;
 };

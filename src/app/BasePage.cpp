@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,13 +44,14 @@ QGridLayout* sliderGrid(QWidget* owner) {
 }
 
 // A label, the slider and a read-out of its position, in one row of a grid.
-TrackSlider* addSliderRow(QGridLayout* grid, const QString& caption, const char* name, int minimum,
-                          int maximum, int value, const QString& spokenName,
-                          const QString& unit = QString()) {
+TrackSlider* addSliderRow(Retranslator& texts, QGridLayout* grid, const Text& caption,
+                          const char* name, int minimum, int maximum, int value,
+                          const Text& spokenName, const QString& unit = QString()) {
     QWidget* owner = grid->parentWidget();
     const int row = grid->rowCount();
-    auto* slider = spoken(named(new TrackSlider(minimum, maximum, value, owner), name), spokenName);
-    auto* label = new QLabel(caption, owner);
+    auto* slider =
+        spoken(texts, named(new TrackSlider(minimum, maximum, value, owner), name), spokenName);
+    auto* label = karvo::label(texts, caption, owner);
     label->setBuddy(slider);
     auto* readout = named(new QLabel(QString::number(value) + unit, owner),
                           (QByteArray(name) + "Value").constData());
@@ -66,12 +68,12 @@ TrackSlider* addSliderRow(QGridLayout* grid, const QString& caption, const char*
 
 // A slider row for a record field: its range and the unit of its read-out are the field table's
 // (a gain goes 0 to 100 and reads "30%").
-TrackSlider* addFieldRow(QGridLayout* grid, const QString& caption, const char* name,
-                         const char* record, const char* field, int value,
-                         const QString& spokenName) {
+TrackSlider* addFieldRow(Retranslator& texts, QGridLayout* grid, const Text& caption,
+                         const char* name, const char* record, const char* field, int value,
+                         const Text& spokenName) {
     const WindowRange range =
         windowSliderRange(QLatin1String(record), QLatin1String(field)).value_or(WindowRange{});
-    return addSliderRow(grid, caption, name, range.min, range.max, value, spokenName,
+    return addSliderRow(texts, grid, caption, name, range.min, range.max, value, spokenName,
                         windowUnit(QLatin1String(record), QLatin1String(field)));
 }
 
@@ -142,9 +144,7 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
     page->addWidget(buildBottomBar());
 
     collectFieldEditors();
-    alignCaptionColumns({GroupBasic, GroupForce, GroupFilter});
-    alignCaptionColumns(
-        {GroupUserDamper, GroupUserFriction, GroupUserInertia, GroupUserSpring, GroupUserEffect});
+    alignCaptions();
 
     // Tab follows the screen: down the left column, then the middle, then the right, then the
     // bottom bar; across a row from left to right ("-", the angle, "+").
@@ -201,8 +201,26 @@ BasePage::BasePage(QWidget* parent) : QWidget(parent) {
 
 BasePage::~BasePage() = default;
 
+void BasePage::alignCaptions() {
+    alignCaptionColumns({GroupBasic, GroupForce, GroupFilter});
+    alignCaptionColumns(
+        {GroupUserDamper, GroupUserFriction, GroupUserInertia, GroupUserSpring, GroupUserEffect});
+}
+
+void BasePage::retranslate() {
+    texts_.retranslate();
+    alignCaptions();
+}
+
+void BasePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 QWidget* BasePage::buildSteering() {
-    GroupBasic = group(tr("Steering"), "GroupBasic", this);
+    GroupBasic = group(
+        texts_, [] { return tr("Steering"); }, "GroupBasic", this);
     auto* grid = new QGridLayout(GroupBasic);
     grid->setContentsMargins(8, 4, 8, 6);
     grid->setHorizontalSpacing(6);
@@ -212,19 +230,23 @@ QWidget* BasePage::buildSteering() {
     const WindowRange angles =
         windowSliderRange(angle, QStringLiteral("steeringAngle")).value_or(WindowRange{});
     const QString degrees = windowUnit(angle, QStringLiteral("steeringAngle"));
-    sMaxAngle =
-        spoken(named(new TrackSlider(angles.min, angles.max, angles.min, GroupBasic), "sMaxAngle"),
-               tr("Maximum steering angle"), tr("Degrees of wheel rotation, lock to lock"));
+    sMaxAngle = spoken(
+        texts_, named(new TrackSlider(angles.min, angles.max, angles.min, GroupBasic), "sMaxAngle"),
+        [] { return tr("Maximum steering angle"); },
+        [] { return tr("Degrees of wheel rotation, lock to lock"); });
     sMaxAngle->setFilled(true);
-    btnDecWheel = spoken(button(QStringLiteral("-"), "btnDecWheel", GroupBasic),
-                         tr("Decrease maximum steering angle"));
-    btnIncWheel = spoken(button(QStringLiteral("+"), "btnIncWheel", GroupBasic),
-                         tr("Increase maximum steering angle"));
-    btnDecWheel->setToolTip(tr("Decrease the maximum steering angle by one degree"));
-    btnIncWheel->setToolTip(tr("Increase the maximum steering angle by one degree"));
+    btnDecWheel = spoken(texts_, button(QStringLiteral("-"), "btnDecWheel", GroupBasic),
+                         [] { return tr("Decrease maximum steering angle"); });
+    btnIncWheel = spoken(texts_, button(QStringLiteral("+"), "btnIncWheel", GroupBasic),
+                         [] { return tr("Increase maximum steering angle"); });
+    tipped(texts_, btnDecWheel,
+           [] { return tr("Decrease the maximum steering angle by one degree"); });
+    tipped(texts_, btnIncWheel,
+           [] { return tr("Increase the maximum steering angle by one degree"); });
     for (QPushButton* small : {btnDecWheel, btnIncWheel})
         small->setFixedSize(24, 22);
-    auto* label = new QLabel(tr("Max &Angle"), GroupBasic);
+    auto* label = karvo::label(
+        texts_, [] { return tr("Max &Angle"); }, GroupBasic);
     label->setBuddy(sMaxAngle);
     auto* readout =
         named(new QLabel(QString::number(sMaxAngle->value()), GroupBasic), "sMaxAngleValue");
@@ -244,10 +266,17 @@ QWidget* BasePage::buildSteering() {
     grid->addLayout(angleRow, 0, 1);
     grid->addWidget(readout, 0, 2);
 
-    btnCenterize = spoken(button(tr("Centerize"), "btnCenterize", GroupBasic), tr("Centerize"),
-                          tr("Makes the wheel's present position its centre"));
-    btnCalibrate = spoken(button(tr("Calibrate"), "btnCalibrate", GroupBasic), tr("Calibrate"),
-                          tr("Starts the wheel base's calibration"));
+    btnCenterize = spoken(
+        texts_,
+        button(
+            texts_, [] { return tr("Centerize"); }, "btnCenterize", GroupBasic),
+        [] { return tr("Centerize"); },
+        [] { return tr("Makes the wheel's present position its centre"); });
+    btnCalibrate = spoken(
+        texts_,
+        button(
+            texts_, [] { return tr("Calibrate"); }, "btnCalibrate", GroupBasic),
+        [] { return tr("Calibrate"); }, [] { return tr("Starts the wheel base's calibration"); });
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     actions->addWidget(btnCenterize);
@@ -258,14 +287,18 @@ QWidget* BasePage::buildSteering() {
 }
 
 QWidget* BasePage::buildForce() {
-    GroupForce = group(tr("Force Settings"), "GroupForce", this);
+    GroupForce = group(
+        texts_, [] { return tr("Force Settings"); }, "GroupForce", this);
     QGridLayout* grid = sliderGrid(GroupForce);
-    sStopForce = addFieldRow(grid, tr("S&top Force"), "sStopForce", kWheelBaseRecord, "stopForce",
-                             1500, tr("Stop force"));
-    sMinForce = addFieldRow(grid, tr("M&in Force"), "sMinForce", kWheelBaseRecord, "minForce", 0,
-                            tr("Minimum force"));
-    sMaxForce =
-        addSliderRow(grid, tr("Max Force"), "sMaxForce", 0, 10000, 10000, tr("Maximum force"));
+    sStopForce = addFieldRow(
+        texts_, grid, [] { return tr("S&top Force"); }, "sStopForce", kWheelBaseRecord, "stopForce",
+        1500, [] { return tr("Stop force"); });
+    sMinForce = addFieldRow(
+        texts_, grid, [] { return tr("M&in Force"); }, "sMinForce", kWheelBaseRecord, "minForce", 0,
+        [] { return tr("Minimum force"); });
+    sMaxForce = addSliderRow(
+        texts_, grid, [] { return tr("Max Force"); }, "sMaxForce", 0, 10000, 10000,
+        [] { return tr("Maximum force"); });
     // Shown as the firmware's fixed maximum; nothing reads or writes it.
     sMaxForce->setEnabled(false);
     GroupForce->findChild<QLabel*>(QStringLiteral("sMaxForceValue"))->setEnabled(false);
@@ -273,38 +306,45 @@ QWidget* BasePage::buildForce() {
 }
 
 QWidget* BasePage::buildFilter() {
-    GroupFilter = group(tr("Advanced Filter"), "GroupFilter", this);
+    GroupFilter = group(
+        texts_, [] { return tr("Advanced Filter"); }, "GroupFilter", this);
     QGridLayout* grid = sliderGrid(GroupFilter);
-    sOverallFilter = addFieldRow(grid, tr("&Overall"), "sOverallFilter", kWheelBaseRecord,
-                                 "overAllFilter", 0, tr("Overall filter"));
-    sDamperFilter = addFieldRow(grid, tr("Damper"), "sDamperFilter", kWheelBaseRecord,
-                                "damperFilter", 200, tr("Damper filter"));
-    sInertiaFilter = addFieldRow(grid, tr("Inertia"), "sInertiaFilter", kWheelBaseRecord,
-                                 "inertiaFilter", 200, tr("Inertia filter"));
-    sFrictionFilter = addFieldRow(grid, tr("Friction"), "sFrictionFilter", kWheelBaseRecord,
-                                  "frictionFilter", 200, tr("Friction filter"));
+    sOverallFilter = addFieldRow(
+        texts_, grid, [] { return tr("&Overall"); }, "sOverallFilter", kWheelBaseRecord,
+        "overAllFilter", 0, [] { return tr("Overall filter"); });
+    sDamperFilter = addFieldRow(
+        texts_, grid, [] { return tr("Damper"); }, "sDamperFilter", kWheelBaseRecord,
+        "damperFilter", 200, [] { return tr("Damper filter"); });
+    sInertiaFilter = addFieldRow(
+        texts_, grid, [] { return tr("Inertia"); }, "sInertiaFilter", kWheelBaseRecord,
+        "inertiaFilter", 200, [] { return tr("Inertia filter"); });
+    sFrictionFilter = addFieldRow(
+        texts_, grid, [] { return tr("Friction"); }, "sFrictionFilter", kWheelBaseRecord,
+        "frictionFilter", 200, [] { return tr("Friction filter"); });
 
     sComboBox1 =
         dropDown({QStringLiteral("1 kHz"), QStringLiteral("720 Hz"), QStringLiteral("360 Hz"),
                   QStringLiteral("180 Hz"), QStringLiteral("90 Hz"), QStringLiteral("60 Hz")},
                  0, "sComboBox1", GroupFilter);
     sComboBox1->setEnabled(false);  // fixed in the firmware; nothing reads it
-    spoken(sComboBox1, tr("FFB frequency"));
-    edtQFactor = spoken(named(new QLineEdit(QStringLiteral("0.7071"), GroupFilter), "edtQFactor"),
-                        tr("Filter Q factor"));
-    edtPeakGain = spoken(named(new QLineEdit(QStringLiteral("0"), GroupFilter), "edtPeakGain"),
-                         tr("Filter peak gain"));
+    spoken(texts_, sComboBox1, [] { return tr("FFB frequency"); });
+    edtQFactor =
+        spoken(texts_, named(new QLineEdit(QStringLiteral("0.7071"), GroupFilter), "edtQFactor"),
+               [] { return tr("Filter Q factor"); });
+    edtPeakGain =
+        spoken(texts_, named(new QLineEdit(QStringLiteral("0"), GroupFilter), "edtPeakGain"),
+               [] { return tr("Filter peak gain"); });
     for (QLineEdit* edit : {edtQFactor, edtPeakGain}) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setMaximumWidth(110);
     }
 
     const int row = grid->rowCount();
-    const QList<QPair<QString, QWidget*>> fields = {{tr("FFB Frequency"), sComboBox1},
-                                                    {tr("&Q Factor"), edtQFactor},
-                                                    {tr("Pea&k Gain"), edtPeakGain}};
+    const QList<QPair<Text, QWidget*>> fields = {{[] { return tr("FFB Frequency"); }, sComboBox1},
+                                                 {[] { return tr("&Q Factor"); }, edtQFactor},
+                                                 {[] { return tr("Pea&k Gain"); }, edtPeakGain}};
     for (int i = 0; i < fields.size(); ++i) {
-        auto* label = new QLabel(fields[i].first, GroupFilter);
+        auto* label = karvo::label(texts_, fields[i].first, GroupFilter);
         label->setBuddy(fields[i].second);
         label->setEnabled(fields[i].second->isEnabled());
         grid->addWidget(label, row + i, 0);
@@ -315,44 +355,58 @@ QWidget* BasePage::buildFilter() {
 }
 
 QWidget* BasePage::buildGameEffects() {
-    GroupGameEffects = group(tr("Game Effects"), "GroupGameEffects", this);
+    GroupGameEffects = group(
+        texts_, [] { return tr("Game Effects"); }, "GroupGameEffects", this);
     QGridLayout* grid = sliderGrid(GroupGameEffects);
     chkEnableTelemetry =
-        named(new QCheckBox(tr("Enable Te&lemetry"), GroupGameEffects), "chkEnableTelemetry");
-    spoken(chkEnableTelemetry, tr("Enable telemetry"));
+        texted(texts_, named(new QCheckBox(GroupGameEffects), "chkEnableTelemetry"),
+               &QCheckBox::setText, [] { return tr("Enable Te&lemetry"); });
+    spoken(texts_, chkEnableTelemetry, [] { return tr("Enable telemetry"); });
     grid->addWidget(chkEnableTelemetry, 0, 0, 1, 3);
     grid->setRowMinimumHeight(0, 24);
     // Named with "game" in front: the user effects below have gains of the same names.
-    sOverall = addFieldRow(grid, tr("O&verall"), "sOverall", kWheelBaseRecord, "totalForceGain", 30,
-                           tr("Game overall gain"));
-    sConstantGain = addFieldRow(grid, tr("Constant Gain"), "sConstantGain", kWheelBaseRecord,
-                                "constantGain", 100, tr("Game constant gain"));
-    sRampGain = addFieldRow(grid, tr("Ramp Gain"), "sRampGain", kWheelBaseRecord, "rampGain", 100,
-                            tr("Game ramp gain"));
-    sSpringGain = addFieldRow(grid, tr("Spring Gain"), "sSpringGain", kWheelBaseRecord,
-                              "springGain", 100, tr("Game spring gain"));
-    sDamperGain = addFieldRow(grid, tr("Damper Gain"), "sDamperGain", kWheelBaseRecord,
-                              "damperGain", 100, tr("Game damper gain"));
-    sInertiaGain = addFieldRow(grid, tr("Inertia Gain"), "sInertiaGain", kWheelBaseRecord,
-                               "inertiaGain", 100, tr("Game inertia gain"));
-    sFrictionGain = addFieldRow(grid, tr("Friction Gain"), "sFrictionGain", kWheelBaseRecord,
-                                "frictionGain", 100, tr("Game friction gain"));
-    sSquareGain = addFieldRow(grid, tr("Square Gain"), "sSquareGain", kWheelBaseRecord,
-                              "squareGain", 100, tr("Game square gain"));
-    sTriangleGain = addFieldRow(grid, tr("Triangle Gain"), "sTriangleGain", kWheelBaseRecord,
-                                "triangleGain", 100, tr("Game triangle gain"));
-    sSineGain = addFieldRow(grid, tr("Sine Gain"), "sSineGain", kWheelBaseRecord, "sineGain", 100,
-                            tr("Game sine gain"));
-    sSawtoothUpGain = addFieldRow(grid, tr("Sawtooth Up"), "sSawtoothUpGain", kWheelBaseRecord,
-                                  "sawtoothUpGain", 100, tr("Game sawtooth up gain"));
-    sSawtoothDownGain =
-        addFieldRow(grid, tr("Sawtooth Down"), "sSawtoothDownGain", kWheelBaseRecord,
-                    "sawtoothDownGain", 100, tr("Game sawtooth down gain"));
+    sOverall = addFieldRow(
+        texts_, grid, [] { return tr("O&verall"); }, "sOverall", kWheelBaseRecord, "totalForceGain",
+        30, [] { return tr("Game overall gain"); });
+    sConstantGain = addFieldRow(
+        texts_, grid, [] { return tr("Constant Gain"); }, "sConstantGain", kWheelBaseRecord,
+        "constantGain", 100, [] { return tr("Game constant gain"); });
+    sRampGain = addFieldRow(
+        texts_, grid, [] { return tr("Ramp Gain"); }, "sRampGain", kWheelBaseRecord, "rampGain",
+        100, [] { return tr("Game ramp gain"); });
+    sSpringGain = addFieldRow(
+        texts_, grid, [] { return tr("Spring Gain"); }, "sSpringGain", kWheelBaseRecord,
+        "springGain", 100, [] { return tr("Game spring gain"); });
+    sDamperGain = addFieldRow(
+        texts_, grid, [] { return tr("Damper Gain"); }, "sDamperGain", kWheelBaseRecord,
+        "damperGain", 100, [] { return tr("Game damper gain"); });
+    sInertiaGain = addFieldRow(
+        texts_, grid, [] { return tr("Inertia Gain"); }, "sInertiaGain", kWheelBaseRecord,
+        "inertiaGain", 100, [] { return tr("Game inertia gain"); });
+    sFrictionGain = addFieldRow(
+        texts_, grid, [] { return tr("Friction Gain"); }, "sFrictionGain", kWheelBaseRecord,
+        "frictionGain", 100, [] { return tr("Game friction gain"); });
+    sSquareGain = addFieldRow(
+        texts_, grid, [] { return tr("Square Gain"); }, "sSquareGain", kWheelBaseRecord,
+        "squareGain", 100, [] { return tr("Game square gain"); });
+    sTriangleGain = addFieldRow(
+        texts_, grid, [] { return tr("Triangle Gain"); }, "sTriangleGain", kWheelBaseRecord,
+        "triangleGain", 100, [] { return tr("Game triangle gain"); });
+    sSineGain = addFieldRow(
+        texts_, grid, [] { return tr("Sine Gain"); }, "sSineGain", kWheelBaseRecord, "sineGain",
+        100, [] { return tr("Game sine gain"); });
+    sSawtoothUpGain = addFieldRow(
+        texts_, grid, [] { return tr("Sawtooth Up"); }, "sSawtoothUpGain", kWheelBaseRecord,
+        "sawtoothUpGain", 100, [] { return tr("Game sawtooth up gain"); });
+    sSawtoothDownGain = addFieldRow(
+        texts_, grid, [] { return tr("Sawtooth Down"); }, "sSawtoothDownGain", kWheelBaseRecord,
+        "sawtoothDownGain", 100, [] { return tr("Game sawtooth down gain"); });
     return GroupGameEffects;
 }
 
 QWidget* BasePage::buildUserEffects() {
-    GroupUserEffects = group(tr("User Effects"), "GroupUserEffects", this);
+    GroupUserEffects = group(
+        texts_, [] { return tr("User Effects"); }, "GroupUserEffects", this);
     auto* column = new QVBoxLayout(GroupUserEffects);
     column->setContentsMargins(6, 1, 6, 3);
     column->setSpacing(3);
@@ -360,7 +414,7 @@ QWidget* BasePage::buildUserEffects() {
     struct Pair {
         CheckGroupBox** box;
         const char* boxName;
-        QString caption;
+        Text caption;
         TrackSlider** force;
         const char* forceName;
         TrackSlider** gain;
@@ -369,41 +423,49 @@ QWidget* BasePage::buildUserEffects() {
         const char* gainField;
     };
     const Pair pairs[] = {
-        {&GroupUserDamper, "GroupUserDamper", tr("Damper"), &userDamperForce, "userDamperForce",
-         &userDamperGain, "userDamperGain", "damperForce", "damperGain"},
-        {&GroupUserFriction, "GroupUserFriction", tr("Friction"), &userFrictionForce,
+        {&GroupUserDamper, "GroupUserDamper", [] { return tr("Damper"); }, &userDamperForce,
+         "userDamperForce", &userDamperGain, "userDamperGain", "damperForce", "damperGain"},
+        {&GroupUserFriction, "GroupUserFriction", [] { return tr("Friction"); }, &userFrictionForce,
          "userFrictionForce", &userFrictionGain, "userFrictionGain", "frictionForce",
          "frictionGain"},
-        {&GroupUserInertia, "GroupUserInertia", tr("Inertia"), &userInertiaForce,
+        {&GroupUserInertia, "GroupUserInertia", [] { return tr("Inertia"); }, &userInertiaForce,
          "userInertiaForce", &userInertiaGain, "userInertiaGain", "inertiaForce", "inertiaGain"},
-        {&GroupUserSpring, "GroupUserSpring", tr("Spring"), &userSpringForce, "userSpringForce",
-         &userSpringGain, "userSpringGain", "springForce", "springGain"},
+        {&GroupUserSpring, "GroupUserSpring", [] { return tr("Spring"); }, &userSpringForce,
+         "userSpringForce", &userSpringGain, "userSpringGain", "springForce", "springGain"},
     };
     for (const Pair& pair : pairs) {
-        auto* box = named(new CheckGroupBox(pair.caption, GroupUserEffects), pair.boxName);
-        spoken(box, tr("%1 effect").arg(pair.caption));
+        const Text caption = pair.caption;
+        auto* box =
+            texted(texts_, named(new CheckGroupBox(QString(), GroupUserEffects), pair.boxName),
+                   &CheckGroupBox::setTitle, caption);
+        spoken(texts_, box, [caption] { return tr("%1 effect").arg(caption()); });
         box->setChecked(true);
         QGridLayout* grid = sliderGrid(box);
-        *pair.force = addFieldRow(grid, tr("Force"), pair.forceName, kUserEffectRecord,
-                                  pair.forceField, 10000, tr("%1 force").arg(pair.caption));
-        *pair.gain = addFieldRow(grid, tr("Gain"), pair.gainName, kUserEffectRecord, pair.gainField,
-                                 100, tr("%1 gain").arg(pair.caption));
+        *pair.force = addFieldRow(
+            texts_, grid, [] { return tr("Force"); }, pair.forceName, kUserEffectRecord,
+            pair.forceField, 10000, [caption] { return tr("%1 force").arg(caption()); });
+        *pair.gain = addFieldRow(
+            texts_, grid, [] { return tr("Gain"); }, pair.gainName, kUserEffectRecord,
+            pair.gainField, 100, [caption] { return tr("%1 gain").arg(caption()); });
         *pair.box = box;
         column->addWidget(box, 2);
     }
 
-    GroupUserEffect = group(tr("Effect"), "GroupUserEffect", GroupUserEffects);
+    GroupUserEffect = group(
+        texts_, [] { return tr("Effect"); }, "GroupUserEffect", GroupUserEffects);
     QGridLayout* grid = sliderGrid(GroupUserEffect);
-    userEffectOffset = addFieldRow(grid, tr("Offset"), "userEffectOffset", kUserEffectRecord,
-                                   "eOffset", 0, tr("Effect offset"));
-    userEffectGain = addFieldRow(grid, tr("Gain"), "userEffectGain", kUserEffectRecord, "eGain",
-                                 10000, tr("Effect gain"));
-    userEffectSaturation =
-        addFieldRow(grid, tr("Saturation"), "userEffectSaturation", kUserEffectRecord,
-                    "eSaturation", 10000, tr("Effect saturation"));
-    userEffectCoefficient =
-        addFieldRow(grid, tr("Coefficient"), "userEffectCoefficient", kUserEffectRecord,
-                    "eCoefficent", 10000, tr("Effect coefficient"));
+    userEffectOffset = addFieldRow(
+        texts_, grid, [] { return tr("Offset"); }, "userEffectOffset", kUserEffectRecord, "eOffset",
+        0, [] { return tr("Effect offset"); });
+    userEffectGain = addFieldRow(
+        texts_, grid, [] { return tr("Gain"); }, "userEffectGain", kUserEffectRecord, "eGain",
+        10000, [] { return tr("Effect gain"); });
+    userEffectSaturation = addFieldRow(
+        texts_, grid, [] { return tr("Saturation"); }, "userEffectSaturation", kUserEffectRecord,
+        "eSaturation", 10000, [] { return tr("Effect saturation"); });
+    userEffectCoefficient = addFieldRow(
+        texts_, grid, [] { return tr("Coefficient"); }, "userEffectCoefficient", kUserEffectRecord,
+        "eCoefficent", 10000, [] { return tr("Effect coefficient"); });
     column->addWidget(GroupUserEffect, 4);
     return GroupUserEffects;
 }
@@ -414,11 +476,17 @@ QWidget* BasePage::buildBottomBar() {
     bar->setContentsMargins(8, 3, 8, 4);
     bar->setSpacing(10);
 
-    btnApply = spoken(button(tr("Apply"), "btnApply", GroupApply), tr("Apply"));
+    btnApply = spoken(texts_,
+                      button(
+                          texts_, [] { return tr("Apply"); }, "btnApply", GroupApply),
+                      [] { return tr("Apply"); });
     btnApply->setMinimumSize(96, 30);
-    giveApplyShortcut(btnApply, tr("Send the settings of this page to the wheel base"));
+    giveApplyShortcut(texts_, btnApply,
+                      [] { return tr("Send the settings of this page to the wheel base"); });
     // Under the button while the page holds changes that the wheel base does not run yet.
-    lblDraft = named(new QLabel(tr("Not applied yet"), GroupApply), "lblDraft");
+    lblDraft = named(label(
+                         texts_, [] { return tr("Not applied yet"); }, GroupApply),
+                     "lblDraft");
     lblDraft->setAlignment(Qt::AlignHCenter);
     lblDraft->hide();
     auto* applyColumn = new QVBoxLayout;
@@ -429,17 +497,20 @@ QWidget* BasePage::buildBottomBar() {
     applyColumn->addStretch(1);
     bar->addLayout(applyColumn);
 
-    sGroupBox1 = group(tr("Info"), "sGroupBox1", GroupApply);
+    sGroupBox1 = group(
+        texts_, [] { return tr("Info"); }, "sGroupBox1", GroupApply);
     auto* info = new QVBoxLayout(sGroupBox1);
     info->setContentsMargins(3, 1, 3, 2);
-    InfoText = spoken(named(new ScrollingTextPanel(sGroupBox1), "InfoText"), tr("Info"));
+    InfoText = spoken(texts_, named(new ScrollingTextPanel(sGroupBox1), "InfoText"),
+                      [] { return tr("Info"); });
     InfoText->setLines({QStringLiteral("[title]Karvo Configuration UI"), QString(), QString(),
                         QStringLiteral("[subtitle]Karvo"), QStringLiteral("2020")});
     InfoText->setBackgroundPicture(QImage(QStringLiteral(":/pictures/info_default.png")));
     info->addWidget(InfoText);
     bar->addWidget(sGroupBox1, 1);
 
-    GroupProfiles = group(tr("&Profiles"), "GroupProfiles", GroupApply);
+    GroupProfiles = group(
+        texts_, [] { return tr("&Profiles"); }, "GroupProfiles", GroupApply);
     auto* profiles = new QHBoxLayout(GroupProfiles);
     profiles->setContentsMargins(8, 3, 8, 4);
     profiles->setSpacing(6);
@@ -448,11 +519,25 @@ QWidget* BasePage::buildBottomBar() {
          QStringLiteral("Profile 4"), QStringLiteral("Profile 5")},
         0, "cProfiles", GroupProfiles);
     cProfiles->setMinimumWidth(100);
-    spoken(cProfiles, tr("Profile"));
-    btnLoadProfile = spoken(button(tr("Load"), "btnLoadProfile", GroupProfiles), tr("Load profile"),
-                            tr("Loads the chosen profile on the wheel base"));
-    btnSaveProfile = spoken(button(tr("Save"), "btnSaveProfile", GroupProfiles), tr("Save profile"),
-                            tr("Saves the settings on the wheel base into the chosen profile"));
+    entries(texts_, cProfiles, [] {
+        QStringList names;
+        for (int number = 1; number <= 5; ++number)
+            names << tr("Profile %1").arg(number);
+        return names;
+    });
+    spoken(texts_, cProfiles, [] { return tr("Profile"); });
+    btnLoadProfile = spoken(
+        texts_,
+        button(
+            texts_, [] { return tr("Load"); }, "btnLoadProfile", GroupProfiles),
+        [] { return tr("Load profile"); },
+        [] { return tr("Loads the chosen profile on the wheel base"); });
+    btnSaveProfile = spoken(
+        texts_,
+        button(
+            texts_, [] { return tr("Save"); }, "btnSaveProfile", GroupProfiles),
+        [] { return tr("Save profile"); },
+        [] { return tr("Saves the settings on the wheel base into the chosen profile"); });
     profiles->addWidget(cProfiles);
     profiles->addWidget(btnLoadProfile);
     profiles->addWidget(btnSaveProfile);

@@ -14,6 +14,7 @@
 #include "CheckGroupBox.h"
 #include "NoBasePanel.h"
 #include "Records.h"
+#include "Retranslator.h"
 #include "ScrollingTextPanel.h"
 #include "TrackSlider.h"
 
@@ -123,11 +124,19 @@ public:
     QPushButton* btnLoadProfile;
     QPushButton* btnSaveProfile;
 
+    // Sets every text of the page again in the language now installed.
+    void retranslate();
+
 signals:
     // A control of a record field changed, by the user or from code.
     void edited();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void alignCaptions();
+    Retranslator texts_;
     void collectFieldEditors();
     QHash<QString, QWidget*> fieldEditors_;
     QWidget* buildSteering();

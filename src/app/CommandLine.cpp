@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Languages.h"
 #include "SimulatedWheelBase.h"
 
 namespace karvo {
@@ -121,6 +122,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                 return refused(QStringLiteral("unknown statistics rate \"%1\" (use off, gentle, "
                                               "1khz or max)")
                                    .arg(line.streamRate));
+        } else if (ours && name == QLatin1String("lang")) {
+            QString code;
+            if (!takeValue(&code) || code.isEmpty())
+                return missingValue();
+            line.language = normalizedLanguageCode(code);
+            if (line.language.isEmpty())
+                return refused(QStringLiteral("unknown language \"%1\" (use %2)")
+                                   .arg(code, acceptedLanguageCodes()));
         } else if (ours && name == QLatin1String("screenshots")) {
             if (!takeValue(&line.screenshotsDir) || line.screenshotsDir.isEmpty())
                 return missingValue();
@@ -159,6 +168,8 @@ QString CommandLine::usage() {
         "  --stream <rate>      With --simulate: statistics rate off, gentle (default), 1khz\n"
         "                       or max.\n"
         "  --hidden             Start in the system tray (minimized where there is none).\n"
+        "  --lang <code>        Show the texts in this language: en, de, fr, es, it, pl or\n"
+        "                       pt_BR (default: the one chosen in Preferences).\n"
         "  -h, --help           Show this help and exit.\n"
         "  -v, --version        Show the version and exit.\n"
         "\n"

@@ -25,6 +25,9 @@ struct CommandLine {
     bool hidden = false;
     QString tracePath;
     QString streamRate = QStringLiteral("gentle");
+    // --lang <code>: the language of the texts for this run, over the one chosen in
+    // Preferences; empty when not given.
+    QString language;
     // --screenshots <dir>, a developer's option left out of the usage: pictures of the window
     // for the documents. It implies --simulate.
     QString screenshotsDir;

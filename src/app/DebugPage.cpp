@@ -1,6 +1,7 @@
 #include "DebugPage.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -108,6 +109,16 @@ void DebugPage::arrangeStatistics(bool narrow) {
     }
 }
 
+void DebugPage::retranslate() {
+    texts_.retranslate();
+}
+
+void DebugPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void DebugPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     GroupLog->setMinimumWidth(logMinimumWidth());
@@ -121,11 +132,11 @@ void DebugPage::resizeEvent(QResizeEvent* event) {
         arrangeStatistics(narrow);
 }
 
-QLabel* DebugPage::addValue(QGridLayout* grid, int row, int column, const QString& caption,
+QLabel* DebugPage::addValue(QGridLayout* grid, int row, int column, const Text& caption,
                             const char* name, int visibleWidth) {
     QWidget* owner = grid->parentWidget();
     auto* value = named(new QLabel(QStringLiteral("0")), name);
-    auto* label = new QLabel(caption, owner);
+    auto* label = karvo::label(texts_, caption, owner);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
     grid->addWidget(label, row, column);
     auto* slot = new FixedWidthSlot(value, owner);
@@ -137,72 +148,107 @@ QLabel* DebugPage::addValue(QGridLayout* grid, int row, int column, const QStrin
 }
 
 QWidget* DebugPage::buildStatistics() {
-    GroupStats = named(new QGroupBox(tr("Statistics"), this), "GroupStats");
+    GroupStats = group(
+        texts_, [] { return tr("Statistics"); }, "GroupStats", this);
     auto* stats = new QVBoxLayout(GroupStats);
     stats->setSpacing(8);
 
     topGroups_ = new QGridLayout;
     topGroups_->setSpacing(8);
 
-    sGroupBox4 = named(new QGroupBox(tr("Encoder"), GroupStats), "sGroupBox4");
+    sGroupBox4 = group(
+        texts_, [] { return tr("Encoder"); }, "sGroupBox4", GroupStats);
     QGridLayout* grid = valueGrid(sGroupBox4);
-    cPos = addValue(grid, 0, 0, tr("Current Pos"), "cPos", kNumberWidth);
-    mPos = addValue(grid, 1, 0, tr("Max Pos"), "mPos", kNumberWidth);
-    dSpeed = addValue(grid, 2, 0, tr("Speed"), "dSpeed", kNumberWidth);
-    pZ = addValue(grid, 3, 0, tr("Z+"), "pZ", kNumberWidth);
-    nZ = addValue(grid, 4, 0, tr("Z-"), "nZ", kNumberWidth);
-    dPPR = addValue(grid, 5, 0, tr("PPR"), "dPPR", kNumberWidth);
-    dCPR = addValue(grid, 6, 0, tr("CPR"), "dCPR", kNumberWidth);
+    cPos = addValue(
+        grid, 0, 0, [] { return tr("Current Pos"); }, "cPos", kNumberWidth);
+    mPos = addValue(
+        grid, 1, 0, [] { return tr("Max Pos"); }, "mPos", kNumberWidth);
+    dSpeed = addValue(
+        grid, 2, 0, [] { return tr("Speed"); }, "dSpeed", kNumberWidth);
+    pZ = addValue(
+        grid, 3, 0, [] { return tr("Z+"); }, "pZ", kNumberWidth);
+    nZ = addValue(
+        grid, 4, 0, [] { return tr("Z-"); }, "nZ", kNumberWidth);
+    dPPR = addValue(
+        grid, 5, 0, [] { return tr("PPR"); }, "dPPR", kNumberWidth);
+    dCPR = addValue(
+        grid, 6, 0, [] { return tr("CPR"); }, "dCPR", kNumberWidth);
     grid->setRowStretch(7, 1);
 
-    PWMStat = named(new QGroupBox(tr("PWM"), GroupStats), "PWMStat");
+    PWMStat = group(
+        texts_, [] { return tr("PWM"); }, "PWMStat", GroupStats);
     grid = valueGrid(PWMStat);
-    dPWMMode = addValue(grid, 0, 0, tr("Mode"), "dPWMMode", kListTextWidth);
-    dPWMFreq = addValue(grid, 1, 0, tr("Freq"), "dPWMFreq", kListTextWidth);
-    dPWMPeriod = addValue(grid, 2, 0, tr("Period"), "dPWMPeriod", kNumberWidth);
+    dPWMMode = addValue(
+        grid, 0, 0, [] { return tr("Mode"); }, "dPWMMode", kListTextWidth);
+    dPWMFreq = addValue(
+        grid, 1, 0, [] { return tr("Freq"); }, "dPWMFreq", kListTextWidth);
+    dPWMPeriod = addValue(
+        grid, 2, 0, [] { return tr("Period"); }, "dPWMPeriod", kNumberWidth);
     grid->setRowStretch(3, 1);
 
-    GroupWheel = named(new QGroupBox(tr("Wheel"), GroupStats), "GroupWheel");
+    GroupWheel = group(
+        texts_, [] { return tr("Wheel"); }, "GroupWheel", GroupStats);
     grid = valueGrid(GroupWheel);
-    wX = addValue(grid, 0, 0, tr("X"), "wX", kNumberWidth);
-    wY = addValue(grid, 1, 0, tr("Y"), "wY", kNumberWidth);
-    wZ = addValue(grid, 2, 0, tr("Z"), "wZ", kNumberWidth);
-    wRX = addValue(grid, 3, 0, tr("RX"), "wRX", kNumberWidth);
-    wRY = addValue(grid, 4, 0, tr("RY"), "wRY", kNumberWidth);
-    wRZ = addValue(grid, 5, 0, tr("RZ"), "wRZ", kNumberWidth);
+    wX = addValue(
+        grid, 0, 0, [] { return tr("X"); }, "wX", kNumberWidth);
+    wY = addValue(
+        grid, 1, 0, [] { return tr("Y"); }, "wY", kNumberWidth);
+    wZ = addValue(
+        grid, 2, 0, [] { return tr("Z"); }, "wZ", kNumberWidth);
+    wRX = addValue(
+        grid, 3, 0, [] { return tr("RX"); }, "wRX", kNumberWidth);
+    wRY = addValue(
+        grid, 4, 0, [] { return tr("RY"); }, "wRY", kNumberWidth);
+    wRZ = addValue(
+        grid, 5, 0, [] { return tr("RZ"); }, "wRZ", kNumberWidth);
     grid->setRowStretch(6, 1);
 
-    GroupCalculatedParams =
-        named(new QGroupBox(tr("Calculated Parameters"), GroupStats), "GroupCalculatedParams");
+    GroupCalculatedParams = group(
+        texts_, [] { return tr("Calculated Parameters"); }, "GroupCalculatedParams", GroupStats);
     grid = valueGrid(GroupCalculatedParams);
-    dTotalForce = addValue(grid, 0, 0, tr("Total Force"), "dTotalForce", kNumberWidth);
-    dTotalForceGain = addValue(grid, 1, 0, tr("Total Force Gain"), "dTotalForceGain", kNumberWidth);
-    dStopForce = addValue(grid, 2, 0, tr("Stop Force"), "dStopForce", kNumberWidth);
-    dUserForce = addValue(grid, 3, 0, tr("User Force"), "dUserForce", kNumberWidth);
+    dTotalForce = addValue(
+        grid, 0, 0, [] { return tr("Total Force"); }, "dTotalForce", kNumberWidth);
+    dTotalForceGain = addValue(
+        grid, 1, 0, [] { return tr("Total Force Gain"); }, "dTotalForceGain", kNumberWidth);
+    dStopForce = addValue(
+        grid, 2, 0, [] { return tr("Stop Force"); }, "dStopForce", kNumberWidth);
+    dUserForce = addValue(
+        grid, 3, 0, [] { return tr("User Force"); }, "dUserForce", kNumberWidth);
     grid->setRowStretch(4, 1);
     stats->addLayout(topGroups_);
 
-    GroupBiquad = named(new QGroupBox(tr("Biquad"), GroupStats), "GroupBiquad");
+    GroupBiquad = group(
+        texts_, [] { return tr("Biquad"); }, "GroupBiquad", GroupStats);
     stats->addWidget(GroupBiquad, 1);
 
-    GroupEffectStats = named(new QGroupBox(tr("Effects"), GroupStats), "GroupEffectStats");
+    GroupEffectStats = group(
+        texts_, [] { return tr("Effects"); }, "GroupEffectStats", GroupStats);
     grid = valueGrid(GroupEffectStats);
     grid->setHorizontalSpacing(6);
-    dFFBTotalForce = addValue(grid, 0, 0, tr("Total Force"), "dFFBTotalForce", kNumberWidth);
-    dFFBConstantForce =
-        addValue(grid, 1, 0, tr("Constant Force"), "dFFBConstantForce", kNumberWidth);
-    dFFBSpringForce = addValue(grid, 2, 0, tr("Spring Force"), "dFFBSpringForce", kNumberWidth);
-    dFFBDamperForce = addValue(grid, 0, 2, tr("Damper Force"), "dFFBDamperForce", kNumberWidth);
-    dFFBInertiaForce = addValue(grid, 1, 2, tr("Inertia Force"), "dFFBInertiaForce", kNumberWidth);
-    dFFBFrictionForce =
-        addValue(grid, 2, 2, tr("Friction Force"), "dFFBFrictionForce", kNumberWidth);
-    dFFBSquareForce = addValue(grid, 0, 4, tr("Square Force"), "dFFBSquareForce", kNumberWidth);
-    dFFBTriangleForce =
-        addValue(grid, 1, 4, tr("Triangle Force"), "dFFBTriangleForce", kNumberWidth);
-    dFFBSineForce = addValue(grid, 2, 4, tr("Sine Force"), "dFFBSineForce", kNumberWidth);
-    dFFBSawUpForce = addValue(grid, 0, 6, tr("Saw Up Force"), "dFFBSawUpForce", kNumberWidth);
-    dFFBSawDownForce = addValue(grid, 1, 6, tr("Saw Down Force"), "dFFBSawDownForce", kNumberWidth);
-    dFFBRampForce = addValue(grid, 2, 6, tr("Ramp Force"), "dFFBRampForce", kNumberWidth);
+    dFFBTotalForce = addValue(
+        grid, 0, 0, [] { return tr("Total Force"); }, "dFFBTotalForce", kNumberWidth);
+    dFFBConstantForce = addValue(
+        grid, 1, 0, [] { return tr("Constant Force"); }, "dFFBConstantForce", kNumberWidth);
+    dFFBSpringForce = addValue(
+        grid, 2, 0, [] { return tr("Spring Force"); }, "dFFBSpringForce", kNumberWidth);
+    dFFBDamperForce = addValue(
+        grid, 0, 2, [] { return tr("Damper Force"); }, "dFFBDamperForce", kNumberWidth);
+    dFFBInertiaForce = addValue(
+        grid, 1, 2, [] { return tr("Inertia Force"); }, "dFFBInertiaForce", kNumberWidth);
+    dFFBFrictionForce = addValue(
+        grid, 2, 2, [] { return tr("Friction Force"); }, "dFFBFrictionForce", kNumberWidth);
+    dFFBSquareForce = addValue(
+        grid, 0, 4, [] { return tr("Square Force"); }, "dFFBSquareForce", kNumberWidth);
+    dFFBTriangleForce = addValue(
+        grid, 1, 4, [] { return tr("Triangle Force"); }, "dFFBTriangleForce", kNumberWidth);
+    dFFBSineForce = addValue(
+        grid, 2, 4, [] { return tr("Sine Force"); }, "dFFBSineForce", kNumberWidth);
+    dFFBSawUpForce = addValue(
+        grid, 0, 6, [] { return tr("Saw Up Force"); }, "dFFBSawUpForce", kNumberWidth);
+    dFFBSawDownForce = addValue(
+        grid, 1, 6, [] { return tr("Saw Down Force"); }, "dFFBSawDownForce", kNumberWidth);
+    dFFBRampForce = addValue(
+        grid, 2, 6, [] { return tr("Ramp Force"); }, "dFFBRampForce", kNumberWidth);
     effectsGrid_ = grid;
     for (int column = 0; column < 8; column += 2) {
         for (int row = 0; row < 3; ++row)
@@ -211,23 +257,27 @@ QWidget* DebugPage::buildStatistics() {
     }
     stats->addWidget(GroupEffectStats);
 
-    enableLogTofile = named(new CheckGroupBox(tr("Log to File"), GroupStats), "enableLogTofile");
-    spoken(enableLogTofile, tr("Log records to the debug log file"));
+    enableLogTofile =
+        texted(texts_, named(new CheckGroupBox(QString(), GroupStats), "enableLogTofile"),
+               &CheckGroupBox::setTitle, [] { return tr("Log to File"); });
+    spoken(texts_, enableLogTofile, [] { return tr("Log records to the debug log file"); });
     auto* logFile = new QHBoxLayout(enableLogTofile);
     LogfileSelector = named(new FileNameEdit(enableLogTofile), "LogfileSelector");
     LogfileSelector->setText(QStringLiteral("debug.log"));
-    spoken(LogfileSelector->lineEdit(), tr("Debug log file"));
-    spoken(LogfileSelector->browseButton(), tr("Choose debug log file"));
+    spoken(texts_, LogfileSelector->lineEdit(), [] { return tr("Debug log file"); });
+    spoken(texts_, LogfileSelector->browseButton(), [] { return tr("Choose debug log file"); });
     logFile->addWidget(LogfileSelector);
     stats->addWidget(enableLogTofile);
     return GroupStats;
 }
 
 QWidget* DebugPage::buildLog() {
-    GroupLog = named(new QGroupBox(tr("&Log"), this), "GroupLog");
+    GroupLog = group(
+        texts_, [] { return tr("&Log"); }, "GroupLog", this);
     auto* layout = new QVBoxLayout(GroupLog);
     layout->setContentsMargins(4, 4, 4, 4);
-    sysLog = spoken(named(new QPlainTextEdit(GroupLog), "sysLog"), tr("System log"));
+    sysLog = spoken(texts_, named(new QPlainTextEdit(GroupLog), "sysLog"),
+                    [] { return tr("System log"); });
     sysLog->setFrameShape(QFrame::NoFrame);
     // Read-only, so that Tab moves on instead of typing a tab; the keyboard still moves a caret
     // through the lines and selects them, which is how a screen reader reads them.

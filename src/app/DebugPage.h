@@ -12,6 +12,7 @@
 #include "CheckGroupBox.h"
 #include "FileNameEdit.h"
 #include "Records.h"
+#include "Retranslator.h"
 
 class QGridLayout;
 
@@ -94,11 +95,16 @@ public:
     // The width the log needs for 40 characters of a typical line, scroll bar included.
     int logMinimumWidth() const;
 
+    // Sets every text of the page again in the language now installed.
+    void retranslate();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Retranslator texts_;
     struct PwmTexts {
         QString mode;
         QString frequency;
@@ -119,8 +125,8 @@ private:
 
     QWidget* buildStatistics();
     QWidget* buildLog();
-    QLabel* addValue(QGridLayout* grid, int row, int column, const QString& caption,
-                     const char* name, int visibleWidth);
+    QLabel* addValue(QGridLayout* grid, int row, int column,
+                     const std::function<QString()>& caption, const char* name, int visibleWidth);
 
     // Where the page is too narrow for the statistics in their design arrangement beside a log
     // of 40 characters, the four top groups go into three columns (PWM under "Calculated

@@ -1,5 +1,6 @@
 #include "DialogPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <cstdio>
@@ -19,7 +20,8 @@ class ProgressDialogPrompt : public ProgressPrompt {
 public:
     ProgressDialogPrompt(QWidget* parent, const QString& title, int steps,
                          std::function<void()> cancel)
-        : dialog_(QString(), QStringLiteral("Cancel"), 0, steps, parent) {
+        : dialog_(QString(), QCoreApplication::translate("karvo::DialogPrompts", "Cancel"), 0,
+                  steps, parent) {
         dialog_.setObjectName(QStringLiteral("transferProgress"));
         dialog_.setWindowTitle(title);
         dialog_.setWindowModality(Qt::WindowModal);

@@ -1,6 +1,7 @@
 #include "GamesPage.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -29,27 +30,36 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     page->setSpacing(8);
 
     auto* top = new QHBoxLayout;
-    chkGamesEnabled = named(new QCheckBox(tr("Switch profiles when a game starts and ends"), this),
-                            "chkGamesEnabled");
+    chkGamesEnabled =
+        texted(texts_, named(new QCheckBox(this), "chkGamesEnabled"), &QCheckBox::setText,
+               [] { return tr("Switch profiles when a game starts and ends"); });
     top->addWidget(chkGamesEnabled);
     top->addStretch(1);
-    auto* defaultLabel = new QLabel(tr("&Profile when no game runs"), this);
-    cGamesDefault = dropDown({tr("None"), tr("Profile 1"), tr("Profile 2"), tr("Profile 3"),
-                              tr("Profile 4"), tr("Profile 5")},
-                             0, "cGamesDefault", this);
+    auto* defaultLabel = label(
+        texts_, [] { return tr("&Profile when no game runs"); }, this);
+    const auto defaultChoices = [] {
+        return QStringList{tr("None"),      tr("Profile 1"), tr("Profile 2"),
+                           tr("Profile 3"), tr("Profile 4"), tr("Profile 5")};
+    };
+    cGamesDefault = dropDown(defaultChoices(), 0, "cGamesDefault", this);
+    entries(texts_, cGamesDefault, defaultChoices);
     cGamesDefault->setMinimumContentsLength(9);
-    spoken(cGamesDefault, tr("Profile when no game runs"));
+    spoken(texts_, cGamesDefault, [] { return tr("Profile when no game runs"); });
     defaultLabel->setBuddy(cGamesDefault);
     top->addWidget(defaultLabel);
     top->addWidget(cGamesDefault);
     page->addLayout(top);
 
-    auto* rules = group(tr("&Rules"), "GroupGames", this);
+    auto* rules = group(
+        texts_, [] { return tr("&Rules"); }, "GroupGames", this);
     auto* rulesLayout = new QVBoxLayout(rules);
     rulesLayout->setContentsMargins(8, 4, 8, 8);
-    tblGames = spoken(named(new QTableWidget(0, ColumnCount, rules), "tblGames"), tr("Game rules"));
-    tblGames->setHorizontalHeaderLabels(
-        {tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
+    tblGames = spoken(texts_, named(new QTableWidget(0, ColumnCount, rules), "tblGames"),
+                      [] { return tr("Game rules"); });
+    texts_.bind(tblGames, [this] {
+        tblGames->setHorizontalHeaderLabels(
+            {tr("Game"), tr("Recognised by"), tr("Profile"), tr("State")});
+    });
     tblGames->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblGames->setSelectionMode(QAbstractItemView::SingleSelection);
     tblGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,22 +71,39 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     tblGames->horizontalHeader()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
     rulesLayout->addWidget(tblGames, 1);
     // With no rules the page says how to make one.
-    lblGamesEmpty = named(new QLabel(tr("No game has a profile yet. Start a game and press \"Add "
-                                        "Running Game\u2026\" to pick it from what runs, or press "
-                                        "\"Add Game\u2026\" to name it by its Steam app ID or "
-                                        "its executable."),
-                                     rules),
+    lblGamesEmpty = named(label(
+                              texts_,
+                              [] {
+                                  return tr(
+                                      "No game has a profile yet. Start a game and press "
+                                      "\"Add Running Game\u2026\" to pick it from what "
+                                      "runs, or press \"Add Game\u2026\" to name it by "
+                                      "its Steam app ID or its executable.");
+                              },
+                              rules),
                           "lblGamesEmpty");
     lblGamesEmpty->setWordWrap(true);
     rulesLayout->addWidget(lblGamesEmpty);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    btnGameAdd = spoken(button(tr("Add Game…"), "btnGameAdd", rules), tr("Add game rule"));
-    btnGameEdit = spoken(button(tr("Edit…"), "btnGameEdit", rules), tr("Edit game rule"));
-    btnGameRemove = spoken(button(tr("Remove"), "btnGameRemove", rules), tr("Remove game rule"));
+    btnGameAdd = spoken(texts_,
+                        button(
+                            texts_, [] { return tr("Add Game…"); }, "btnGameAdd", rules),
+                        [] { return tr("Add game rule"); });
+    btnGameEdit = spoken(texts_,
+                         button(
+                             texts_, [] { return tr("Edit…"); }, "btnGameEdit", rules),
+                         [] { return tr("Edit game rule"); });
+    btnGameRemove = spoken(texts_,
+                           button(
+                               texts_, [] { return tr("Remove"); }, "btnGameRemove", rules),
+                           [] { return tr("Remove game rule"); });
     btnGameAddRunning =
-        spoken(button(tr("Add Running Game…"), "btnGameAddRunning", rules), tr("Add running game"));
+        spoken(texts_,
+               button(
+                   texts_, [] { return tr("Add Running Game…"); }, "btnGameAddRunning", rules),
+               [] { return tr("Add running game"); });
     for (QPushButton* b : {btnGameAdd, btnGameEdit, btnGameRemove, btnGameAddRunning}) {
         b->setMinimumSize(96, 30);
         buttons->addWidget(b);
@@ -94,8 +121,24 @@ GamesPage::GamesPage(QWidget* parent) : QWidget(parent) {
     updateButtons();
 }
 
+void GamesPage::retranslate() {
+    texts_.retranslate();
+    // The rows and the file's line carry texts too: shown again from what was last shown.
+    if (shown_) {
+        showConfig(shown_->config, shown_->filePath, shown_->fileError);
+        showRunning(running_);
+    }
+}
+
+void GamesPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
                            const QString& fileError) {
+    shown_ = Shown{config, filePath, fileError};
     fileUsable_ = fileError.isEmpty();
     const int selected = selectedRule();
     {
@@ -128,6 +171,7 @@ void GamesPage::showConfig(const GamesConfig& config, const QString& filePath,
 }
 
 void GamesPage::showRunning(const QStringList& names) {
+    running_ = names;
     for (int row = 0; row < tblGames->rowCount(); ++row) {
         QTableWidgetItem* name = tblGames->item(row, GameColumn);
         QTableWidgetItem* state = tblGames->item(row, StateColumn);

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
+#include <optional>
 
 #include "GameRules.h"
+#include "Retranslator.h"
 
 namespace karvo {
 
@@ -41,10 +43,25 @@ public:
     QLabel* lblGamesEmpty;  // how to add a rule, while there is none
     QLabel* lblGamesFile;
 
+    // Sets every text of the page again in the language now installed.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void updateButtons();
 
     bool fileUsable_ = true;
+    Retranslator texts_;
+    // What the page shows, for showing it again in another language.
+    struct Shown {
+        GamesConfig config;
+        QString filePath;
+        QString fileError;
+    };
+    std::optional<Shown> shown_;
+    QStringList running_;
 };
 
 }  // namespace karvo

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,17 +38,20 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
         bool bold = false;
         bool rightAxis = false;
     };
-    const auto plot = [this](const QString& title, const QString& accessibleName,
+    const auto plot = [this](const Text& title, const Text& accessibleName,
                              std::initializer_list<Style> styles, const char* name) {
-        auto* chart = named(new EnvelopePlot(title, plots), name);
-        chart->setAccessibleName(accessibleName);
+        auto* chart = named(new EnvelopePlot(QString(), plots), name);
+        texts_.bind(chart, [chart, title, accessibleName] {
+            chart->setTitle(title());
+            chart->setAccessibleName(accessibleName());
+        });
         for (const Style& style : styles)
             chart->addSeries(&history_.series(style.series),
                              QString::fromUtf8(telemetrySeriesInfo(style.series).caption),
                              style.bold, style.rightAxis);
         return chart;
     };
-    chartForces = plot(tr("Effect Forces"), tr("Effect forces plot"),
+    chartForces = plot([] { return tr("Effect Forces"); }, [] { return tr("Effect forces plot"); },
                        {{S::TotalForce, true},
                         {S::ConstantForce},
                         {S::RampForce},
@@ -61,11 +65,11 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
                         {S::SawUpForce},
                         {S::SawDownForce}},
                        "chartForces");
-    chartCalculated =
-        plot(tr("Calculated Parameters"), tr("Calculated parameters plot"),
-             {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
-             "chartCalculated");
-    chartWheel = plot(tr("Wheel"), tr("Wheel position plot"),
+    chartCalculated = plot(
+        [] { return tr("Calculated Parameters"); }, [] { return tr("Calculated parameters plot"); },
+        {{S::CalculatedTotalForce, true}, {S::CalculatedStopForce}, {S::CalculatedUserForce}},
+        "chartCalculated");
+    chartWheel = plot([] { return tr("Wheel"); }, [] { return tr("Wheel position plot"); },
                       {{S::WheelAngle, true}, {S::AxisX, false, true}}, "chartWheel");
     chartForces->setGuideLines(ClippingMeter::kDefaultThreshold);
     auto* plotLayout = new QVBoxLayout(plots);
@@ -102,24 +106,35 @@ QWidget* GraphsPage::buildControls() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    GroupView = group(tr("View"), "GroupView", side);
+    GroupView = group(
+        texts_, [] { return tr("View"); }, "GroupView", side);
     auto* view = new QFormLayout(GroupView);
     view->setContentsMargins(8, 4, 8, 6);
-    QStringList windows;
-    for (const int seconds : kWindowChoices)
-        windows << tr("%1 s").arg(seconds);
-    cbTimeWindow = dropDown(windows, kDefaultWindowIndex, "cbTimeWindow", GroupView);
-    view->addRow(tr("Window"), cbTimeWindow);
-    btnPause = button(tr("Pause"), "btnPause", GroupView);
+    const auto windows = [] {
+        QStringList choices;
+        for (const int seconds : kWindowChoices)
+            choices << tr("%1 s").arg(seconds);
+        return choices;
+    };
+    cbTimeWindow = dropDown(windows(), kDefaultWindowIndex, "cbTimeWindow", GroupView);
+    entries(texts_, cbTimeWindow, windows);
+    view->addRow(label(
+                     texts_, [] { return tr("Window"); }, GroupView),
+                 cbTimeWindow);
+    btnPause = button(QString(), "btnPause", GroupView);
     btnPause->setCheckable(true);
-    btnSavePicture = button(tr("Save Picture"), "btnSavePicture", GroupView);
-    btnExportCsv = button(tr("Export CSV"), "btnExportCsv", GroupView);
+    texts_.bind(btnPause, [this] { showPauseState(btnPause->isChecked()); });
+    btnSavePicture = button(
+        texts_, [] { return tr("Save Picture"); }, "btnSavePicture", GroupView);
+    btnExportCsv = button(
+        texts_, [] { return tr("Export CSV"); }, "btnExportCsv", GroupView);
     view->addRow(btnPause);
     view->addRow(btnSavePicture);
     view->addRow(btnExportCsv);
     column->addWidget(GroupView);
 
-    GroupAngle = group(tr("Angle"), "GroupAngle", side);
+    GroupAngle = group(
+        texts_, [] { return tr("Angle"); }, "GroupAngle", side);
     auto* angle = new QVBoxLayout(GroupAngle);
     angle->setContentsMargins(8, 4, 8, 6);
     lblAngle = named(new QLabel(QStringLiteral("\u2013"), GroupAngle), "lblAngle");
@@ -138,7 +153,8 @@ QWidget* GraphsPage::buildControls() {
     angle->addWidget(lblAngle, 0, Qt::AlignHCenter);
     column->addWidget(GroupAngle);
 
-    GroupClipping = group(tr("Clipping"), "GroupClipping", side);
+    GroupClipping = group(
+        texts_, [] { return tr("Clipping"); }, "GroupClipping", side);
     auto* clipping = new QFormLayout(GroupClipping);
     clipping->setContentsMargins(8, 4, 8, 6);
     barClipping = named(new MeterBar(GroupClipping), "barClipping");
@@ -146,20 +162,26 @@ QWidget* GraphsPage::buildControls() {
     barClipping->setTextVisible(true);
     // Fixed as well: a new text would otherwise have the page laid out again.
     barClipping->setFixedSize(kSidePanelWidth - 22, barClipping->sizeHint().height());
-    barClipping->setToolTip(tr("Share of the last 10 s at or above the threshold"));
+    tipped(texts_, barClipping,
+           [] { return tr("Share of the last 10 s at or above the threshold"); });
     clipping->addRow(barClipping);
     lblClipEpisodes = named(new QLabel(QStringLiteral("0"), GroupClipping), "lblClipEpisodes");
     lblClipEpisodes->setFixedSize(
         lblClipEpisodes->fontMetrics().horizontalAdvance(QStringLiteral("0000000")),
         lblClipEpisodes->sizeHint().height());
     lblClipEpisodes->setAutoFillBackground(true);
-    clipping->addRow(tr("Episodes"), lblClipEpisodes);
+    clipping->addRow(label(
+                         texts_, [] { return tr("Episodes"); }, GroupClipping),
+                     lblClipEpisodes);
     edtClipThreshold = named(new QSpinBox(GroupClipping), "edtClipThreshold");
     edtClipThreshold->setRange(1, 10000);
     edtClipThreshold->setSingleStep(100);
     edtClipThreshold->setValue(static_cast<int>(ClippingMeter::kDefaultThreshold));
-    clipping->addRow(tr("Threshold"), edtClipThreshold);
-    btnResetClipping = button(tr("Reset"), "btnResetClipping", GroupClipping);
+    clipping->addRow(label(
+                         texts_, [] { return tr("Threshold"); }, GroupClipping),
+                     edtClipThreshold);
+    btnResetClipping = button(
+        texts_, [] { return tr("Reset"); }, "btnResetClipping", GroupClipping);
     clipping->addRow(btnResetClipping);
     column->addWidget(GroupClipping);
     column->addStretch(1);
@@ -317,8 +339,22 @@ void GraphsPage::updateMeter() {
     barClipping->setChunkColour(QColor::fromRgb(kChunk[level]));
 }
 
-void GraphsPage::pauseToggled(bool paused) {
+void GraphsPage::showPauseState(bool paused) {
     btnPause->setText(paused ? tr("Resume") : tr("Pause"));
+}
+
+void GraphsPage::retranslate() {
+    texts_.retranslate();
+}
+
+void GraphsPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void GraphsPage::pauseToggled(bool paused) {
+    showPauseState(paused);
     // Frozen at the moment on screen, so that a new window shows more of the same past.
     frozenAtUs_ = framesDrawn_ > 0 ? chartForces->shownUpToUs() : nowUs();
     layoutChanged_ = !paused;  // paused: the frame on screen stays as it is

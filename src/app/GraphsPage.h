@@ -16,6 +16,7 @@
 #include "HidController.h"
 #include "MeterBar.h"
 #include "Records.h"
+#include "Retranslator.h"
 #include "TelemetryHistory.h"
 
 namespace karvo {
@@ -101,7 +102,11 @@ public:
     QSpinBox* edtClipThreshold;
     QPushButton* btnResetClipping;
 
+    // Sets every text of the page again in the language now installed.
+    void retranslate();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -114,9 +119,11 @@ private:
     void updateReadouts();
     void updateSaturation();
     void pauseToggled(bool paused);
+    void showPauseState(bool paused);
     void reportError(const QString& text);
     QString askFileName(const QString& caption, const QString& suffix, const QString& filter);
 
+    Retranslator texts_;
     TelemetryHistory history_;
     QElapsedTimer clock_;
     QTimer frameTimer_;

@@ -132,8 +132,8 @@ void GuideController::showSetupCheck() {
     setupCheck_ = new SetupCheckDialog(*window_.deviceAccess, std::move(probe), &window_);
     if (dynamic_cast<SimulatedHidBackend*>(&window_.HIDCtl->backend()))
         setupCheck_->setNote(
-            QStringLiteral("This copy runs on the simulated wheel base; the "
-                           "check is about a real one on this computer."));
+            tr("This copy runs on the simulated wheel base; the check is about a real one on "
+               "this computer."));
     setupCheck_->setModal(false);
     setupCheck_->show();
 }
@@ -147,11 +147,10 @@ void GuideController::trySimulatedWheelBase() {
     QString error;
     const bool started = programStarter_(program, arguments, &error);
     if (!started) {
-        window_.showErrorReport(
-            QStringLiteral("The simulated wheel base could not be started: %1").arg(error));
+        window_.showErrorReport(tr("The simulated wheel base could not be started: %1").arg(error));
         return;
     }
-    window_.SetAppStatus(QStringLiteral("Starting a copy with the simulated wheel base"));
+    window_.SetAppStatus(tr("Starting a copy with the simulated wheel base"));
 }
 
 void GuideController::showHelp() {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +35,9 @@ QGridLayout* formGrid(QWidget* owner) {
     return grid;
 }
 
-void addField(QGridLayout* grid, int row, int column, const QString& caption, QWidget* field) {
-    auto* label = new QLabel(caption, grid->parentWidget());
+void addField(Retranslator& texts, QGridLayout* grid, int row, int column, const Text& caption,
+              QWidget* field) {
+    auto* label = karvo::label(texts, caption, grid->parentWidget());
     label->setBuddy(field);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
@@ -52,10 +54,11 @@ constexpr CarriedRange carriedRange() {
             static_cast<double>(std::numeric_limits<T>::max())};
 }
 
-DecimalSpinEdit* spinEdit(int decimals, double step, double value, const char* name,
-                          CarriedRange range, const QString& spokenName, QWidget* parent) {
+DecimalSpinEdit* spinEdit(Retranslator& texts, int decimals, double step, double value,
+                          const char* name, CarriedRange range, const Text& spokenName,
+                          QWidget* parent) {
     auto* edit =
-        spoken(named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
+        spoken(texts, named(new DecimalSpinEdit(decimals, step, value, parent), name), spokenName);
     edit->setRange(range.minimum, range.maximum);
     return edit;
 }
@@ -95,16 +98,22 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     right->addWidget(buildJoystick());
-    GroupOthers = named(new QGroupBox(tr("Others"), this), "GroupOthers");
+    GroupOthers = group(
+        texts_, [] { return tr("Others"); }, "GroupOthers", this);
     right->addWidget(GroupOthers, 1);
     halves->addLayout(right, 1);
     page->addLayout(halves, 1);
 
-    btnHardwareApply = spoken(named(new QPushButton(tr("Apply"), this), "btnHardwareApply"),
-                              tr("Apply hardware settings"));
-    btnHardwareSave =
-        spoken(named(new QPushButton(tr("Save"), this), "btnHardwareSave"),
-               tr("Save hardware settings"), tr("Stores the hardware settings on the wheel base"));
+    btnHardwareApply = spoken(texts_,
+                              button(
+                                  texts_, [] { return tr("Apply"); }, "btnHardwareApply", this),
+                              [] { return tr("Apply hardware settings"); });
+    btnHardwareSave = spoken(
+        texts_,
+        button(
+            texts_, [] { return tr("Save"); }, "btnHardwareSave", this),
+        [] { return tr("Save hardware settings"); },
+        [] { return tr("Stores the hardware settings on the wheel base"); });
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     for (QPushButton* button : {btnHardwareApply, btnHardwareSave}) {
@@ -114,7 +123,8 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
     }
     buttons->addStretch(1);
     page->addLayout(buttons);
-    giveApplyShortcut(btnHardwareApply, tr("Send the settings of this page to the wheel base"));
+    giveApplyShortcut(texts_, btnHardwareApply,
+                      [] { return tr("Send the settings of this page to the wheel base"); });
 
     // Tab follows the screen: the motor's groups column by column, then the joystick's left
     // column and its right column, then the buttons.
@@ -151,8 +161,19 @@ HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
 
 HardwarePage::~HardwarePage() = default;
 
+void HardwarePage::retranslate() {
+    texts_.retranslate();
+}
+
+void HardwarePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 QWidget* HardwarePage::buildMotor() {
-    GroupMotor = named(new QGroupBox(tr("Motor"), this), "GroupMotor");
+    GroupMotor = group(
+        texts_, [] { return tr("Motor"); }, "GroupMotor", this);
     auto* motor = new QVBoxLayout(GroupMotor);
     motor->setSpacing(8);
     auto* top = new QHBoxLayout;
@@ -166,19 +187,23 @@ QWidget* HardwarePage::buildMotor() {
 }
 
 QWidget* HardwarePage::buildPwm() {
-    GroupPWM = named(new QGroupBox(tr("PWM"), GroupMotor), "GroupPWM");
+    GroupPWM = group(
+        texts_, [] { return tr("PWM"); }, "GroupPWM", GroupMotor);
     QGridLayout* grid = formGrid(GroupPWM);
     pwmMode = dropDown(entryList(kPwmModeEntries), 1, "pwmMode", GroupPWM);
-    spoken(pwmMode, tr("PWM mode"));
+    spoken(texts_, pwmMode, [] { return tr("PWM mode"); });
     pwmFreq = dropDown(entryList(kPwmFreqEntries), 0, "pwmFreq", GroupPWM);
-    spoken(pwmFreq, tr("PWM frequency"));
+    spoken(texts_, pwmFreq, [] { return tr("PWM frequency"); });
     // Each caption sits above its list and the lists ask for their longest entry: beside each
     // other they would not fit the half of the smallest window, and "PWM +/- (H-Bridge)" would
     // be cut off.
     int row = 0;
     for (QComboBox* list : {pwmMode, pwmFreq}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        auto* label = new QLabel(list == pwmMode ? tr("M&ode") : tr("Fre&quency"), GroupPWM);
+        auto* label = karvo::label(texts_,
+                                   list == pwmMode ? Text([] { return tr("M&ode"); })
+                                                   : Text([] { return tr("Fre&quency"); }),
+                                   GroupPWM);
         label->setBuddy(list);
         grid->addWidget(label, row++, 0);
         grid->addWidget(list, row++, 0);
@@ -190,16 +215,22 @@ QWidget* HardwarePage::buildPwm() {
 }
 
 QWidget* HardwarePage::buildEncoder() {
-    GroupEncoder = named(new QGroupBox(tr("Encoder"), GroupMotor), "GroupEncoder");
+    GroupEncoder = group(
+        texts_, [] { return tr("Encoder"); }, "GroupEncoder", GroupMotor);
     QGridLayout* grid = formGrid(GroupEncoder);
     grid->setVerticalSpacing(3);
-    PPR = spinEdit(0, 1, 1000, "PPR", carriedRange<quint32>(), tr("Encoder pulses per revolution"),
-                   GroupEncoder);
-    addField(grid, 0, 0, tr("&PPR"), PPR);
-    chkAbsEncoder = named(new QCheckBox(tr("Absolute Encoder")), "chkAbsEncoder");
-    chkUseZ = named(new QCheckBox(tr("Use Z Index")), "chkUseZ");
+    PPR = spinEdit(
+        texts_, 0, 1, 1000, "PPR", carriedRange<quint32>(),
+        [] { return tr("Encoder pulses per revolution"); }, GroupEncoder);
+    addField(
+        texts_, grid, 0, 0, [] { return tr("&PPR"); }, PPR);
+    chkAbsEncoder = texted(texts_, named(new QCheckBox, "chkAbsEncoder"), &QCheckBox::setText,
+                           [] { return tr("Absolute Encoder"); });
+    chkUseZ = texted(texts_, named(new QCheckBox, "chkUseZ"), &QCheckBox::setText,
+                     [] { return tr("Use Z Index"); });
     chkUseZ->setChecked(true);
-    chkReverseEncoder = named(new QCheckBox(tr("Reverse Encoder")), "chkReverseEncoder");
+    chkReverseEncoder = texted(texts_, named(new QCheckBox, "chkReverseEncoder"),
+                               &QCheckBox::setText, [] { return tr("Reverse Encoder"); });
     int row = 1;
     for (QCheckBox* box : {chkAbsEncoder, chkUseZ, chkReverseEncoder})
         grid->addWidget(new FixedWidthSlot(box, GroupEncoder), row++, 0, 1, 2);
@@ -208,26 +239,37 @@ QWidget* HardwarePage::buildEncoder() {
 }
 
 QWidget* HardwarePage::buildPid() {
-    GroupPID = named(new QGroupBox(tr("PID Controller"), GroupMotor), "GroupPID");
+    GroupPID = group(
+        texts_, [] { return tr("PID Controller"); }, "GroupPID", GroupMotor);
     QGridLayout* grid = formGrid(GroupPID);
     grid->setHorizontalSpacing(6);
     PIDMode = dropDown(entryList(kPidModeEntries), 0, "PIDMode", GroupPID);
     controllerDirection =
         dropDown(entryList(kCtrlDirectionEntries), 1, "controllerDirection", GroupPID);
-    spoken(PIDMode, tr("PID mode"));
-    spoken(controllerDirection, tr("PID direction"));
-    edtKp = spinEdit(2, 1, 30, "edtKp", carriedRange<float>(), tr("PID Kp"), GroupPID);
-    edtKi = spinEdit(2, 1, 10, "edtKi", carriedRange<float>(), tr("PID Ki"), GroupPID);
-    edtKd = spinEdit(2, 0.1, 1, "edtKd", carriedRange<float>(), tr("PID Kd"), GroupPID);
+    spoken(texts_, PIDMode, [] { return tr("PID mode"); });
+    spoken(texts_, controllerDirection, [] { return tr("PID direction"); });
+    edtKp = spinEdit(
+        texts_, 2, 1, 30, "edtKp", carriedRange<float>(), [] { return tr("PID Kp"); }, GroupPID);
+    edtKi = spinEdit(
+        texts_, 2, 1, 10, "edtKi", carriedRange<float>(), [] { return tr("PID Ki"); }, GroupPID);
+    edtKd = spinEdit(
+        texts_, 2, 0.1, 1, "edtKd", carriedRange<float>(), [] { return tr("PID Kd"); }, GroupPID);
     edtKd->setDigitsOnly(true);
-    edtSampleTime = spinEdit(2, 1, 1, "edtSampleTime", carriedRange<quint32>(),
-                             tr("PID sample time in milliseconds"), GroupPID);
-    addField(grid, 0, 0, tr("Mod&e"), PIDMode);
-    addField(grid, 1, 0, tr("Di&rection"), controllerDirection);
-    addField(grid, 2, 0, tr("Sample &Time (ms)"), edtSampleTime);
-    addField(grid, 0, 2, tr("Kp"), edtKp);
-    addField(grid, 1, 2, tr("Ki"), edtKi);
-    addField(grid, 2, 2, tr("Kd"), edtKd);
+    edtSampleTime = spinEdit(
+        texts_, 2, 1, 1, "edtSampleTime", carriedRange<quint32>(),
+        [] { return tr("PID sample time in milliseconds"); }, GroupPID);
+    addField(
+        texts_, grid, 0, 0, [] { return tr("Mod&e"); }, PIDMode);
+    addField(
+        texts_, grid, 1, 0, [] { return tr("Di&rection"); }, controllerDirection);
+    addField(
+        texts_, grid, 2, 0, [] { return tr("Sample &Time (ms)"); }, edtSampleTime);
+    addField(
+        texts_, grid, 0, 2, [] { return tr("Kp"); }, edtKp);
+    addField(
+        texts_, grid, 1, 2, [] { return tr("Ki"); }, edtKi);
+    addField(
+        texts_, grid, 2, 2, [] { return tr("Kd"); }, edtKd);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnMinimumWidth(2, 16);
@@ -235,39 +277,52 @@ QWidget* HardwarePage::buildPid() {
 }
 
 QWidget* HardwarePage::buildJoystick() {
-    GroupJoystick = named(new QGroupBox(tr("&Joystick"), this), "GroupJoystick");
+    GroupJoystick = group(
+        texts_, [] { return tr("&Joystick"); }, "GroupJoystick", this);
     QGridLayout* grid = formGrid(GroupJoystick);
     grid->setHorizontalSpacing(6);
     struct Axis {
         DecimalSpinEdit** edit;
         const char* name;
-        QString caption;
+        Text caption;
         double initial;
-        QString spokenName;
+        Text spokenName;
     };
     const Axis left[] = {
-        {&xAxisMin, "xAxisMin", tr("xAxis Min."), -100000, tr("X axis minimum")},
-        {&xAxisMax, "xAxisMax", tr("xAxis Max."), 100000, tr("X axis maximum")},
-        {&yAxisMin, "yAxisMin", tr("yAxis Min."), 0, tr("Y axis minimum")},
-        {&yAxisMax, "yAxisMax", tr("yAxis Max."), 100000, tr("Y axis maximum")},
-        {&zAxisMin, "zAxisMin", tr("zAxis Min."), 0, tr("Z axis minimum")},
-        {&zAxisMax, "zAxisMax", tr("zAxis Max."), 100000, tr("Z axis maximum")},
+        {&xAxisMin, "xAxisMin", [] { return tr("xAxis Min."); }, -100000,
+         [] { return tr("X axis minimum"); }},
+        {&xAxisMax, "xAxisMax", [] { return tr("xAxis Max."); }, 100000,
+         [] { return tr("X axis maximum"); }},
+        {&yAxisMin, "yAxisMin", [] { return tr("yAxis Min."); }, 0,
+         [] { return tr("Y axis minimum"); }},
+        {&yAxisMax, "yAxisMax", [] { return tr("yAxis Max."); }, 100000,
+         [] { return tr("Y axis maximum"); }},
+        {&zAxisMin, "zAxisMin", [] { return tr("zAxis Min."); }, 0,
+         [] { return tr("Z axis minimum"); }},
+        {&zAxisMax, "zAxisMax", [] { return tr("zAxis Max."); }, 100000,
+         [] { return tr("Z axis maximum"); }},
     };
     const Axis right[] = {
-        {&rxAxisMin, "rxAxisMin", tr("rxAxis Min."), 0, tr("X rotation axis minimum")},
-        {&rxAxisMax, "rxAxisMax", tr("rxAxis Max."), 100000, tr("X rotation axis maximum")},
-        {&ryAxisMin, "ryAxisMin", tr("ryAxis Min."), 0, tr("Y rotation axis minimum")},
-        {&ryAxisMax, "ryAxisMax", tr("ryAxis Max."), 100000, tr("Y rotation axis maximum")},
-        {&rzAxisMin, "rzAxisMin", tr("rzAxis Min."), 0, tr("Z rotation axis minimum")},
-        {&rzAxisMax, "rzAxisMax", tr("rzAxis Max."), 100000, tr("Z rotation axis maximum")},
+        {&rxAxisMin, "rxAxisMin", [] { return tr("rxAxis Min."); }, 0,
+         [] { return tr("X rotation axis minimum"); }},
+        {&rxAxisMax, "rxAxisMax", [] { return tr("rxAxis Max."); }, 100000,
+         [] { return tr("X rotation axis maximum"); }},
+        {&ryAxisMin, "ryAxisMin", [] { return tr("ryAxis Min."); }, 0,
+         [] { return tr("Y rotation axis minimum"); }},
+        {&ryAxisMax, "ryAxisMax", [] { return tr("ryAxis Max."); }, 100000,
+         [] { return tr("Y rotation axis maximum"); }},
+        {&rzAxisMin, "rzAxisMin", [] { return tr("rzAxis Min."); }, 0,
+         [] { return tr("Z rotation axis minimum"); }},
+        {&rzAxisMax, "rzAxisMax", [] { return tr("rzAxis Max."); }, 100000,
+         [] { return tr("Z rotation axis maximum"); }},
     };
     for (int row = 0; row < 6; ++row) {
-        *left[row].edit = spinEdit(0, 1, left[row].initial, left[row].name, carriedRange<qint32>(),
-                                   left[row].spokenName, GroupJoystick);
-        *right[row].edit = spinEdit(0, 1, right[row].initial, right[row].name,
+        *left[row].edit = spinEdit(texts_, 0, 1, left[row].initial, left[row].name,
+                                   carriedRange<qint32>(), left[row].spokenName, GroupJoystick);
+        *right[row].edit = spinEdit(texts_, 0, 1, right[row].initial, right[row].name,
                                     carriedRange<qint32>(), right[row].spokenName, GroupJoystick);
-        addField(grid, row, 0, left[row].caption, *left[row].edit);
-        addField(grid, row, 2, right[row].caption, *right[row].edit);
+        addField(texts_, grid, row, 0, left[row].caption, *left[row].edit);
+        addField(texts_, grid, row, 2, right[row].caption, *right[row].edit);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);

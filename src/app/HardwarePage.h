@@ -8,6 +8,7 @@
 
 #include "DecimalSpinEdit.h"
 #include "Records.h"
+#include "Retranslator.h"
 
 namespace karvo {
 
@@ -66,7 +67,14 @@ public:
     QPushButton* btnHardwareApply;
     QPushButton* btnHardwareSave;
 
+    // Sets every text of the page again in the language now installed.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    Retranslator texts_;
     QWidget* buildMotor();
     QWidget* buildPwm();
     QWidget* buildEncoder();

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QShortcut>
@@ -14,11 +15,11 @@ namespace karvo {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kApplicationTitle + QStringLiteral(" Help"));
+    setWindowTitle(tr("%1 Help").arg(kApplicationTitle));
 
     guideText = new QTextBrowser(this);
     guideText->setObjectName(QStringLiteral("guideText"));
-    guideText->setAccessibleName(QStringLiteral("User guide"));
+    guideText->setAccessibleName(tr("User guide"));
     guideText->setOpenExternalLinks(true);
     guideText->document()->setDocumentMargin(14);
     guideText->setMarkdown(guideMarkdown());
@@ -38,10 +39,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(780, 620);
 }
 
+void HelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("%1 Help").arg(kApplicationTitle));
+        guideText->setAccessibleName(tr("User guide"));
+    }
+}
+
 QString HelpWindow::guideMarkdown() {
     QFile file(QStringLiteral(":/guide/USER-GUIDE.md"));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("# Help\n\nThe user guide is missing from this build.");
+        return tr("# Help\n\nThe user guide is missing from this build.");
     return QString::fromUtf8(file.readAll());
 }
 

@@ -17,6 +17,9 @@ public:
     static QString guideMarkdown();
 
     QTextBrowser* guideText;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace karvo

@@ -17,21 +17,24 @@
 #include "GamesPage.h"
 #include "GraphsPage.h"
 #include "HardwarePage.h"
+#include "PageBuilders.h"
 #include "StatusPanels.h"
 
 namespace karvo {
 
 namespace {
 
-QAction* action(const QString& text, const char* name, QObject* parent) {
-    auto* result = new QAction(text, parent);
+QAction* action(Retranslator& texts, Text text, const char* name, QObject* parent) {
+    auto* result = new QAction(parent);
     result->setObjectName(QString::fromLatin1(name));
+    texts.bind(result, [result, text] { result->setText(text()); });
     return result;
 }
 
-QMenu* menu(const QString& title, const char* name, QWidget* parent) {
-    auto* result = new QMenu(title, parent);
+QMenu* menu(Retranslator& texts, Text title, const char* name, QWidget* parent) {
+    auto* result = new QMenu(parent);
     result->setObjectName(QString::fromLatin1(name));
+    texts.bind(result, [result, title] { result->setTitle(title()); });
     return result;
 }
 
@@ -60,22 +63,28 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     sTabSheet4 = graphsPage;
     sTabSheet5 = gamesPage;
     // Alt and the underlined letter shows a page; the letters are not those of the menu bar.
-    pageControl->addTab(basePage, QStringLiteral("&Base"));
-    pageControl->addTab(hardwarePage, QStringLiteral("Hard&ware"));
-    pageControl->addTab(debugPage, QStringLiteral("&Debug"));
-    pageControl->addTab(graphsPage, QStringLiteral("&Graphs"));
-    pageControl->addTab(gamesPage, QStringLiteral("Ga&mes"));
+    for (QWidget* page : {sTabSheet1, sTabSheet2, sTabSheet3, sTabSheet4, sTabSheet5})
+        pageControl->addTab(page, QString());
+    texts_.bind(pageControl, [this] {
+        pageControl->setTabText(0, tr("&Base"));
+        pageControl->setTabText(1, tr("Hard&ware"));
+        pageControl->setTabText(2, tr("&Debug"));
+        pageControl->setTabText(3, tr("&Graphs"));
+        pageControl->setTabText(4, tr("Ga&mes"));
+    });
     pageControl->setCurrentIndex(0);
     window->setCentralWidget(pageControl);
 
     statusBar = new StatusPanels(window);
     window->setStatusBar(statusBar);
     // "Sel" and the angle beside it say nothing by themselves.
-    const QString selected = QStringLiteral(
-        "The steering angle selected with \"+\" and \"-\" on the Base page; it reaches the "
-        "wheel base with the next \"Apply\"");
-    statusBar->setPanelToolTip(1, selected);
-    statusBar->setPanelToolTip(2, selected);
+    texts_.bind(statusBar, [this] {
+        const QString selected =
+            tr("The steering angle selected with \"+\" and \"-\" on the Base page; it reaches "
+               "the wheel base with the next \"Apply\"");
+        statusBar->setPanelToolTip(1, selected);
+        statusBar->setPanelToolTip(2, selected);
+    });
 
     setupMenu(window);
     setupKeyboard(window);
@@ -103,30 +112,48 @@ void MainWindowUi::setupUi(QMainWindow* window) {
         followScreen(screen);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, watcher, followScreen);
     applyFixedWidths();
+
+    // A change of the user's language sets the window's texts again (the pages set their own).
+    languageWatcher =
+        new EventWatcher(window, {QEvent::LanguageChange}, [this] { retranslateUi(); });
+}
+
+void MainWindowUi::retranslateUi() {
+    texts_.retranslate();
 }
 
 void MainWindowUi::setupMenu(QMainWindow* window) {
     MainMenu = new QMenuBar(window);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
 
-    F2 = menu(QStringLiteral("&File"), "F2", MainMenu);
-    E1 = action(QStringLiteral("E&xit"), "E1", window);
+    F2 = menu(
+        texts_, [] { return tr("&File"); }, "F2", MainMenu);
+    E1 = action(
+        texts_, [] { return tr("E&xit"); }, "E1", window);
     E1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     // Profile files and device backups, above "Exit".
-    actExportProfile = action(QStringLiteral("Export Profile\u2026"), "actExportProfile", window);
-    actImportProfile = action(QStringLiteral("Import Profile\u2026"), "actImportProfile", window);
-    actBackUpDevice = action(QStringLiteral("Back Up Device\u2026"), "actBackUpDevice", window);
-    actRestoreDevice = action(QStringLiteral("Restore Device\u2026"), "actRestoreDevice", window);
+    actExportProfile = action(
+        texts_, [] { return tr("Export Profile\u2026"); }, "actExportProfile", window);
+    actImportProfile = action(
+        texts_, [] { return tr("Import Profile\u2026"); }, "actImportProfile", window);
+    actBackUpDevice = action(
+        texts_, [] { return tr("Back Up Device\u2026"); }, "actBackUpDevice", window);
+    actRestoreDevice = action(
+        texts_, [] { return tr("Restore Device\u2026"); }, "actRestoreDevice", window);
     F2->addActions({actExportProfile, actImportProfile});
     F2->addSeparator();
     F2->addActions({actBackUpDevice, actRestoreDevice});
     F2->addSeparator();
     F2->addAction(E1);
 
-    S1 = menu(QStringLiteral("&Setup"), "S1", MainMenu);
-    T1 = menu(QStringLiteral("Themes"), "T1", S1);
-    D1 = action(QStringLiteral("Dark"), "D1", window);
-    L1 = action(QStringLiteral("Light"), "L1", window);
+    S1 = menu(
+        texts_, [] { return tr("&Setup"); }, "S1", MainMenu);
+    T1 = menu(
+        texts_, [] { return tr("Themes"); }, "T1", S1);
+    D1 = action(
+        texts_, [] { return tr("Dark"); }, "D1", window);
+    L1 = action(
+        texts_, [] { return tr("Light"); }, "L1", window);
     // Plain items whose check marks the theme handlers set; they do not toggle themselves.
     for (QAction* theme : {D1, L1}) {
         theme->setCheckable(true);
@@ -135,28 +162,35 @@ void MainWindowUi::setupMenu(QMainWindow* window) {
         T1->addAction(theme);
     }
     S1->addMenu(T1);
-    StartWithDesktop = action(QStringLiteral("Start with the Desktop"), "StartWithDesktop", window);
+    StartWithDesktop = action(
+        texts_, [] { return tr("Start with the Desktop"); }, "StartWithDesktop", window);
     StartWithDesktop->setCheckable(true);
     S1->addAction(StartWithDesktop);
     // Enabled while the wheel base is found but cannot be opened for reading and writing.
-    InstallDeviceAccess =
-        action(QStringLiteral("Install Device Access Rule\u2026"), "InstallDeviceAccess", window);
+    InstallDeviceAccess = action(
+        texts_, [] { return tr("Install Device Access Rule\u2026"); }, "InstallDeviceAccess",
+        window);
     InstallDeviceAccess->setEnabled(false);
     S1->addAction(InstallDeviceAccess);
-    TestForceFeedback =
-        action(QStringLiteral("Test &Force Feedback\u2026"), "TestForceFeedback", window);
+    TestForceFeedback = action(
+        texts_, [] { return tr("Test &Force Feedback\u2026"); }, "TestForceFeedback", window);
     S1->addAction(TestForceFeedback);
     mniN2 = S1->addSeparator();
     mniN2->setObjectName(QStringLiteral("mniN2"));
-    P1 = action(QStringLiteral("&Preferences"), "P1", window);
+    P1 = action(
+        texts_, [] { return tr("&Preferences"); }, "P1", window);
     P1->setShortcut(QKeySequence(Qt::Key_F2));
     S1->addAction(P1);
 
-    H1 = menu(QStringLiteral("&Help"), "H1", MainMenu);
-    H2 = action(QStringLiteral("Hel&p"), "H2", window);
+    H1 = menu(
+        texts_, [] { return tr("&Help"); }, "H1", MainMenu);
+    H2 = action(
+        texts_, [] { return tr("Hel&p"); }, "H2", window);
     H2->setShortcut(QKeySequence(Qt::Key_F1));
-    CheckSetup = action(QStringLiteral("Check &Setup\u2026"), "CheckSetup", window);
-    N1 = action(QStringLiteral("&About"), "N1", window);
+    CheckSetup = action(
+        texts_, [] { return tr("Check &Setup\u2026"); }, "CheckSetup", window);
+    N1 = action(
+        texts_, [] { return tr("&About"); }, "N1", window);
     H1->addAction(H2);
     H1->addAction(CheckSetup);
     H1->addAction(N1);

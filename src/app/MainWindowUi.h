@@ -3,6 +3,7 @@
 // Like a designer-generated Ui header, this one brings the declarations of every control that it
 // exposes.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "GamesPage.h"
 #include "GraphsPage.h"
 #include "HardwarePage.h"
+#include "Retranslator.h"
 #include "StatusPanels.h"
 
 namespace karvo {
@@ -27,6 +29,8 @@ class FocusMark;
 // the status bar and the menu on a QMainWindow and sets the window's caption, font and sizes. It
 // connects no logic; the controller does that.
 class MainWindowUi {
+    Q_DECLARE_TR_FUNCTIONS(karvo::MainWindowUi)
+
 public:
     static constexpr int kDesignClientWidth = 1081;
     static constexpr int kDesignClientHeight = 578;
@@ -34,6 +38,10 @@ public:
     static constexpr int kMinimumHeight = 550;
 
     void setupUi(QMainWindow* window);
+
+    // Sets the window's captions, menus and tool tips again in the language now installed; runs
+    // on every QEvent::LanguageChange of the window.
+    void retranslateUi();
 
     // The widths that stay fixed whatever the layout and the screen do: the 32 statistics labels
     // (150 px) and the three encoder check boxes (300 px). Runs after every resize and every
@@ -76,6 +84,8 @@ public:
 
     // Runs applyFixedWidths after the window's resizes and screen changes.
     EventWatcher* scalingWatcher = nullptr;
+    // Runs retranslateUi after a change of the user's language.
+    EventWatcher* languageWatcher = nullptr;
 
     // The ring around the control that has the keyboard focus.
     FocusMark* focusMark = nullptr;
@@ -84,6 +94,7 @@ public:
     void showNextPage(int step);
 
 private:
+    Retranslator texts_;
     void setupMenu(QMainWindow* window);
     void setupKeyboard(QMainWindow* window);
 };

@@ -1,5 +1,6 @@
 #include "NoBasePanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +9,6 @@ namespace karvo {
 
 NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("noBasePanel"));
-    setAccessibleName(QStringLiteral("No wheel base"));
     // The palette's roles follow the theme: an accent frame on the page's base colour.
     setStyleSheet(QStringLiteral(
         "QFrame#noBasePanel { border: 2px solid palette(highlight); border-radius: 6px;"
@@ -20,16 +20,11 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     lblNoBaseText->setTextFormat(Qt::RichText);
     lblNoBaseText->setObjectName(QStringLiteral("lblNoBaseText"));
     lblNoBaseText->setWordWrap(true);
-    btnCheckSetup = new QPushButton(QStringLiteral("Check Setup\u2026"), this);
+    btnCheckSetup = new QPushButton(this);
     btnCheckSetup->setObjectName(QStringLiteral("btnCheckSetup"));
-    btnCheckSetup->setAccessibleName(QStringLiteral("Check Setup"));
-    btnCheckSetup->setAccessibleDescription(
-        QStringLiteral("Checks the setup in order and names the first problem with what to do"));
-    btnTrySimulated = new QPushButton(QStringLiteral("Try the Simulated Wheel Base"), this);
+    btnTrySimulated = new QPushButton(this);
     btnTrySimulated->setObjectName(QStringLiteral("btnTrySimulated"));
-    btnTrySimulated->setAccessibleName(QStringLiteral("Try the Simulated Wheel Base"));
-    btnTrySimulated->setAccessibleDescription(
-        QStringLiteral("Starts a second copy of the program with a simulated wheel base"));
+    retranslate();
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 4, 10, 4);
@@ -44,6 +39,25 @@ NoBasePanel::NoBasePanel(QWidget* parent) : QFrame(parent) {
     setVisible(false);
 }
 
+void NoBasePanel::retranslate() {
+    setAccessibleName(tr("No wheel base"));
+    btnCheckSetup->setText(tr("Check Setup\u2026"));
+    btnCheckSetup->setAccessibleName(tr("Check Setup"));
+    btnCheckSetup->setAccessibleDescription(
+        tr("Checks the setup in order and names the first problem with what to do"));
+    btnTrySimulated->setText(tr("Try the Simulated Wheel Base"));
+    btnTrySimulated->setAccessibleName(tr("Try the Simulated Wheel Base"));
+    btnTrySimulated->setAccessibleDescription(
+        tr("Starts a second copy of the program with a simulated wheel base"));
+    setState(state_);
+}
+
+void NoBasePanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void NoBasePanel::setState(State state) {
     state_ = state;
     QString text;
@@ -52,16 +66,16 @@ void NoBasePanel::setState(State state) {
             title_.clear();
             break;
         case State::NoBase:
-            title_ = QStringLiteral("No wheel base found");
-            text = QStringLiteral(
-                "Check that it is plugged in by USB and switched on: the "
-                "program finds it by itself.");
+            title_ = tr("No wheel base found");
+            text =
+                tr("Check that it is plugged in by USB and switched on: the program finds it "
+                   "by itself.");
             break;
         case State::NoAccess:
-            title_ = QStringLiteral("The wheel base cannot be opened");
-            text = QStringLiteral(
-                "This user may not read and write it: \"Check Setup\u2026\" says why and "
-                "what to do.");
+            title_ = tr("The wheel base cannot be opened");
+            text =
+                tr("This user may not read and write it: \"Check Setup\u2026\" says why and "
+                   "what to do.");
             break;
     }
     lblNoBaseText->setText(QStringLiteral("<span style=\"font-size: 15px\"><b>%1.</b></span> %2")

@@ -23,6 +23,8 @@ public:
     explicit NoBasePanel(QWidget* parent = nullptr);
 
     void setState(State state);
+    // Sets the banner's texts again in the language now installed.
+    void retranslate();
     State state() const { return state_; }
     // What is wrong, in a few words: the bold start of the text.
     QString title() const { return title_; }
@@ -34,6 +36,9 @@ public:
 signals:
     void checkSetupRequested();
     void trySimulatedRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     State state_ = State::Hidden;

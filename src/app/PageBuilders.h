@@ -3,11 +3,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+
+#include "Retranslator.h"
 
 namespace karvo {
 
@@ -61,6 +65,70 @@ inline void giveApplyShortcut(QPushButton* apply, const QString& what) {
     QObject::connect(keypad, &QShortcut::activated, apply, [apply] { apply->animateClick(); });
     apply->setToolTip(
         QStringLiteral("%1 (%2)").arg(what, apply->shortcut().toString(QKeySequence::NativeText)));
+}
+
+// A text in the user's language, translated again each time it is asked for: a function that
+// returns tr("..."), written where the text's context is the page's class.
+using Text = std::function<QString()>;
+
+// The same helpers for texts that follow the user's language: each text is set now and again on
+// every change of language (Retranslator).
+inline QGroupBox* group(Retranslator& texts, Text title, const char* name, QWidget* parent) {
+    QGroupBox* box = group(QString(), name, parent);
+    texts.bind(box, [box, title] { box->setTitle(title()); });
+    return box;
+}
+
+inline QPushButton* button(Retranslator& texts, Text caption, const char* name, QWidget* parent) {
+    QPushButton* result = button(QString(), name, parent);
+    texts.bind(result, [result, caption] { result->setText(caption()); });
+    return result;
+}
+
+inline QLabel* label(Retranslator& texts, Text text, QWidget* parent) {
+    auto* result = new QLabel(parent);
+    texts.bind(result, [result, text] { result->setText(text()); });
+    return result;
+}
+
+template <typename T>
+T* spoken(Retranslator& texts, T* widget, Text name, Text description = {}) {
+    texts.bind(widget, [widget, name, description] {
+        widget->setAccessibleName(name());
+        if (description)
+            widget->setAccessibleDescription(description());
+    });
+    return widget;
+}
+
+template <typename T>
+T* tipped(Retranslator& texts, T* widget, Text tip) {
+    texts.bind(widget, [widget, tip] { widget->setToolTip(tip()); });
+    return widget;
+}
+
+// Any text property: texted(texts, box, &QCheckBox::setText, [] { return tr("..."); }).
+template <typename T, typename Setter>
+T* texted(Retranslator& texts, T* widget, Setter setter, Text text) {
+    texts.bind(widget, [widget, setter, text] { (widget->*setter)(text()); });
+    return widget;
+}
+
+// The entries of a drop-down list, translated again in place; the chosen entry stays chosen.
+inline void entries(Retranslator& texts, QComboBox* list, std::function<QStringList()> items) {
+    texts.bind(list, [list, items] {
+        const QStringList now = items();
+        for (int index = 0; index < now.size() && index < list->count(); ++index)
+            list->setItemText(index, now.at(index));
+    });
+}
+
+inline void giveApplyShortcut(Retranslator& texts, QPushButton* apply, Text what) {
+    giveApplyShortcut(apply, what());
+    texts.bind(apply, [apply, what] {
+        apply->setToolTip(QStringLiteral("%1 (%2)").arg(
+            what(), apply->shortcut().toString(QKeySequence::NativeText)));
+    });
 }
 
 // Puts the controls into the keyboard's Tab order as listed, one after the other.

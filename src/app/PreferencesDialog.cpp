@@ -3,80 +3,145 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DebugPage.h"
 #include "GamesPage.h"
+#include "KarvoError.h"
+#include "Languages.h"
+#include "PageBuilders.h"
 #include "TMainForm.h"
+#include "TamselConfig.h"
+#include "Translations.h"
 
 namespace karvo {
 
 namespace {
 
+const QString kLanguageSection = QStringLiteral("Preferences");
+const QString kLanguageKey = QStringLiteral("Language");
+
 template <typename Control>
-Control* named(Control* control, const char* name, const QString& accessibleName) {
+Control* named(Retranslator& texts, Control* control, const char* name, Text accessibleName) {
     control->setObjectName(QString::fromLatin1(name));
-    control->setAccessibleName(accessibleName);
-    return control;
+    return spoken(texts, control, std::move(accessibleName));
 }
 
 // A small dim line under a setting that says where else it lives.
-QLabel* whereElse(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setEnabled(false);
-    return label;
+QLabel* whereElse(Retranslator& texts, Text text, QWidget* parent) {
+    QLabel* result = label(texts, std::move(text), parent);
+    result->setEnabled(false);
+    return result;
 }
 
 }  // namespace
 
+QString PreferencesDialog::storedLanguage(TamselConfig& settings) {
+    return normalizedLanguageCode(settings.ReadString(kLanguageSection, kLanguageKey, QString()));
+}
+
 PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), window_(window) {
     setObjectName(QStringLiteral("preferencesDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Preferences"));
+    texts_.bind(this, [this] { setWindowTitle(tr("Preferences")); });
 
-    auto* look = new QGroupBox(QStringLiteral("Window"), this);
-    prefTheme = named(new QComboBox(look), "prefTheme", QStringLiteral("Theme"));
-    prefTheme->addItems({QStringLiteral("Dark"), QStringLiteral("Light")});
-    prefStartWithDesktop = named(new QCheckBox(QStringLiteral("Start with the Desktop"), look),
-                                 "prefStartWithDesktop", QStringLiteral("Start with the Desktop"));
+    auto* look = group(
+        texts_, [] { return tr("Window"); }, "prefWindowGroup", this);
+    // The languages by their own names, so that each reads its own; the first entry follows the
+    // user's UI languages.
+    prefLanguage =
+        named(texts_, new QComboBox(look), "prefLanguage", [] { return tr("Language"); });
+    prefLanguage->addItem(QString(), QString());
+    prefLanguage->addItem(QStringLiteral("English"), kSourceLanguage);
+    for (const Language& language : translatedLanguages())
+        prefLanguage->addItem(language.nativeName, language.code);
+    texts_.bind(prefLanguage, [this] { prefLanguage->setItemText(0, tr("System default")); });
+    prefTheme = named(texts_, new QComboBox(look), "prefTheme", [] { return tr("Theme"); });
+    prefTheme->addItems({QString(), QString()});
+    entries(texts_, prefTheme, [] { return QStringList{tr("Dark"), tr("Light")}; });
+    prefStartWithDesktop = named(texts_, new QCheckBox(look), "prefStartWithDesktop",
+                                 [] { return tr("Start with the Desktop"); });
+    texted(texts_, prefStartWithDesktop, &QCheckBox::setText,
+           [] { return tr("Start with the Desktop"); });
     auto* lookForm = new QFormLayout(look);
-    lookForm->addRow(QStringLiteral("Theme"), prefTheme);
-    lookForm->addRow(QString(), whereElse(QStringLiteral("Also Setup \u2192 Themes"), look));
+    QLabel* languageLabel = label(
+        texts_, [] { return tr("&Language"); }, look);
+    languageLabel->setBuddy(prefLanguage);
+    lookForm->addRow(languageLabel, prefLanguage);
+    lookForm->addRow(QString(), whereElse(
+                                    texts_,
+                                    [] {
+                                        return tr(
+                                            "Numbers and times follow the system's "
+                                            "regional settings");
+                                    },
+                                    look));
+    lookForm->addRow(label(
+                         texts_, [] { return tr("Theme"); }, look),
+                     prefTheme);
+    lookForm->addRow(QString(), whereElse(
+                                    texts_, [] { return tr("Also Setup \u2192 Themes"); }, look));
     lookForm->addRow(QString(), prefStartWithDesktop);
-    lookForm->addRow(QString(), whereElse(QStringLiteral("Also Setup \u2192 Start with the "
-                                                         "Desktop; starts hidden in the tray"),
-                                          look));
+    lookForm->addRow(QString(), whereElse(
+                                    texts_,
+                                    [] {
+                                        return tr(
+                                            "Also Setup \u2192 Start with the "
+                                            "Desktop; starts hidden in the tray");
+                                    },
+                                    look));
 
-    auto* debug = new QGroupBox(QStringLiteral("Debug log"), this);
-    prefLogToFile = named(new QCheckBox(QStringLiteral("Log to File"), debug), "prefLogToFile",
-                          QStringLiteral("Log to File"));
-    prefLogFile = named(new QLineEdit(debug), "prefLogFile", QStringLiteral("Debug log file"));
+    auto* debug = group(
+        texts_, [] { return tr("Debug log"); }, "prefDebugGroup", this);
+    prefLogToFile =
+        named(texts_, new QCheckBox(debug), "prefLogToFile", [] { return tr("Log to File"); });
+    texted(texts_, prefLogToFile, &QCheckBox::setText, [] { return tr("Log to File"); });
+    prefLogFile =
+        named(texts_, new QLineEdit(debug), "prefLogFile", [] { return tr("Debug log file"); });
     auto* debugForm = new QFormLayout(debug);
     debugForm->addRow(QString(), prefLogToFile);
-    debugForm->addRow(QStringLiteral("File"), prefLogFile);
-    debugForm->addRow(QString(), whereElse(QStringLiteral("Also on the Debug page; a relative "
-                                                          "name is in the working folder"),
-                                           debug));
+    debugForm->addRow(label(
+                          texts_, [] { return tr("File"); }, debug),
+                      prefLogFile);
+    debugForm->addRow(QString(), whereElse(
+                                     texts_,
+                                     [] {
+                                         return tr(
+                                             "Also on the Debug page; a relative "
+                                             "name is in the working folder");
+                                     },
+                                     debug));
 
-    auto* games = new QGroupBox(QStringLiteral("Games"), this);
-    prefGamesEnabled =
-        named(new QCheckBox(QStringLiteral("Switch profiles when a game starts and ends"), games),
-              "prefGamesEnabled", QStringLiteral("Switch profiles per game"));
-    prefGamesDefault = named(new QComboBox(games), "prefGamesDefault",
-                             QStringLiteral("Profile when no game runs"));
+    auto* games = group(
+        texts_, [] { return tr("Games"); }, "prefGamesGroup", this);
+    prefGamesEnabled = named(texts_, new QCheckBox(games), "prefGamesEnabled",
+                             [] { return tr("Switch profiles per game"); });
+    texted(texts_, prefGamesEnabled, &QCheckBox::setText,
+           [] { return tr("Switch profiles when a game starts and ends"); });
+    prefGamesDefault = named(texts_, new QComboBox(games), "prefGamesDefault",
+                             [] { return tr("Profile when no game runs"); });
     for (int index = 0; index < window.ui.gamesPage->cGamesDefault->count(); ++index)
         prefGamesDefault->addItem(window.ui.gamesPage->cGamesDefault->itemText(index));
     auto* gamesForm = new QFormLayout(games);
     gamesForm->addRow(QString(), prefGamesEnabled);
-    gamesForm->addRow(QStringLiteral("Profile when no game runs"), prefGamesDefault);
-    gamesForm->addRow(QString(), whereElse(QStringLiteral("Also on the Games page, with the "
-                                                          "rules for each game"),
-                                           games));
+    gamesForm->addRow(label(
+                          texts_, [] { return tr("Profile when no game runs"); }, games),
+                      prefGamesDefault);
+    gamesForm->addRow(QString(), whereElse(
+                                     texts_,
+                                     [] {
+                                         return tr(
+                                             "Also on the Games page, with the "
+                                             "rules for each game");
+                                     },
+                                     games));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -87,6 +152,7 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     layout->addWidget(buttons);
     setMinimumWidth(460);
 
+    connect(prefLanguage, &QComboBox::activated, this, &PreferencesDialog::chooseLanguage);
     connect(prefTheme, &QComboBox::activated, this, &PreferencesDialog::chooseTheme);
     connect(prefStartWithDesktop, &QCheckBox::clicked, this,
             &PreferencesDialog::setStartWithDesktop);
@@ -97,8 +163,35 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     refresh();
 }
 
+void PreferencesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();  // the profile list's entries are the Games page's, now translated
+    }
+}
+
+void PreferencesDialog::chooseLanguage(int index) {
+    const QString code = prefLanguage->itemData(index).toString();
+    try {
+        window_.TamselConfig1->WriteString(kLanguageSection, kLanguageKey, code);
+    } catch (const KarvoError& error) {
+        // The choice still takes effect for this run.
+        window_.SetSysLog(error.message());
+    }
+    Translations::use(code);
+    refresh();
+}
+
 void PreferencesDialog::refresh() {
     const MainWindowUi& ui = window_.ui;
+    {
+        const QSignalBlocker language(prefLanguage);
+        prefLanguage->setCurrentIndex(
+            std::max(0, prefLanguage->findData(storedLanguage(*window_.TamselConfig1))));
+    }
+    for (int index = 0; index < prefGamesDefault->count(); ++index)
+        prefGamesDefault->setItemText(index, ui.gamesPage->cGamesDefault->itemText(index));
     const QSignalBlocker theme(prefTheme);
     // No theme chosen yet (a value the settings do not know): neither entry.
     prefTheme->setCurrentIndex(ui.D1->isChecked() ? 0 : ui.L1->isChecked() ? 1 : -1);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "Retranslator.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -9,6 +11,7 @@ class QLineEdit;
 namespace karvo {
 
 class TMainForm;
+class TamselConfig;
 
 // Setup → Preferences: the settings that exist, gathered in one place. Each also stays where it
 // is (the Setup menu, the "Debug" page, the "Games" page); a change here acts through the same
@@ -21,6 +24,10 @@ public:
     // Shows what the window's controls hold now.
     void refresh();
 
+    // The language chosen here, as the settings keep it: empty for the system's.
+    static QString storedLanguage(TamselConfig& settings);
+
+    QComboBox* prefLanguage;          // "System default", then each language in its own name
     QComboBox* prefTheme;             // "Dark", "Light": Setup → Themes
     QCheckBox* prefStartWithDesktop;  // Setup → Start with the Desktop
     QCheckBox* prefLogToFile;         // Debug page → Log to File
@@ -28,7 +35,11 @@ public:
     QCheckBox* prefGamesEnabled;      // Games page → the switch
     QComboBox* prefGamesDefault;      // Games page → the profile when no game runs
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void chooseLanguage(int index);
     void chooseTheme(int theme);
     void setStartWithDesktop(bool wanted);
     void setLogToFile(bool wanted);
@@ -37,6 +48,7 @@ private:
     void chooseGamesDefault(int index);
 
     TMainForm& window_;
+    Retranslator texts_;
 };
 
 }  // namespace karvo

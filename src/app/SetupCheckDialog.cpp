@@ -1,7 +1,9 @@
 #include "SetupCheckDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,15 +28,15 @@ constexpr int kIconSize = 22;
 QString stateText(State state) {
     switch (state) {
         case State::Ok:
-            return QStringLiteral("OK");
+            return QCoreApplication::translate("karvo::SetupCheckDialog", "OK");
         case State::Problem:
-            return QStringLiteral("Problem");
+            return QCoreApplication::translate("karvo::SetupCheckDialog", "Problem");
         case State::Warning:
-            return QStringLiteral("Warning");
+            return QCoreApplication::translate("karvo::SetupCheckDialog", "Warning");
         case State::Skipped:
             break;
     }
-    return QStringLiteral("Not checked");
+    return QCoreApplication::translate("karvo::SetupCheckDialog", "Not checked");
 }
 
 // A round badge with a mark, in colours that hold against both themes' backgrounds; the shape
@@ -103,9 +105,11 @@ QFrame* checkRow(const SetupCheckItem& check, qreal ratio, QWidget* parent) {
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* title = textLabel(QStringLiteral("lblCheckTitle_") + check.id, row);
     title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2")
-                       .arg(check.title.toHtmlEscaped(), stateText(check.state)));
-    title->setAccessibleName(check.title + QStringLiteral(": ") + stateText(check.state));
+    title->setText(
+        QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2")
+            .arg(SetupCheck::shownTitle(check.title).toHtmlEscaped(), stateText(check.state)));
+    title->setAccessibleName(SetupCheck::shownTitle(check.title) + QStringLiteral(": ") +
+                             stateText(check.state));
     auto* finding = textLabel(QStringLiteral("lblCheckFinding_") + check.id, row);
     finding->setTextFormat(Qt::PlainText);
     finding->setText(check.finding);
@@ -121,7 +125,8 @@ QFrame* checkRow(const SetupCheckItem& check, qreal ratio, QWidget* parent) {
         auto* advice = textLabel(QStringLiteral("lblCheckAdvice_") + check.id, row);
         advice->setTextFormat(Qt::RichText);
         advice->setText(adviceHtml(check));
-        advice->setAccessibleName(QStringLiteral("What to do"));
+        advice->setAccessibleName(
+            QCoreApplication::translate("karvo::SetupCheckDialog", "What to do"));
         grid->addWidget(advice, 2, 1);
     }
     grid->setColumnStretch(1, 1);
@@ -135,7 +140,6 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
     : QDialog(parent), installer_(installer), probe_(std::move(probe)) {
     setObjectName(QStringLiteral("setupCheck"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Check Setup"));
 
     lblSetupSummary = textLabel(QStringLiteral("lblSetupSummary"), this);
     lblSetupSummary->setTextFormat(Qt::RichText);
@@ -154,15 +158,11 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
     listLayout_->setSpacing(2);
     scroll->setWidget(checkList_);
 
-    btnFix = new QPushButton(QStringLiteral("Fix"), this);
+    btnFix = new QPushButton(this);
     btnFix->setObjectName(QStringLiteral("btnFix"));
-    btnFix->setAccessibleName(QStringLiteral("Fix"));
-    btnFix->setAccessibleDescription(QStringLiteral(
-        "Installs the device access rule, asking for an administrator's password, then checks "
-        "again"));
-    btnCheckAgain = new QPushButton(QStringLiteral("Check Again"), this);
+    btnCheckAgain = new QPushButton(this);
     btnCheckAgain->setObjectName(QStringLiteral("btnCheckAgain"));
-    btnCheckAgain->setAccessibleName(QStringLiteral("Check Again"));
+    retranslate();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("setupCheckButtons"));
     buttons->addButton(btnFix, QDialogButtonBox::ActionRole);
@@ -186,6 +186,26 @@ SetupCheckDialog::SetupCheckDialog(DeviceAccessInstaller& installer, ProbeFactor
     resize(660, 640);
     setMinimumSize(480, 360);
     checkAgain();
+}
+
+void SetupCheckDialog::retranslate() {
+    setWindowTitle(tr("Check Setup"));
+    btnFix->setText(tr("Fix"));
+    btnFix->setAccessibleName(tr("Fix"));
+    btnFix->setAccessibleDescription(
+        tr("Installs the device access rule, asking for an administrator's password, then "
+           "checks again"));
+    btnCheckAgain->setText(tr("Check Again"));
+    btnCheckAgain->setAccessibleName(tr("Check Again"));
+}
+
+void SetupCheckDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The findings come from the check in the language of its run: run it again.
+        checkAgain();
+    }
 }
 
 void SetupCheckDialog::setNote(const QString& note) {
@@ -216,14 +236,15 @@ void SetupCheckDialog::showReport() {
         QString html = QStringLiteral("<span style=\"font-size: 15px\"><b>%1</b></span><br>%2")
                            .arg(first->finding.toHtmlEscaped(), adviceHtml(*first));
         if (first->fixable)
-            html += QStringLiteral("<br>\u201cFix\u201d does this for you.");
+            html += QStringLiteral("<br>") + tr("“Fix” does this for you.");
         lblSetupSummary->setText(html);
-        lblSetupSummary->setAccessibleName(QStringLiteral("First problem: ") + first->title);
+        lblSetupSummary->setAccessibleName(
+            tr("First problem: %1").arg(SetupCheck::shownTitle(first->title)));
     } else {
         lblSetupSummary->setText(
-            QStringLiteral("<span style=\"font-size: 15px\"><b>Nothing keeps the wheel base "
-                           "from being used.</b></span>"));
-        lblSetupSummary->setAccessibleName(QStringLiteral("No problem found"));
+            QStringLiteral("<span style=\"font-size: 15px\"><b>%1</b></span>")
+                .arg(tr("Nothing keeps the wheel base from being used.").toHtmlEscaped()));
+        lblSetupSummary->setAccessibleName(tr("No problem found"));
     }
     updateFix();
 }

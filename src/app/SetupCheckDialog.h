@@ -37,7 +37,11 @@ public:
     QPushButton* btnCheckAgain;
     QPushButton* btnFix;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void fix();
     void showReport();
     void updateFix();

@@ -2,9 +2,12 @@
 // demand (unplugged, slow, silent), between the "Setup" and "Help" menus.
 
 #include <QAction>
+#include <QEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "EventWatcher.h"
 #include "SimulationControls.h"
 #include "TMainForm.h"
 
@@ -13,22 +16,31 @@ namespace karvo {
 namespace {
 constexpr int kSlowAnswerMs = 1500;
 
-QAction* namedAction(const QString& text, const char* name, QObject* parent) {
-    auto* action = new QAction(text, parent);
+QAction* namedAction(const char* name, QObject* parent) {
+    auto* action = new QAction(parent);
     action->setObjectName(QLatin1String(name));
     return action;
 }
 }  // namespace
 
 void TMainForm::addSimulationMenu() {
-    auto* menu = new QMenu(QStringLiteral("Si&mulation"), ui.MainMenu);
+    auto* menu = new QMenu(ui.MainMenu);
     menu->setObjectName(QStringLiteral("SimulationMenu"));
-    QAction* unplug = namedAction(QStringLiteral("&Unplug the Wheel Base"), "actSimUnplug", this);
-    QAction* plug = namedAction(QStringLiteral("&Plug In the Wheel Base"), "actSimPlug", this);
-    QAction* slow = namedAction(QStringLiteral("Answer &Slowly (%1 s an Answer)")
-                                    .arg(QLocale().toString(kSlowAnswerMs / 1000.0)),
-                                "actSimSlow", this);
-    QAction* silent = namedAction(QStringLiteral("Stop &Answering"), "actSimSilent", this);
+    QAction* unplug = namedAction("actSimUnplug", this);
+    QAction* plug = namedAction("actSimPlug", this);
+    QAction* slow = namedAction("actSimSlow", this);
+    QAction* silent = namedAction("actSimSilent", this);
+    // The texts, now and again on every change of the user's language.
+    const auto retranslate = [menu, unplug, plug, slow, silent] {
+        menu->setTitle(tr("Si&mulation"));
+        unplug->setText(tr("&Unplug the Wheel Base"));
+        plug->setText(tr("&Plug In the Wheel Base"));
+        slow->setText(
+            tr("Answer &Slowly (%1 s an Answer)").arg(QLocale().toString(kSlowAnswerMs / 1000.0)));
+        silent->setText(tr("Stop &Answering"));
+    };
+    retranslate();
+    new EventWatcher(menu, {QEvent::LanguageChange}, retranslate);
     slow->setCheckable(true);
     silent->setCheckable(true);
     menu->addActions({unplug, plug});

@@ -29,8 +29,8 @@ constexpr int kTrayLookAttempts = 60;
 // to plug the base in again instead of installing a second copy.
 void showDeviceAccessRuleState(QAction* item, const DeviceAccessInstaller& installer) {
     item->setText(installer.packagedRuleInstalled()
-                      ? QStringLiteral("Device Access Rule Installed\u2026")
-                      : QStringLiteral("Install Device Access Rule\u2026"));
+                      ? MainWindowUi::tr("Device Access Rule Installed\u2026")
+                      : MainWindowUi::tr("Install Device Access Rule\u2026"));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+
+#include "EventWatcher.h"
 
 namespace karvo {
 
@@ -41,8 +44,7 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList&
       profileGroup_(new QActionGroup(this)) {
     // One tick at most; none while no profile is selected.
     profileGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    icon_->setToolTip(toolTip);
-    show_ = menu_->addAction(QStringLiteral("Show"));
+    show_ = menu_->addAction(QString());
     connect(show_, &QAction::triggered, this, &TrayIcon::showRequested);
     menu_->addSeparator();
     for (int index = 0; index < profileNames.size(); ++index) {
@@ -58,9 +60,13 @@ TrayIcon::TrayIcon(const QIcon& icon, const QString& toolTip, const QStringList&
         profiles_ << profile;
     }
     menu_->addSeparator();
-    exit_ = menu_->addAction(QStringLiteral("Exit"));
+    exit_ = menu_->addAction(QString());
     connect(exit_, &QAction::triggered, this, &TrayIcon::exitRequested);
     icon_->setContextMenu(menu_);
+    toolTip_ = toolTip;
+    retranslate();
+    // The menu is a window of its own: it hears of a change of the user's language.
+    new EventWatcher(menu_, {QEvent::LanguageChange}, [this] { retranslate(); });
 
     // A plain click (or a double click) on the icon brings the window back; the menu comes with
     // the context click.
@@ -81,11 +87,23 @@ void TrayIcon::markSimulated() {
         return;
     simulated_ = true;
     icon_->setIcon(simulatedIcon(icon_->icon()));
-    icon_->setToolTip(icon_->toolTip() + QStringLiteral(" (Simulated)"));
-    auto* title = new QAction(QStringLiteral("Simulated"), menu_);
-    title->setEnabled(false);
-    menu_->insertAction(show_, title);
+    simulatedTitle_ = new QAction(menu_);
+    simulatedTitle_->setEnabled(false);
+    menu_->insertAction(show_, simulatedTitle_);
     menu_->insertSeparator(show_);
+    retranslate();
+}
+
+void TrayIcon::retranslate() {
+    icon_->setToolTip(simulated_ ? tr("%1 (Simulated)").arg(toolTip_) : toolTip_);
+    if (simulatedTitle_)
+        simulatedTitle_->setText(tr("Simulated"));
+    show_->setText(tr("Show"));
+    exit_->setText(tr("Exit"));
+    // The profiles are named as the window's list names them.
+    for (int index = 0; index < profiles_.size(); ++index)
+        profiles_[index]->setText(
+            QCoreApplication::translate("karvo::BasePage", "Profile %1").arg(index + 1));
 }
 
 void TrayIcon::setActiveProfile(int index) {

@@ -67,6 +67,10 @@ public:
     // Keeps the tick on the model's profile selection, now and whenever it changes.
     void followSelection(const WheelBaseModel& model);
 
+    // Sets the tooltip and the menu's texts again in the language now installed; runs on every
+    // change of language.
+    void retranslate();
+
 signals:
     void showRequested();
     void profileChosen(int index);
@@ -82,6 +86,8 @@ private:
     QPointer<const WheelBaseModel> model_;
     bool visible_ = false;
     bool simulated_ = false;
+    QString toolTip_;  // the program's name, which stays as it is in every language
+    QAction* simulatedTitle_ = nullptr;
     std::optional<bool> trayAvailableOverride_;
 };
 

@@ -20,6 +20,7 @@
 #include "KarvoError.h"
 #include "LinuxHidBackend.h"
 #include "LogindMonitor.h"
+#include "PreferencesDialog.h"
 #include "ScreenshotTour.h"
 #include "SessionManagerRequests.h"
 #include "SimulatedWheelBase.h"
@@ -27,6 +28,7 @@
 #include "TMainForm.h"
 #include "TamselConfig.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "TrayIcon.h"
 #include "UserLocations.h"
 
@@ -65,6 +67,14 @@ int main(int argc, char* argv[]) {
     // The simulated copy keeps its settings beside the simulated base's state, never in the
     // real copy's file: a profile loaded there is not the one the real base gets at start.
     options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(), simulated);
+    // The texts' language: --lang for this run, else the one chosen in Preferences, else the
+    // user's UI languages. Installed before the first widget is made.
+    {
+        TamselConfig settings(options.settingsPath);
+        Translations::use(commandLine.language.isEmpty()
+                              ? PreferencesDialog::storedLanguage(settings)
+                              : commandLine.language);
+    }
     QApplication::setWindowIcon(applicationIcon());
     options.deviceAccessRule =
         DeviceAccessInstaller::findRule(QCoreApplication::applicationFilePath());

@@ -11,7 +11,7 @@ namespace karvo {
 int runBackupCommand(const CommandContext& context) {
     const QStringList& arguments = context.arguments;
     if (arguments.size() != 1)
-        return context.usageError(QStringLiteral("backup needs a file"));
+        return context.usageError(CompanionText::tr("backup needs a file"));
     const QString path = arguments.first();
     int code = ExitCode::Done;
     std::unique_ptr<WheelAccess> access = context.openAccess(&code);
@@ -31,7 +31,7 @@ int runRestoreCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
     const bool confirmed = CommandContext::takeFlag(arguments, QStringLiteral("--yes"));
     if (arguments.size() != 1)
-        return context.usageError(QStringLiteral("restore needs a file"));
+        return context.usageError(CompanionText::tr("restore needs a file"));
     const QString path = arguments.first();
     // The whole file is checked before anything is asked or sent.
     files::BackupDocument backup;
@@ -49,12 +49,12 @@ int runRestoreCommand(const CommandContext& context) {
         const std::optional<QString> answer =
             context.environment.askLine ? context.environment.askLine(question) : std::nullopt;
         if (!answer)
-            return context.usageError(QStringLiteral(
+            return context.usageError(CompanionText::tr(
                 "restore replaces every profile and the hardware settings; add --yes"));
         const QString reply = answer->trimmed().toLower();
         if (reply != QLatin1String("y") && reply != QLatin1String("yes"))
             return context.fail(ExitCode::DeviceFailed,
-                                QStringLiteral("cancelled; nothing was changed"));
+                                CompanionText::tr("cancelled; nothing was changed"));
     }
 
     int code = ExitCode::Done;

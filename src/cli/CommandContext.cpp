@@ -133,14 +133,15 @@ bool CommandContext::takeProfileOption(QStringList& arguments, std::optional<int
     const std::optional<QString> value =
         takeValue(arguments, QStringLiteral("--profile"), &missing);
     if (missing) {
-        usageError(QStringLiteral("--profile needs a profile number, 1 to 5"));
+        usageError(CompanionText::tr("--profile needs a profile number, 1 to 5"));
         return false;
     }
     if (!value)
         return true;
     *index = parseProfileNumber(*value);
     if (!*index) {
-        usageError(QStringLiteral("--profile: '%1' is not a profile number (1 to 5)").arg(*value));
+        usageError(
+            CompanionText::tr("--profile: '%1' is not a profile number (1 to 5)").arg(*value));
         return false;
     }
     return true;
@@ -152,9 +153,9 @@ std::optional<int> CommandContext::profileIndex(std::optional<int> named,
         return named;
     const int stored = session.profiles().ReadActiveProfile();
     if (stored < 0 || stored >= kProfileCount) {
-        usageError(QStringLiteral("the active profile stored in %1 (ActiveProfile=%2 in "
-                                  "[Profiles]) is not one of the profiles 1 to 5; name one "
-                                  "with --profile N")
+        usageError(CompanionText::tr("the active profile stored in %1 (ActiveProfile=%2 in "
+                                     "[Profiles]) is not one of the profiles 1 to 5; name one "
+                                     "with --profile N")
                        .arg(QDir::toNativeSeparators(environment.settingsPath))
                        .arg(stored));
         return std::nullopt;
@@ -165,7 +166,7 @@ std::optional<int> CommandContext::profileIndex(std::optional<int> named,
 bool CommandContext::noneLeft(const QStringList& arguments) const {
     if (arguments.isEmpty())
         return true;
-    usageError(QStringLiteral("unexpected argument '%1'").arg(arguments.first()));
+    usageError(CompanionText::tr("unexpected argument '%1'").arg(arguments.first()));
     return false;
 }
 

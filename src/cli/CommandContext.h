@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,11 @@
 #include "CliEnvironment.h"
 
 namespace karvo {
+
+// The companion's messages in the user's language, one translation context for every command.
+class CompanionText {
+    Q_DECLARE_TR_FUNCTIONS(karvo::CompanionText)
+};
 
 class WheelAccess;
 class WheelSession;

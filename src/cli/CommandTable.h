@@ -14,11 +14,14 @@ struct CommandEntry {
     QString synopsis;  // the line of the usage text, without the program's name
     QString summary;   // one line for the command list
     // Shown for "karvo-wheel help NAME" and "NAME --help"; empty when the command answers
-    // --help itself.
+    // --help itself. Summary and help are English sources: shown through commandText().
     QString help;
     std::function<int(const CommandContext&)> run;
 };
 
 const std::vector<CommandEntry>& commandTable();
+
+// A command's summary or help in the user's language.
+QString commandText(const QString& source);
 
 }  // namespace karvo

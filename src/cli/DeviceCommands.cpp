@@ -110,18 +110,18 @@ int runStatusCommand(const CommandContext& context) {
 int runProfileCommand(const CommandContext& context) {
     const QStringList& arguments = context.arguments;
     if (arguments.isEmpty())
-        return context.usageError(QStringLiteral("profile needs 'load N' or 'save N'"));
+        return context.usageError(CompanionText::tr("profile needs 'load N' or 'save N'"));
     const QString action = arguments.first();
     if (action != QLatin1String("load") && action != QLatin1String("save"))
         return context.usageError(
-            QStringLiteral("profile: unknown action '%1' (load or save)").arg(action));
+            CompanionText::tr("profile: unknown action '%1' (load or save)").arg(action));
     if (arguments.size() < 2)
         return context.usageError(
-            QStringLiteral("profile %1 needs a profile number, 1 to 5").arg(action));
+            CompanionText::tr("profile %1 needs a profile number, 1 to 5").arg(action));
     const std::optional<int> index = parseProfileNumber(arguments.at(1));
     if (!index)
         return context.usageError(
-            QStringLiteral("profile %1: '%2' is not a profile number (1 to 5)")
+            CompanionText::tr("profile %1: '%2' is not a profile number (1 to 5)")
                 .arg(action, arguments.at(1)));
     if (!context.noneLeft(arguments.mid(2)))
         return ExitCode::Usage;

@@ -4,14 +4,22 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "CommandContext.h"
 #include "DeviceAccessInstaller.h"
 #include "ExitCode.h"
+#include "Languages.h"
 #include "SetupCheck.h"
 #include "SystemSetupProbe.h"
+#include "Translations.h"
 
 namespace karvo {
+
+// The doctor's own texts, in the user's language.
+class DoctorText {
+    Q_DECLARE_TR_FUNCTIONS(karvo::DoctorCommand)
+};
 
 namespace {
 
@@ -36,17 +44,38 @@ QJsonObject checkJson(const SetupCheckItem& check) {
     return object;
 }
 
+// The state in a word, in the user's language ("ok", "problem", ... in English).
+QString shownState(SetupCheckItem::State state) {
+    using State = SetupCheckItem::State;
+    switch (state) {
+        case State::Ok:
+            return DoctorText::tr("ok");
+        case State::Problem:
+            return DoctorText::tr("problem");
+        case State::Warning:
+            return DoctorText::tr("warning");
+        case State::Skipped:
+            break;
+    }
+    return DoctorText::tr("skipped");
+}
+
 void printText(QTextStream& out, const SetupReport& report) {
+    int column = kStateColumn;
     for (const SetupCheckItem& check : report.items)
-        out << SetupCheckItem::stateName(check.state).leftJustified(kStateColumn) << check.title
+        column = std::max<int>(column, shownState(check.state).size() + 1);
+    for (const SetupCheckItem& check : report.items)
+        out << shownState(check.state).leftJustified(column) << SetupCheck::shownTitle(check.title)
             << ": " << check.finding << '\n';
     out << '\n';
     if (const SetupCheckItem* first = report.firstBlocking()) {
-        out << "To do first (" << first->title << "): " << first->advice << '\n';
+        out << DoctorText::tr("To do first (%1): %2")
+                   .arg(SetupCheck::shownTitle(first->title), first->advice)
+            << '\n';
         if (!first->command.isEmpty())
             out << "  " << first->command << '\n';
     } else {
-        out << "Nothing keeps the wheel base from being used.\n";
+        out << DoctorText::tr("Nothing keeps the wheel base from being used.") << '\n';
     }
     out.flush();
 }
@@ -119,9 +148,12 @@ int runDoctorCommand(const CommandContext& context) {
         return ExitCode::Usage;
     if (context.simulate)
         return context.usageError(
-            QStringLiteral("doctor checks the machine for the real wheel base; the simulated "
+            DoctorText::tr("doctor checks the machine for the real wheel base; the simulated "
                            "one needs no setup"));
 
+    // The JSON report is the same in every language: its findings and advice stay English.
+    if (context.json)
+        Translations::use(kSourceLanguage);
     const std::unique_ptr<SetupProbe> probe = makeProbe(context.environment);
     SetupReport report = SetupCheck(*probe, context.environment.deviceAccessPaths).run();
     QString fixOutcome;
@@ -129,14 +161,17 @@ int runDoctorCommand(const CommandContext& context) {
         if (!report.canFix()) {
             fixOutcome = QStringLiteral("not needed");
             if (!context.json)
-                context.out << "Nothing to install: the device access rule is not what keeps "
-                               "the wheel base from being used.\n\n";
+                context.out << DoctorText::tr(
+                                   "Nothing to install: the device access rule is not "
+                                   "what keeps the wheel base from being used.")
+                            << "\n\n";
         } else {
             QString error;
             if (installRule(context, &error)) {
                 fixOutcome = QStringLiteral("installed");
                 if (!context.json)
-                    context.out << "Device access rule installed; checking again.\n\n";
+                    context.out << DoctorText::tr("Device access rule installed; checking again.")
+                                << "\n\n";
             } else {
                 fixOutcome = QStringLiteral("failed");
                 context.err << "karvo-wheel: " << error << Qt::endl;

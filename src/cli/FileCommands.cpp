@@ -36,7 +36,7 @@ bool takeTarget(const CommandContext& context, QStringList& arguments, Target* t
     if (word < 0)
         return true;
     if (target->named) {
-        context.usageError(QStringLiteral("--profile and hardware exclude each other"));
+        context.usageError(CompanionText::tr("--profile and hardware exclude each other"));
         return false;
     }
     arguments.removeAt(word);
@@ -91,7 +91,7 @@ bool parseAssignments(const CommandContext& context, const QStringList& argument
         const qsizetype equals = argument.indexOf(u'=');
         const qsizetype dot = argument.indexOf(u'.');
         if (equals < 0 || dot < 0 || dot > equals) {
-            context.usageError(QStringLiteral("'%1' is not RECORD.FIELD=VALUE").arg(argument));
+            context.usageError(CompanionText::tr("'%1' is not RECORD.FIELD=VALUE").arg(argument));
             return false;
         }
         Assignment a{argument.left(dot), argument.mid(dot + 1, equals - dot - 1),
@@ -100,12 +100,12 @@ bool parseAssignments(const CommandContext& context, const QStringList& argument
         if (!allowed.contains(a.record)) {
             if (hardwareRecords.contains(a.record))
                 context.usageError(
-                    QStringLiteral("%1 is a hardware record: use 'set hardware'").arg(a.record));
+                    CompanionText::tr("%1 is a hardware record: use 'set hardware'").arg(a.record));
             else if (profileRecords.contains(a.record))
-                context.usageError(
-                    QStringLiteral("%1 is a profile record: leave out 'hardware'").arg(a.record));
+                context.usageError(CompanionText::tr("%1 is a profile record: leave out 'hardware'")
+                                       .arg(a.record));
             else
-                context.usageError(QStringLiteral("unknown record '%1' (%2)")
+                context.usageError(CompanionText::tr("unknown record '%1' (%2)")
                                        .arg(a.record, allowed.join(QStringLiteral(" or "))));
             return false;
         }
@@ -170,7 +170,7 @@ int runSetCommand(const CommandContext& context) {
     const bool save = CommandContext::takeFlag(arguments, QStringLiteral("--save"));
     const bool raw = CommandContext::takeFlag(arguments, QStringLiteral("--raw"));
     if (arguments.isEmpty())
-        return context.usageError(QStringLiteral("set needs at least one RECORD.FIELD=VALUE"));
+        return context.usageError(CompanionText::tr("set needs at least one RECORD.FIELD=VALUE"));
     QList<Assignment> assignments;
     if (!parseAssignments(context, arguments, target.hardware, &assignments))
         return ExitCode::Usage;
@@ -242,11 +242,11 @@ int runSetCommand(const CommandContext& context) {
 int runExportCommand(const CommandContext& context) {
     const QStringList& arguments = context.arguments;
     if (arguments.size() != 2)
-        return context.usageError(QStringLiteral("export needs a profile number and a file"));
+        return context.usageError(CompanionText::tr("export needs a profile number and a file"));
     const std::optional<int> index = parseProfileNumber(arguments.at(0));
     if (!index)
-        return context.usageError(
-            QStringLiteral("export: '%1' is not a profile number (1 to 5)").arg(arguments.at(0)));
+        return context.usageError(CompanionText::tr("export: '%1' is not a profile number (1 to 5)")
+                                      .arg(arguments.at(0)));
     const QString path = arguments.at(1);
 
     int code = ExitCode::Done;
@@ -277,12 +277,12 @@ int runImportCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
     const bool save = CommandContext::takeFlag(arguments, QStringLiteral("--save"));
     if (arguments.size() != 2)
-        return context.usageError(QStringLiteral("import needs a file and a profile number"));
+        return context.usageError(CompanionText::tr("import needs a file and a profile number"));
     const QString path = arguments.at(0);
     const std::optional<int> index = parseProfileNumber(arguments.at(1));
     if (!index)
-        return context.usageError(
-            QStringLiteral("import: '%1' is not a profile number (1 to 5)").arg(arguments.at(1)));
+        return context.usageError(CompanionText::tr("import: '%1' is not a profile number (1 to 5)")
+                                      .arg(arguments.at(1)));
     // The whole file is checked before anything is sent.
     files::ProfileDocument document;
     try {

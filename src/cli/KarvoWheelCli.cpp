@@ -1,12 +1,20 @@
 #include "KarvoWheelCli.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "CommandContext.h"
 #include "CommandTable.h"
 #include "ExitCode.h"
+#include "Languages.h"
+#include "Translations.h"
 
 namespace karvo {
+
+// The texts of the command line itself, in the user's language.
+class KarvoWheelCliText {
+    Q_DECLARE_TR_FUNCTIONS(karvo::KarvoWheelCli)
+};
 
 namespace {
 
@@ -22,6 +30,7 @@ struct GlobalOptions {
     bool verbose = false;
     bool help = false;
     bool version = false;
+    QString language;  // --lang, checked: empty for the user's UI languages
 };
 
 const CommandEntry* findCommand(const QString& name) {
@@ -33,7 +42,8 @@ const CommandEntry* findCommand(const QString& name) {
 }
 
 void printCommandHelp(QTextStream& out, const CommandEntry& entry) {
-    out << "Usage: karvo-wheel [OPTIONS] " << entry.synopsis << "\n\n" << entry.help << '\n';
+    out << KarvoWheelCliText::tr("Usage: karvo-wheel [OPTIONS] %1").arg(entry.synopsis) << "\n\n"
+        << commandText(entry.help) << '\n';
     out.flush();
 }
 
@@ -55,7 +65,8 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
         }
         const qsizetype equals = argument.indexOf(u'=');
         const QString name = equals < 0 ? argument : argument.left(equals);
-        const bool valued = name == QLatin1String("--trace") || name == QLatin1String("--timeout");
+        const bool valued = name == QLatin1String("--trace") ||
+                            name == QLatin1String("--timeout") || name == QLatin1String("--lang");
         QString value;
         if (valued) {
             if (equals >= 0) {
@@ -63,13 +74,13 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
             } else if (i + 1 < arguments.size()) {
                 value = arguments.at(++i);
             } else {
-                *error = QStringLiteral("%1 needs a value").arg(name);
+                *error = KarvoWheelCliText::tr("%1 needs a value").arg(name);
                 return false;
             }
         } else if (equals >= 0 &&
                    (name == QLatin1String("--simulate") || name == QLatin1String("--direct") ||
                     name == QLatin1String("--json") || name == QLatin1String("--verbose"))) {
-            *error = QStringLiteral("%1 takes no value").arg(name);
+            *error = KarvoWheelCliText::tr("%1 takes no value").arg(name);
             return false;
         }
         if (name == QLatin1String("--simulate")) {
@@ -82,7 +93,7 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
             options->verbose = true;
         } else if (name == QLatin1String("--trace")) {
             if (value.isEmpty()) {
-                *error = QStringLiteral("--trace needs a file name");
+                *error = KarvoWheelCliText::tr("--trace needs a file name");
                 return false;
             }
             options->tracePath = value;
@@ -90,14 +101,20 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
             bool ok = false;
             const int timeout = value.toInt(&ok, 10);
             if (!ok || timeout < 1 || timeout > kMaxTimeoutMs) {
-                *error = QStringLiteral(
-                             "--timeout: '%1' is not a time-out in milliseconds "
-                             "(1 to %2)")
+                *error = KarvoWheelCliText::tr(
+                             "--timeout: '%1' is not a time-out in milliseconds (1 to %2)")
                              .arg(value)
                              .arg(kMaxTimeoutMs);
                 return false;
             }
             options->timeoutMs = timeout;
+        } else if (name == QLatin1String("--lang")) {
+            options->language = normalizedLanguageCode(value);
+            if (options->language.isEmpty()) {
+                *error = KarvoWheelCliText::tr("--lang: unknown language '%1' (use %2)")
+                             .arg(value, acceptedLanguageCodes());
+                return false;
+            }
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options->help = true;
         } else if (argument == QLatin1String("--version")) {
@@ -107,7 +124,7 @@ bool takeGlobalOptions(QStringList& arguments, GlobalOptions* options, QString* 
         }
     }
     if (!options->tracePath.isEmpty() && !options->simulate) {
-        *error = QStringLiteral("--trace needs --simulate");
+        *error = KarvoWheelCliText::tr("--trace needs --simulate");
         return false;
     }
     arguments = rest;
@@ -120,27 +137,37 @@ QString karvoWheelUsage() {
     QString text;
     QTextStream usage(&text);
     usage << "Usage: karvo-wheel [--simulate [--trace FILE]] [--direct] [--json] [--timeout MS] "
-             "COMMAND [ARGS]\n\n"
-          << "Configures the Karvo wheel base from the command line.\n\nCommands:\n";
+             "[--lang CODE] COMMAND [ARGS]\n\n"
+          << KarvoWheelCliText::tr("Configures the Karvo wheel base from the command line.")
+          << "\n\n"
+          << KarvoWheelCliText::tr("Commands:") << '\n';
     for (const CommandEntry& entry : commandTable())
-        usage << "  " << entry.synopsis.leftJustified(36) << ' ' << entry.summary << '\n';
-    usage << "\nOptions:\n"
-          << "  --simulate          use the simulated wheel base (through a window started with "
-             "--simulate)\n"
-          << "  --direct            send to the wheel base directly, never through the window\n"
-          << "  --trace FILE        with --simulate: append every report on the wire to FILE (the\n"
-          << "                      companion's own wire: implies --direct)\n"
-          << "  --json              machine-readable output on stdout\n"
-          << "  --timeout MS        the longest wait for an answer (default 2000)\n"
-          << "  --verbose           every status and log line on stderr\n"
-          << "  -h, --help          this text; with a command, the command's help\n"
-          << "  --version           the program's version\n\n"
-          << "Exit codes: 0 done; 1 the device did not answer in time, refused, a write "
-             "failed,\n"
-          << "or a confirmation was declined; 2 usage error or invalid input file;\n"
-          << "3 no wheel base found; 4 found but not accessible; 5 another program holds the "
-             "wheel base.\n"
-          << "See karvo-wheel(1).\n";
+        usage << "  " << entry.synopsis.leftJustified(36) << ' ' << commandText(entry.summary)
+              << '\n';
+    usage << '\n'
+          << KarvoWheelCliText::tr(
+                 "Options:\n"
+                 "  --simulate          use the simulated wheel base (through a window "
+                 "started with --simulate)\n"
+                 "  --direct            send to the wheel base directly, never through the "
+                 "window\n"
+                 "  --trace FILE        with --simulate: append every report on the wire to "
+                 "FILE (the\n"
+                 "                      companion's own wire: implies --direct)\n"
+                 "  --json              machine-readable output on stdout\n"
+                 "  --timeout MS        the longest wait for an answer (default 2000)\n"
+                 "  --verbose           every status and log line on stderr\n"
+                 "  --lang CODE         the language of the texts: %1\n"
+                 "  -h, --help          this text; with a command, the command's help\n"
+                 "  --version           the program's version")
+                 .arg(acceptedLanguageCodes())
+          << "\n\n"
+          << KarvoWheelCliText::tr(
+                 "Exit codes: 0 done; 1 the device did not answer in time, refused, a write "
+                 "failed,\nor a confirmation was declined; 2 usage error or invalid input "
+                 "file;\n3 no wheel base found; 4 found but not accessible; 5 another "
+                 "program holds the wheel base.\nSee karvo-wheel(1).")
+          << '\n';
     usage.flush();
     return text;
 }
@@ -151,6 +178,9 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     GlobalOptions options;
     QString error;
     const bool parsed = takeGlobalOptions(rest, &options, &error);
+    // The texts' language for this call: --lang, else the user's UI languages. JSON output is
+    // the same in every language.
+    Translations::use(options.language);
     const auto usageError = [&err](const QString& message) {
         err << "karvo-wheel: " << message << Qt::endl;
         return ExitCode::Usage;
@@ -165,7 +195,7 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
             return ExitCode::Done;
         }
         if (!options.help)
-            return usageError(QStringLiteral("no command given; see karvo-wheel --help"));
+            return usageError(KarvoWheelCliText::tr("no command given; see karvo-wheel --help"));
         out << karvoWheelUsage();
         out.flush();
         return ExitCode::Done;
@@ -182,7 +212,8 @@ int runKarvoWheel(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const CommandEntry* entry = findCommand(name);
     if (!entry)
-        return usageError(QStringLiteral("unknown command '%1'; see karvo-wheel --help").arg(name));
+        return usageError(
+            KarvoWheelCliText::tr("unknown command '%1'; see karvo-wheel --help").arg(name));
     if (options.help) {
         if (!entry->help.isEmpty()) {
             printCommandHelp(out, *entry);

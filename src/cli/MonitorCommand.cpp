@@ -63,14 +63,14 @@ int runMonitorCommand(const CommandContext& context) {
     const std::optional<QString> secondsText =
         CommandContext::takeValue(arguments, QStringLiteral("--seconds"), &missing);
     if (missing)
-        return context.usageError(QStringLiteral("--seconds needs a number of seconds"));
+        return context.usageError(CompanionText::tr("--seconds needs a number of seconds"));
     double seconds = 0;
     if (secondsText) {
         bool ok = false;
         seconds = secondsText->toDouble(&ok);
         if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
             return context.usageError(
-                QStringLiteral("--seconds: '%1' is not a positive number of seconds")
+                CompanionText::tr("--seconds: '%1' is not a positive number of seconds")
                     .arg(*secondsText));
     }
     if (!context.noneLeft(arguments))
@@ -120,7 +120,7 @@ int runMonitorCommand(const CommandContext& context) {
         if (!more && waitMs >= context.timeoutMs)
             return context.fail(
                 ExitCode::DeviceFailed,
-                QStringLiteral("the wheel base sent no statistics within %1 ms").arg(waitMs));
+                CompanionText::tr("the wheel base sent no statistics within %1 ms").arg(waitMs));
     }
     if (!context.json)
         printTable(context.out, latest, context.environment.outputIsTerminal, raw);

@@ -72,6 +72,11 @@ bool TamselConfig::ReadBool(const QString& section, const QString& name, bool de
     return number ? *number != 0 : defaultValue;
 }
 
+QString TamselConfig::ReadString(const QString& section, const QString& name,
+                                 const QString& defaultValue) {
+    return document().value(section, name).value_or(defaultValue);
+}
+
 void TamselConfig::WriteInteger(const QString& section, const QString& name, int value) {
     document().setValue(section, name, QString::number(value));
     save();
@@ -79,6 +84,11 @@ void TamselConfig::WriteInteger(const QString& section, const QString& name, int
 
 void TamselConfig::WriteBool(const QString& section, const QString& name, bool value) {
     document().setValue(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    save();
+}
+
+void TamselConfig::WriteString(const QString& section, const QString& name, const QString& value) {
+    document().setValue(section, name, value);
     save();
 }
 

@@ -19,11 +19,13 @@ public:
 
     int ReadInteger(const QString& section, const QString& name, int defaultValue);
     bool ReadBool(const QString& section, const QString& name, bool defaultValue);
+    QString ReadString(const QString& section, const QString& name, const QString& defaultValue);
     // Throw KarvoError when the file cannot be written, or when it exists but could not be read
     // (replacing it would lose the settings in it); the value stays in memory and reaches the
     // file with the next write that succeeds.
     void WriteInteger(const QString& section, const QString& name, int value);
     void WriteBool(const QString& section, const QString& name, bool value);
+    void WriteString(const QString& section, const QString& name, const QString& value);
 
     QString filePath() const { return filePath_; }
 

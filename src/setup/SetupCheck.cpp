@@ -1,5 +1,6 @@
 #include "SetupCheck.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 #include "WheelBaseDescriptor.h"
@@ -80,15 +81,21 @@ QString nodePermissions(const HidNodeFacts& node) {
 // Why the user is not the one at the seat, whom udev's uaccess gives access; empty when they are.
 QString notAtSeatReason(const SeatFacts& seat) {
     if (!seat.logindReachable)
-        return QStringLiteral("logind cannot be asked who is at the seat (%1).").arg(seat.error);
+        return QCoreApplication::translate("karvo::SetupCheck",
+                                           "logind cannot be asked who is at the seat (%1).")
+            .arg(seat.error);
     if (!seat.inSession)
-        return QStringLiteral("you are not in a login session at the seat.");
+        return QCoreApplication::translate("karvo::SetupCheck",
+                                           "you are not in a login session at the seat.");
     if (seat.remote)
-        return QStringLiteral("you are logged in remotely, not at the seat.");
+        return QCoreApplication::translate("karvo::SetupCheck",
+                                           "you are logged in remotely, not at the seat.");
     if (seat.seat.isEmpty())
-        return QStringLiteral("your session has no seat.");
+        return QCoreApplication::translate("karvo::SetupCheck", "your session has no seat.");
     if (!seat.active)
-        return QStringLiteral("your session is not the active one at %1.").arg(seat.seat);
+        return QCoreApplication::translate("karvo::SetupCheck",
+                                           "your session is not the active one at %1.")
+            .arg(seat.seat);
     return {};
 }
 
@@ -115,13 +122,20 @@ QVariantMap forceFeedbackFacts(const ForceFeedbackFacts& ffb) {
     };
 }
 
-const QString kReplug = QStringLiteral("Unplug the wheel base and plug it in again.");
 const QString kTrigger = QStringLiteral("sudo udevadm trigger --subsystem-match=hidraw");
 
 }  // namespace
 
 SetupCheck::SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths)
     : probe_(probe), rulePaths_(std::move(rulePaths)) {}
+
+QString SetupCheck::replug() {
+    return tr("Unplug the wheel base and plug it in again.");
+}
+
+QString SetupCheck::shownTitle(const QString& title) {
+    return QCoreApplication::translate("karvo::SetupCheck", title.toUtf8().constData());
+}
 
 QString SetupCheck::fixCommand() {
     return QStringLiteral("karvo-wheel doctor --fix");
@@ -139,16 +153,20 @@ SetupReport SetupCheck::run() {
         return [this, check](SetupCheckItem started) { return (this->*check)(std::move(started)); };
     };
     const Step baseSteps[] = {
-        {"usb", "Wheel base on USB", step(&SetupCheck::checkUsb)},
-        {"hidraw", "HID interface and device node", step(&SetupCheck::checkHidraw)},
-        {"access", "Access to the device node", step(&SetupCheck::checkAccess)},
-        {"in-use", "Free for this program", step(&SetupCheck::checkInUse)},
+        {"usb", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Wheel base on USB"),
+         step(&SetupCheck::checkUsb)},
+        {"hidraw", QT_TRANSLATE_NOOP("karvo::SetupCheck", "HID interface and device node"),
+         step(&SetupCheck::checkHidraw)},
+        {"access", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Access to the device node"),
+         step(&SetupCheck::checkAccess)},
+        {"in-use", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Free for this program"),
+         step(&SetupCheck::checkInUse)},
     };
     bool blocked = false;
     for (const Step& step : baseSteps) {
         if (blocked) {
             SetupCheckItem check = item(step.id, step.title);
-            report.items << skipped(check, QStringLiteral("The problem above comes first."));
+            report.items << skipped(check, tr("The problem above comes first."));
             continue;
         }
         SetupCheckItem check = step.run(item(step.id, step.title));
@@ -163,88 +181,83 @@ SetupReport SetupCheck::run() {
 SetupCheckItem SetupCheck::checkForceFeedback(bool baseBlocked) {
     // Games reach the motor through the joystick's event node, not the hidraw node: a problem
     // here leaves the configuration working, so it is a warning.
-    SetupCheckItem check = item("force-feedback", "Force feedback for games (event node)");
+    SetupCheckItem check =
+        item("force-feedback",
+             QT_TRANSLATE_NOOP("karvo::SetupCheck", "Force feedback for games (event node)"));
     if (baseBlocked)
-        return skipped(check, QStringLiteral("The problem above comes first."));
+        return skipped(check, tr("The problem above comes first."));
     const ForceFeedbackFacts ffb =
         probe_.forceFeedback(nodes_.isEmpty() ? QString() : nodes_.constFirst().devNode);
     if (!ffb.read)
-        return skipped(check, QStringLiteral("Not checked on this system."));
+        return skipped(check, tr("Not checked on this system."));
     check.facts = forceFeedbackFacts(ffb);
-    const QString kernel = ffb.kernel.isEmpty() ? QStringLiteral("unknown") : ffb.kernel;
+    const QString kernel = ffb.kernel.isEmpty() ? tr("unknown") : ffb.kernel;
     if (ffb.devNode.isEmpty())
+        return warning(check,
+                       tr("No event node of the wheel base was found (kernel %1).").arg(kernel),
+                       tr("Load the kernel's evdev driver and plug the wheel base in "
+                          "again; games need its joystick."),
+                       QStringLiteral("sudo modprobe evdev"));
+    const QString driver = ffb.driver.isEmpty() ? tr("none read") : ffb.driver;
+    const QString read =
+        tr("driver %1, kernel %2, EV_FF bits %3")
+            .arg(driver, kernel, ffb.ffBits.isEmpty() ? tr("not read") : ffb.ffBits);
+    if (!ffb.present)
         return warning(
             check,
-            QStringLiteral("No event node of the wheel base was found (kernel %1).").arg(kernel),
-            QStringLiteral("Load the kernel's evdev driver and plug the wheel base in "
-                           "again; games need its joystick."),
-            QStringLiteral("sudo modprobe evdev"));
-    const QString driver = ffb.driver.isEmpty() ? QStringLiteral("none read") : ffb.driver;
-    const QString read =
-        QStringLiteral("driver %1, kernel %2, EV_FF bits %3")
-            .arg(driver, kernel, ffb.ffBits.isEmpty() ? QStringLiteral("not read") : ffb.ffBits);
-    if (!ffb.present)
-        return warning(check,
-                       QStringLiteral("%1 is named in sysfs but missing under /dev/input (%2).")
-                           .arg(ffb.devNode, read),
-                       QStringLiteral("udev has not made the node yet, or has removed it: plug "
-                                      "the wheel base in again."));
+            tr("%1 is named in sysfs but missing under /dev/input (%2).").arg(ffb.devNode, read),
+            tr("udev has not made the node yet, or has removed it: plug "
+               "the wheel base in again."));
     if (ffb.offered.isEmpty())
-        return warning(check,
-                       QStringLiteral("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
-                       QStringLiteral("The driver bound to the wheel base does not pass force "
-                                      "feedback on; games cannot move the wheel."));
+        return warning(check, tr("%1 offers no force feedback (%2).").arg(ffb.devNode, read),
+                       tr("The driver bound to the wheel base does not pass force "
+                          "feedback on; games cannot move the wheel."));
 
     // Access as games get it: the joystick's own uaccess, which gives the user of the active
     // session at the seat read and write access. Said as read; udev's tag only where its
     // database could be read.
     const QString permissions = modeText(ffb.mode, ffb.owner, ffb.group);
-    const QString tag = !ffb.udevRead ? QStringLiteral("udev's tags could not be read")
-                        : ffb.uaccessTag
-                            ? QStringLiteral("udev tags it uaccess for the user at the seat")
-                            : QStringLiteral("udev has not tagged it uaccess");
+    const QString tag = !ffb.udevRead    ? tr("udev's tags could not be read")
+                        : ffb.uaccessTag ? tr("udev tags it uaccess for the user at the seat")
+                                         : tr("udev has not tagged it uaccess");
     if (!ffb.readable || !ffb.writable) {
         const QString cannot =
-            QStringLiteral("%1 cannot be opened for reading and writing by you (%2; %3; %4). ")
+            tr("%1 cannot be opened for reading and writing by you (%2; %3; %4). ")
                 .arg(ffb.devNode, permissions, tag, read);
         const QString notAtSeat = notAtSeatReason(seatFacts());
         if (!ffb.udevRead)
             return warning(check, cannot.trimmed(),
-                           QStringLiteral("Games need the joystick's access for the user at the "
-                                          "seat (udev's uaccess): log in at the seat, or plug the "
-                                          "wheel base in again."));
+                           tr("Games need the joystick's access for the user at the "
+                              "seat (udev's uaccess): log in at the seat, or plug the "
+                              "wheel base in again."));
         if (!ffb.uaccessTag)
             return warning(
                 check,
-                cannot + (ffb.joystick
-                              ? QStringLiteral("udev takes it for a joystick but gave it no "
-                                               "uaccess tag.")
-                              : QStringLiteral("udev does not take it for a joystick, so it "
-                                               "gives the user at the seat no access to it.")),
-                QStringLiteral("Plug the wheel base in again; if the node stays untagged, "
-                               "udev's rules for joysticks do not apply to it (see what udev "
-                               "knows of it):"),
+                cannot + (ffb.joystick ? tr("udev takes it for a joystick but gave it no "
+                                            "uaccess tag.")
+                                       : tr("udev does not take it for a joystick, so it "
+                                            "gives the user at the seat no access to it.")),
+                tr("Plug the wheel base in again; if the node stays untagged, "
+                   "udev's rules for joysticks do not apply to it (see what udev "
+                   "knows of it):"),
                 QStringLiteral("udevadm info %1").arg(ffb.devNode));
         if (!notAtSeat.isEmpty())
             return warning(check, cannot + notAtSeat,
-                           QStringLiteral("Games started in the active session at the seat get "
-                                          "access; ones started from here do not."));
-        return warning(check,
-                       cannot + QStringLiteral("the user at the seat has not been given access."),
-                       kReplug + QStringLiteral(" If that does not help, log out and in again."));
+                           tr("Games started in the active session at the seat get "
+                              "access; ones started from here do not."));
+        return warning(check, cannot + tr("the user at the seat has not been given access."),
+                       replug() + tr(" If that does not help, log out and in again."));
     }
-    const QString access =
-        QStringLiteral(" You can read and write it (%1; %2).").arg(permissions, tag);
+    const QString access = tr(" You can read and write it (%1; %2).").arg(permissions, tag);
     if (!ffb.missing.isEmpty())
         return warning(check,
-                       QStringLiteral("%1 offers %2 of 11 effect types; missing: %3 (%4).")
+                       tr("%1 offers %2 of 11 effect types; missing: %3 (%4).")
                                .arg(ffb.devNode)
                                .arg(ffb.offered.size())
                                .arg(ffb.missing.join(QStringLiteral(", ")), read) +
                            access,
-                       QStringLiteral("Games that use the missing effects feel nothing of them."));
-    return ok(check, QStringLiteral("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read) +
-                         access);
+                       tr("Games that use the missing effects feel nothing of them."));
+    return ok(check, tr("%1 offers all 11 effect types (%2).").arg(ffb.devNode, read) + access);
 }
 
 SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
@@ -254,29 +267,27 @@ SetupCheckItem SetupCheck::checkUsb(SetupCheckItem check) {
     if (!usb_.isEmpty()) {
         QString finding = usbLine(usb_.constFirst());
         if (usb_.size() > 1)
-            finding += QStringLiteral(" (and %1 more)").arg(usb_.size() - 1);
+            finding += tr(" (and %1 more)").arg(usb_.size() - 1);
         return ok(check, finding);
     }
     if (!nodes.isEmpty()) {
         // Another bus than USB (a virtual device, Bluetooth): the program uses it all the same.
-        return ok(check, QStringLiteral("Not on USB, but a HID device with vendor ID 9999 has "
-                                        "the node %1.")
+        return ok(check, tr("Not on USB, but a HID device with vendor ID 9999 has "
+                            "the node %1.")
                              .arg(nodes.first().devNode));
     }
     // The check reads the USB devices itself and lists the base here once it is there: no
     // other program (lsusb is not installed everywhere) is needed to see it.
     const QString tryWithout =
         reader_ == Reader::Window
-            ? QStringLiteral(
-                  "To try the program without one, press \"Try the Simulated Wheel "
-                  "Base\".")
-            : QStringLiteral("To try the program without one, give it --simulate.");
-    return problem(
-        check, Blocks::NoBase, QStringLiteral("No USB device with vendor ID 9999 is present."),
-        QStringLiteral("Plug the wheel base into the computer (not through an unpowered hub) and "
-                       "switch it on; this check then lists it here as \"ID 9999:\" and four "
-                       "more digits. ") +
-            tryWithout);
+            ? tr("To try the program without one, press \"Try the Simulated Wheel "
+                 "Base\".")
+            : tr("To try the program without one, give it --simulate.");
+    return problem(check, Blocks::NoBase, tr("No USB device with vendor ID 9999 is present."),
+                   tr("Plug the wheel base into the computer (not through an unpowered hub) and "
+                      "switch it on; this check then lists it here as \"ID 9999:\" and four "
+                      "more digits. ") +
+                       tryWithout);
 }
 
 SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
@@ -313,49 +324,44 @@ SetupCheckItem SetupCheck::checkHidraw(SetupCheckItem check) {
     if (!kernel.hidraw)
         missing << QStringLiteral("hidraw");
     if (!kernel.hid || !kernel.usbhid) {
-        return problem(
-            check, Blocks::NoBase,
-            QStringLiteral("The kernel's USB HID driver is not loaded (missing: %1).")
-                .arg(missing.join(QStringLiteral(", "))),
-            QStringLiteral("Load the kernel modules, then plug the wheel base in again."),
-            QStringLiteral("sudo modprobe -a usbhid hidraw"));
+        return problem(check, Blocks::NoBase,
+                       tr("The kernel's USB HID driver is not loaded (missing: %1).")
+                           .arg(missing.join(QStringLiteral(", "))),
+                       tr("Load the kernel modules, then plug the wheel base in again."),
+                       QStringLiteral("sudo modprobe -a usbhid hidraw"));
     }
     if (device.hidInterfaces == 0) {
-        return problem(check, Blocks::NoBase,
-                       QStringLiteral("The USB device has no HID interface."),
-                       QStringLiteral("The wheel base did not start as a HID device: unplug it, "
-                                      "plug it in again and switch it on; try another cable or "
-                                      "port. If it stays so, its firmware needs a look."));
+        return problem(check, Blocks::NoBase, tr("The USB device has no HID interface."),
+                       tr("The wheel base did not start as a HID device: unplug it, "
+                          "plug it in again and switch it on; try another cable or "
+                          "port. If it stays so, its firmware needs a look."));
     }
     for (const QString& driver : device.hidInterfaceDrivers) {
         if (!driver.isEmpty() && driver != QLatin1String("usbhid")) {
             return problem(
                 check, Blocks::NoBase,
-                QStringLiteral("Its HID interface is held by the driver \"%1\", not by usbhid.")
-                    .arg(driver),
-                QStringLiteral("Another program uses the wheel base through that driver (usbfs "
-                               "is a program using libusb): close it, then plug the wheel base "
-                               "in again."));
+                tr("Its HID interface is held by the driver \"%1\", not by usbhid.").arg(driver),
+                tr("Another program uses the wheel base through that driver (usbfs "
+                   "is a program using libusb): close it, then plug the wheel base "
+                   "in again."));
         }
     }
     if (!kernel.hidraw) {
         return problem(check, Blocks::NoBase,
-                       QStringLiteral("The kernel's hidraw driver is not loaded, so the wheel "
-                                      "base has no /dev/hidraw node."),
-                       QStringLiteral("Load the module, then plug the wheel base in again."),
+                       tr("The kernel's hidraw driver is not loaded, so the wheel "
+                          "base has no /dev/hidraw node."),
+                       tr("Load the module, then plug the wheel base in again."),
                        QStringLiteral("sudo modprobe hidraw"));
     }
     if (device.hidInterfaceDrivers.contains(QString())) {
-        return problem(check, Blocks::NoBase,
-                       QStringLiteral("No driver has taken its HID interface."),
-                       QStringLiteral("Load the USB HID driver, then plug the wheel base in "
-                                      "again."),
+        return problem(check, Blocks::NoBase, tr("No driver has taken its HID interface."),
+                       tr("Load the USB HID driver, then plug the wheel base in "
+                          "again."),
                        QStringLiteral("sudo modprobe -a usbhid hidraw"));
     }
-    return problem(check, Blocks::NoBase,
-                   QStringLiteral("Its HID interface has no /dev/hidraw node."),
-                   kReplug + QStringLiteral(" If the node still does not appear, the kernel log "
-                                            "(sudo dmesg) says why."));
+    return problem(check, Blocks::NoBase, tr("Its HID interface has no /dev/hidraw node."),
+                   replug() + tr(" If the node still does not appear, the kernel log "
+                                 "(sudo dmesg) says why."));
 }
 
 SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
@@ -367,31 +373,29 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
         }
     }
     if (!closed) {
-        return ok(check,
-                  nodes_.size() == 1
-                      ? QStringLiteral("%1 can be read and written.").arg(nodes_.first().devNode)
-                      : QStringLiteral("Its nodes can be read and written."));
+        return ok(check, nodes_.size() == 1
+                             ? tr("%1 can be read and written.").arg(nodes_.first().devNode)
+                             : tr("Its nodes can be read and written."));
     }
     const HidNodeFacts& node = *closed;
-    const QString cannot = QStringLiteral("%1 (%2) cannot be opened for reading and writing: ")
+    const QString cannot = tr("%1 (%2) cannot be opened for reading and writing: ")
                                .arg(node.devNode, nodePermissions(node));
     const QString etcPath = rulePaths_.ruleFolder + u'/' + DeviceAccessInstaller::ruleName();
     const RuleFileFacts etc = probe_.ruleFile(etcPath);
     const RuleFileFacts packaged = probe_.ruleFile(rulePaths_.packagedRule);
-    const QString installAdvice = QStringLiteral(
-        "Install the device access rule: it gives the user at the seat access to the wheel "
-        "base. You are asked for an administrator's password.");
+    const QString installAdvice =
+        tr("Install the device access rule: it gives the user at the seat access to the wheel "
+           "base. You are asked for an administrator's password.");
     if (!etc.present && !packaged.present) {
-        problem(check, Blocks::NoAccess,
-                cannot + QStringLiteral("the device access rule is not installed."), installAdvice,
-                fixCommand());
+        problem(check, Blocks::NoAccess, cannot + tr("the device access rule is not installed."),
+                installAdvice, fixCommand());
         check.fixable = true;
         return check;
     }
     if (etc.present && !etc.matchesBuiltIn && !packaged.present) {
         problem(check, Blocks::NoAccess,
-                cannot + QStringLiteral("%1 is not the rule of this version.").arg(etcPath),
-                installAdvice, fixCommand());
+                cannot + tr("%1 is not the rule of this version.").arg(etcPath), installAdvice,
+                fixCommand());
         check.fixable = true;
         return check;
     }
@@ -402,35 +406,34 @@ SetupCheckItem SetupCheck::checkAccess(SetupCheckItem check) {
     if (!node.uaccessTag) {
         if (ruleNewer) {
             return problem(check, Blocks::NoAccess,
-                           cannot + QStringLiteral("the rule was installed after the wheel base "
-                                                   "was plugged in."),
-                           kReplug + QStringLiteral(" Or apply the rules to the plugged-in "
-                                                    "device:"),
+                           cannot + tr("the rule was installed after the wheel base "
+                                       "was plugged in."),
+                           replug() + tr(" Or apply the rules to the plugged-in "
+                                         "device:"),
                            kTrigger);
         }
-        return problem(
-            check, Blocks::NoAccess,
-            cannot + QStringLiteral("udev has not applied the rule %1 to it.").arg(rulePath),
-            QStringLiteral("Reload udev's rules and apply them to the device, or "
-                           "restart the computer."),
-            QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
+        return problem(check, Blocks::NoAccess,
+                       cannot + tr("udev has not applied the rule %1 to it.").arg(rulePath),
+                       tr("Reload udev's rules and apply them to the device, or "
+                          "restart the computer."),
+                       QStringLiteral("sudo udevadm control --reload && ") + kTrigger);
     }
     const QString notAtSeat = notAtSeatReason(seatFacts());
     if (!notAtSeat.isEmpty()) {
         return problem(check, Blocks::NoAccess, cannot + notAtSeat,
-                       QStringLiteral("The rule gives access to the user of the active session "
-                                      "at the computer's seat: use the program from the desktop "
-                                      "there, or switch to that session."));
+                       tr("The rule gives access to the user of the active session "
+                          "at the computer's seat: use the program from the desktop "
+                          "there, or switch to that session."));
     }
     if (ruleNewer) {
         return problem(check, Blocks::NoAccess,
-                       cannot + QStringLiteral("it has not been set up again since the rule "
-                                               "was installed."),
-                       kReplug, kTrigger);
+                       cannot + tr("it has not been set up again since the rule "
+                                   "was installed."),
+                       replug(), kTrigger);
     }
     return problem(check, Blocks::NoAccess,
-                   cannot + QStringLiteral("the user at the seat has not been given access."),
-                   kReplug + QStringLiteral(" If that does not help, log out and in again."));
+                   cannot + tr("the user at the seat has not been given access."),
+                   replug() + tr(" If that does not help, log out and in again."));
 }
 
 SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
@@ -440,24 +443,23 @@ SetupCheckItem SetupCheck::checkInUse(SetupCheckItem check) {
         if (holder.pid == 0)
             continue;
         const QString name =
-            holder.pid < 0 ? QStringLiteral("another program")
+            holder.pid < 0 ? tr("another program")
             : holder.program.isEmpty()
-                ? QStringLiteral("another program (pid %1)").arg(holder.pid)
+                ? tr("another program (pid %1)").arg(holder.pid)
                 : QStringLiteral("%1 (pid %2)").arg(holder.program).arg(holder.pid);
         if (holder.pid == own)
-            return ok(check, QStringLiteral("This program holds the wheel base."));
+            return ok(check, tr("This program holds the wheel base."));
         const qint64 window = desktopFacts().windowPid;
         if (window > 0 && holder.pid == window) {
-            return ok(check, QStringLiteral("The window holds the wheel base (%1); the "
-                                            "companion's commands go through it.")
+            return ok(check, tr("The window holds the wheel base (%1); the "
+                                "companion's commands go through it.")
                                  .arg(name));
         }
-        return problem(check, Blocks::InUse,
-                       QStringLiteral("The wheel base is in use by %1.").arg(name),
-                       QStringLiteral("Close that program; the wheel base is free as soon as it "
-                                      "ends."));
+        return problem(check, Blocks::InUse, tr("The wheel base is in use by %1.").arg(name),
+                       tr("Close that program; the wheel base is free as soon as it "
+                          "ends."));
     }
-    return ok(check, QStringLiteral("No other program holds the wheel base."));
+    return ok(check, tr("No other program holds the wheel base."));
 }
 
 const SeatFacts& SetupCheck::seatFacts() {
@@ -473,58 +475,60 @@ const DesktopFacts& SetupCheck::desktopFacts() {
 }
 
 SetupCheckItem SetupCheck::checkLogind() {
-    SetupCheckItem check = item("logind", "Power events (logind)");
+    SetupCheckItem check =
+        item("logind", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Power events (logind)"));
     const SeatFacts& seat = seatFacts();
     if (seat.logindReachable)
-        return ok(check, QStringLiteral("logind answers: suspend, resume and the end of the "
-                                        "session are followed."));
+        return ok(check, tr("logind answers: suspend, resume and the end of the "
+                            "session are followed."));
     return warning(check,
-                   QStringLiteral("logind cannot be reached (%1): the wheel base is not let go "
-                                  "before the computer sleeps.")
+                   tr("logind cannot be reached (%1): the wheel base is not let go "
+                      "before the computer sleeps.")
                        .arg(seat.error),
-                   QStringLiteral("The program finds the wheel base again after a resume by "
-                                  "itself. Power events need systemd-logind (or elogind) on the "
-                                  "system bus."));
+                   tr("The program finds the wheel base again after a resume by "
+                      "itself. Power events need systemd-logind (or elogind) on the "
+                      "system bus."));
 }
 
 SetupCheckItem SetupCheck::checkSessionBus() {
-    SetupCheckItem check = item("session-bus", "Session bus");
+    SetupCheckItem check =
+        item("session-bus", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Session bus"));
     if (desktopFacts().sessionBus)
-        return ok(check, QStringLiteral("The session bus answers."));
-    return warning(
-        check,
-        QStringLiteral("There is no session bus: one window per session, the tray and the "
-                       "companion through the window need it; the companion then uses the wheel "
-                       "base directly."),
-        QStringLiteral("Start the programs in the desktop session, or give them a bus of their "
-                       "own:"),
-        QStringLiteral("dbus-run-session -- karvo-wheel-config"));
+        return ok(check, tr("The session bus answers."));
+    return warning(check,
+                   tr("There is no session bus: one window per session, the tray and the "
+                      "companion through the window need it; the companion then uses the wheel "
+                      "base directly."),
+                   tr("Start the programs in the desktop session, or give them a bus of their "
+                      "own:"),
+                   QStringLiteral("dbus-run-session -- karvo-wheel-config"));
 }
 
 SetupCheckItem SetupCheck::checkTray() {
-    SetupCheckItem check = item("tray", "System tray");
+    SetupCheckItem check = item("tray", QT_TRANSLATE_NOOP("karvo::SetupCheck", "System tray"));
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("There is no session bus."));
+        return skipped(check, tr("There is no session bus."));
     if (desktopFacts().trayHost)
-        return ok(check, QStringLiteral("The panel has a tray: minimizing hides the window "
-                                        "there."));
+        return ok(check, tr("The panel has a tray: minimizing hides the window "
+                            "there."));
     return warning(check,
-                   QStringLiteral("No tray host (StatusNotifierWatcher) runs: minimizing leaves "
-                                  "the window in the task bar."),
-                   QStringLiteral("Turn on the panel's tray (status notifier or app indicator "
-                                  "support) to hide the window there."));
+                   tr("No tray host (StatusNotifierWatcher) runs: minimizing leaves "
+                      "the window in the task bar."),
+                   tr("Turn on the panel's tray (status notifier or app indicator "
+                      "support) to hide the window there."));
 }
 
 SetupCheckItem SetupCheck::checkNotifications() {
-    SetupCheckItem check = item("notifications", "Notifications");
+    SetupCheckItem check =
+        item("notifications", QT_TRANSLATE_NOOP("karvo::SetupCheck", "Notifications"));
     if (!desktopFacts().sessionBus)
-        return skipped(check, QStringLiteral("There is no session bus."));
+        return skipped(check, tr("There is no session bus."));
     if (desktopFacts().notifications)
-        return ok(check, QStringLiteral("A notification service answers."));
+        return ok(check, tr("A notification service answers."));
     return warning(check,
-                   QStringLiteral("No notification service (org.freedesktop.Notifications): "
-                                  "messages of the window hidden in the tray are not shown."),
-                   QStringLiteral("Start the desktop's notification service."));
+                   tr("No notification service (org.freedesktop.Notifications): "
+                      "messages of the window hidden in the tray are not shown."),
+                   tr("Start the desktop's notification service."));
 }
 
 }  // namespace karvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "DeviceAccessInstaller.h"
@@ -15,6 +16,8 @@ namespace karvo {
 // the tray, notifications) are checked after them in any case: without them the program works,
 // with less. Both the window's "Check Setup…" and `karvo-wheel doctor` show this.
 class SetupCheck {
+    Q_DECLARE_TR_FUNCTIONS(karvo::SetupCheck)
+
 public:
     // `rulePaths`: where the device access rule is installed (the installer's places).
     explicit SetupCheck(SetupProbe& probe, DeviceAccessInstaller::Paths rulePaths = {});
@@ -29,7 +32,13 @@ public:
     // The command that installs the device access rule.
     static QString fixCommand();
 
+    // A check's title in the user's language. The report keeps the English title (the JSON of
+    // `doctor --json` is the same in every language); the window and the text output show this.
+    static QString shownTitle(const QString& title);
+
 private:
+    // "Unplug the wheel base and plug it in again.", in the user's language.
+    static QString replug();
     SetupCheckItem checkUsb(SetupCheckItem check);
     SetupCheckItem checkHidraw(SetupCheckItem check);
     SetupCheckItem checkAccess(SetupCheckItem check);

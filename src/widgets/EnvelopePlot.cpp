@@ -188,6 +188,14 @@ void EnvelopePlot::ensureImage() {
     tracesValid_ = false;
 }
 
+void EnvelopePlot::setTitle(const QString& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    staticValid_ = false;
+    repaintArea(rect());
+}
+
 void EnvelopePlot::refresh() {
     tracesValid_ = false;
     staticValid_ = false;

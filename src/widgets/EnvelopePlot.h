@@ -63,6 +63,9 @@ public:
     // Dotted lines at plus and minus this value on the left axis, where the axis reaches them;
     // nullopt for none.
     void setGuideLines(std::optional<double> value);
+
+    // The caption above the plot (a change of the user's language sets it again).
+    void setTitle(const QString& title);
     std::optional<double> guideLines() const { return guide_; }
 
     // Colours of background, texts and grid from the palette; series colours for a dark or a

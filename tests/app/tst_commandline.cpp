@@ -80,6 +80,11 @@ private slots:
             << QStringList{"--trace", "t.log"} << int(Action::Refuse) << "--trace needs --simulate";
         QTest::newRow("unknown rate") << QStringList{"--simulate", "--stream", "fast"}
                                       << int(Action::Refuse) << "unknown statistics rate \"fast\"";
+        QTest::newRow("unknown language")
+            << QStringList{"--lang", "xx"} << int(Action::Refuse)
+            << "unknown language \"xx\" (use en, de, fr, es, it, pl, pt_BR)";
+        QTest::newRow("language without its code")
+            << QStringList{"--lang"} << int(Action::Refuse) << "option \"--lang\" needs a value";
     }
     void parses() {
         QFETCH(QStringList, arguments);
@@ -98,6 +103,7 @@ private slots:
         QVERIFY(line.hidden);
         QCOMPARE(line.tracePath, QStringLiteral("wire.log"));
         QCOMPARE(line.streamRate, QStringLiteral("max"));
+        QCOMPARE(CommandLine::parse({"--lang=pt-BR"}).language, QStringLiteral("pt_BR"));
         QVERIFY(line.screenshots);
         QCOMPARE(line.screenshotsDir, QStringLiteral("shots"));
     }

@@ -349,6 +349,41 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
     }
 
+    void languageChoiceRetranslatesTheWindowAtOnce() {
+        AppFixture f({.plugWheelBase = false, .notifications = true, .settings = {}});
+        const MainWindowUi& ui = f.w().ui;
+        QCOMPARE(ui.pageControl->tabText(0), QStringLiteral("&Base"));
+        f.w().ui.P1->trigger();
+        auto* dialog = opened<PreferencesDialog>(f, "preferencesDialog");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->prefLanguage->currentIndex(), 0);  // "System default"
+        QCOMPARE(dialog->prefLanguage->itemText(0), QStringLiteral("System default"));
+
+        // Deutsch: stored, and the window's captions, a page's and the dialog's own change
+        // without a restart.
+        const int german = dialog->prefLanguage->findData(QStringLiteral("de"));
+        QCOMPARE(dialog->prefLanguage->itemText(german), QStringLiteral("Deutsch"));
+        dialog->prefLanguage->setCurrentIndex(german);
+        emit dialog->prefLanguage->activated(german);
+        QVERIFY(f.settingsFile().contains("[Preferences]\r\nLanguage=de\r\n"));
+        QTRY_COMPARE(ui.pageControl->tabText(1), QStringLiteral("Hard&ware"));
+        QTRY_COMPARE(ui.F2->title(), QStringLiteral("&Datei"));
+        QCOMPARE(ui.basePage->btnApply->text(), QStringLiteral("\u00dcbernehmen"));
+        QCOMPARE(ui.basePage->cProfiles->itemText(2), QStringLiteral("Profil 3"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
+        QCOMPARE(dialog->prefLanguage->itemText(0), QStringLiteral("Systemstandard"));
+        QCOMPARE(dialog->prefLanguage->currentIndex(), german);
+
+        // Back to the system's language, which the tests pin to English.
+        dialog->prefLanguage->setCurrentIndex(0);
+        emit dialog->prefLanguage->activated(0);
+        QVERIFY(f.settingsFile().contains("[Preferences]\r\nLanguage=\r\n"));
+        QTRY_COMPARE(ui.F2->title(), QStringLiteral("&File"));
+        QCOMPARE(ui.basePage->btnApply->text(), QStringLiteral("Apply"));
+        QCOMPARE(ui.pageControl->tabText(0), QStringLiteral("&Base"));
+        QVERIFY(f.boxes.isEmpty());
+    }
+
     void trayTicksTheActiveProfile() {
         AppFixture f;
         QVERIFY(f.waitConnectedAndSettled());

@@ -419,6 +419,20 @@ private slots:
         QCOMPARE(at("notifications")["state"].toString(), QStringLiteral("skipped"));
     }
 
+    void germanTextSameJson() {
+        CliFixture fixture;
+        const Machine working = [](FixedSetupProbe&) {};
+        const Run german = doctor(fixture, working, {"--lang", "de"});
+        QCOMPARE(german.code, 0);
+        QVERIFY2(german.out.contains(QStringLiteral("ok      Wheelbase an USB: ")),
+                 qPrintable(german.out));
+        QVERIFY(german.out.endsWith(QStringLiteral("Nichts hindert die Nutzung der Wheelbase.\n")));
+        // The machine-readable report keeps its English texts in every language.
+        const Run english = doctor(fixture, working, {"--json"});
+        QCOMPARE(doctor(fixture, working, {"--json", "--lang", "de"}).out, english.out);
+        QVERIFY(english.out.contains(QStringLiteral("\"Wheel base on USB\"")));
+    }
+
     void usage() {
         CliFixture fixture;
         const Run extra = doctor(fixture, [](FixedSetupProbe&) {}, {"--fx"});

@@ -181,6 +181,7 @@ private slots:
     void helpTexts();
     void exitCodes_data();
     void exitCodes();
+    void languageChangesTheTextsButNotTheJson();
     void wheelBaseHeldByAnotherProgram_data();
     void wheelBaseHeldByAnotherProgram();
     void silentBaseEndsEveryWaitingCommandWithinItsTimeout_data();
@@ -475,6 +476,31 @@ void TestKarvoWheel::helpTexts() {
     QVERIFY(run.err.isEmpty());
 }
 
+void TestKarvoWheel::languageChangesTheTextsButNotTheJson() {
+    // Human text in the language asked for, per call; the next call without --lang is English
+    // again (the tests pin English).
+    const Run german = fixture->run({"--lang", "de", "--help"});
+    QCOMPARE(german.code, 0);
+    QVERIFY2(german.out.contains(QStringLiteral("Befehle:")), qPrintable(german.out));
+    QVERIFY(!german.out.contains(QStringLiteral("Commands:")));
+    const Run wrong = fixture->run({"--lang", "pl", "reboot"});
+    QCOMPARE(wrong.code, 2);
+    QVERIFY2(wrong.err.contains(QStringLiteral("nieznane polecenie 'reboot'")),
+             qPrintable(wrong.err));
+    const Run english = fixture->run({"--help"});
+    QVERIFY(english.out.contains(QStringLiteral("Commands:")));
+
+    // JSON is the same in every language.
+    const Run jsonEnglish = fixture->run({"--json", "games", "list"});
+    QCOMPARE(jsonEnglish.code, 0);
+    QVERIFY(!jsonEnglish.out.isEmpty());
+    for (const char* code : {"de", "fr", "es", "it", "pl", "pt_BR"}) {
+        const Run json = fixture->run({"--lang", code, "--json", "games", "list"});
+        QCOMPARE(json.code, 0);
+        QCOMPARE(json.out, jsonEnglish.out);
+    }
+}
+
 void TestKarvoWheel::exitCodes_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Device>("device");
@@ -505,6 +531,10 @@ void TestKarvoWheel::exitCodes_data() {
                        << "--timeout: '0'";
     row("--timeout without MS") << QStringList{"status", "--timeout"} << Device::Simulated << none
                                 << 2 << "--timeout needs a value";
+    row("--lang unknown") << QStringList{"--lang", "xx", "status"} << Device::Simulated << none << 2
+                          << "--lang: unknown language 'xx' (use en, de, fr, es, it, pl, pt_BR)";
+    row("--lang without CODE") << QStringList{"status", "--lang"} << Device::Simulated << none << 2
+                               << "--lang needs a value";
     row("--trace without --simulate") << QStringList{"--trace", "t", "status"} << Device::Simulated
                                       << none << 2 << "--trace needs --simulate";
     row("trace cannot be written")

@@ -1,0 +1,2293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>karvo::AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Wheel base firmware %1</source>
+        <translation>Micrologiciel de la base %1</translation>
+    </message>
+    <message>
+        <source>Wheel base connected; its firmware version has not been read yet</source>
+        <translation>Base connectée ; sa version de micrologiciel n&apos;a pas encore été lue</translation>
+    </message>
+    <message>
+        <source>No wheel base connected</source>
+        <translation>Aucune base connectée</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Réglages : %1</translation>
+    </message>
+    <message>
+        <source>Application log: %1</source>
+        <translation>Journal de l&apos;application : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Jeux : %1</translation>
+    </message>
+    <message>
+        <source>Debug log (with &quot;Log to File&quot;): %1</source>
+        <translation>Journal de débogage (avec « Journal dans un fichier ») : %1</translation>
+    </message>
+    <message>
+        <source>Simulated wheel base: %1</source>
+        <translation>Base simulée : %1</translation>
+    </message>
+    <message>
+        <source>Files in use:</source>
+        <translation>Fichiers utilisés :</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::BasePage</name>
+    <message>
+        <source>Steering</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Maximum steering angle</source>
+        <translation>Angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Degrees of wheel rotation, lock to lock</source>
+        <translation>Degrés de rotation du volant, de butée à butée</translation>
+    </message>
+    <message>
+        <source>Decrease maximum steering angle</source>
+        <translation>Réduire l&apos;angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Increase maximum steering angle</source>
+        <translation>Augmenter l&apos;angle de rotation maximal</translation>
+    </message>
+    <message>
+        <source>Decrease the maximum steering angle by one degree</source>
+        <translation>Réduire l&apos;angle de rotation maximal d&apos;un degré</translation>
+    </message>
+    <message>
+        <source>Increase the maximum steering angle by one degree</source>
+        <translation>Augmenter l&apos;angle de rotation maximal d&apos;un degré</translation>
+    </message>
+    <message>
+        <source>Max &amp;Angle</source>
+        <translation>Angle ma&amp;x.</translation>
+    </message>
+    <message>
+        <source>Centerize</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Makes the wheel&apos;s present position its centre</source>
+        <translation>Fait de la position actuelle du volant son centre</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Starts the wheel base&apos;s calibration</source>
+        <translation>Lance la calibration de la base</translation>
+    </message>
+    <message>
+        <source>Force Settings</source>
+        <translation>Réglages de force</translation>
+    </message>
+    <message>
+        <source>S&amp;top Force</source>
+        <translation>Force de b&amp;utée</translation>
+    </message>
+    <message>
+        <source>Stop force</source>
+        <translation>Force de butée</translation>
+    </message>
+    <message>
+        <source>M&amp;in Force</source>
+        <translation>Force m&amp;in.</translation>
+    </message>
+    <message>
+        <source>Minimum force</source>
+        <translation>Force minimale</translation>
+    </message>
+    <message>
+        <source>Max Force</source>
+        <translation>Force max.</translation>
+    </message>
+    <message>
+        <source>Maximum force</source>
+        <translation>Force maximale</translation>
+    </message>
+    <message>
+        <source>Advanced Filter</source>
+        <translation>Filtre avancé</translation>
+    </message>
+    <message>
+        <source>&amp;Overall</source>
+        <translation>Gl&amp;obal</translation>
+    </message>
+    <message>
+        <source>Overall filter</source>
+        <translation>Filtre global</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Damper filter</source>
+        <translation>Filtre d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertie</translation>
+    </message>
+    <message>
+        <source>Inertia filter</source>
+        <translation>Filtre d&apos;inertie</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>Friction filter</source>
+        <translation>Filtre de friction</translation>
+    </message>
+    <message>
+        <source>FFB frequency</source>
+        <translation>Fréquence FFB</translation>
+    </message>
+    <message>
+        <source>Filter Q factor</source>
+        <translation>Facteur Q du filtre</translation>
+    </message>
+    <message>
+        <source>Filter peak gain</source>
+        <translation>Gain de crête du filtre</translation>
+    </message>
+    <message>
+        <source>FFB Frequency</source>
+        <translation>Fréquence FFB</translation>
+    </message>
+    <message>
+        <source>&amp;Q Factor</source>
+        <translation>Facteur &amp;Q</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Gain</source>
+        <translation>Gain de crêt&amp;e</translation>
+    </message>
+    <message>
+        <source>Game Effects</source>
+        <translation>Effets du jeu</translation>
+    </message>
+    <message>
+        <source>Enable Te&amp;lemetry</source>
+        <translation>Activer la té&amp;lémétrie</translation>
+    </message>
+    <message>
+        <source>Enable telemetry</source>
+        <translation>Activer la télémétrie</translation>
+    </message>
+    <message>
+        <source>O&amp;verall</source>
+        <translation>Gai&amp;n global</translation>
+    </message>
+    <message>
+        <source>Game overall gain</source>
+        <translation>Jeu : gain global</translation>
+    </message>
+    <message>
+        <source>Constant Gain</source>
+        <translation>Gain constant</translation>
+    </message>
+    <message>
+        <source>Game constant gain</source>
+        <translation>Jeu : gain constant</translation>
+    </message>
+    <message>
+        <source>Ramp Gain</source>
+        <translation>Gain rampe</translation>
+    </message>
+    <message>
+        <source>Game ramp gain</source>
+        <translation>Jeu : gain rampe</translation>
+    </message>
+    <message>
+        <source>Spring Gain</source>
+        <translation>Gain ressort</translation>
+    </message>
+    <message>
+        <source>Game spring gain</source>
+        <translation>Jeu : gain ressort</translation>
+    </message>
+    <message>
+        <source>Damper Gain</source>
+        <translation>Gain amortissement</translation>
+    </message>
+    <message>
+        <source>Game damper gain</source>
+        <translation>Jeu : gain amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia Gain</source>
+        <translation>Gain inertie</translation>
+    </message>
+    <message>
+        <source>Game inertia gain</source>
+        <translation>Jeu : gain inertie</translation>
+    </message>
+    <message>
+        <source>Friction Gain</source>
+        <translation>Gain friction</translation>
+    </message>
+    <message>
+        <source>Game friction gain</source>
+        <translation>Jeu : gain friction</translation>
+    </message>
+    <message>
+        <source>Square Gain</source>
+        <translation>Gain carré</translation>
+    </message>
+    <message>
+        <source>Game square gain</source>
+        <translation>Jeu : gain carré</translation>
+    </message>
+    <message>
+        <source>Triangle Gain</source>
+        <translation>Gain triangle</translation>
+    </message>
+    <message>
+        <source>Game triangle gain</source>
+        <translation>Jeu : gain triangle</translation>
+    </message>
+    <message>
+        <source>Sine Gain</source>
+        <translation>Gain sinus</translation>
+    </message>
+    <message>
+        <source>Game sine gain</source>
+        <translation>Jeu : gain sinus</translation>
+    </message>
+    <message>
+        <source>Sawtooth Up</source>
+        <translation>Scie montante</translation>
+    </message>
+    <message>
+        <source>Game sawtooth up gain</source>
+        <translation>Jeu : gain dent de scie montante</translation>
+    </message>
+    <message>
+        <source>Sawtooth Down</source>
+        <translation>Scie descendante</translation>
+    </message>
+    <message>
+        <source>Game sawtooth down gain</source>
+        <translation>Jeu : gain dent de scie descendante</translation>
+    </message>
+    <message>
+        <source>User Effects</source>
+        <translation>Effets utilisateur</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Ressort</translation>
+    </message>
+    <message>
+        <source>%1 effect</source>
+        <translation>Effet %1</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>%1 force</source>
+        <translation>%1 : force</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 : gain</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Effect offset</source>
+        <translation>Décalage de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Effect gain</source>
+        <translation>Gain de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Effect saturation</source>
+        <translation>Saturation de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Effect coefficient</source>
+        <translation>Coefficient de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Envoyer les réglages de cette page à la base</translation>
+    </message>
+    <message>
+        <source>Not applied yet</source>
+        <translation>Pas encore appliqué</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Profils</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Charger le profil</translation>
+    </message>
+    <message>
+        <source>Loads the chosen profile on the wheel base</source>
+        <translation>Charge le profil choisi sur la base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Saves the settings on the wheel base into the chosen profile</source>
+        <translation>Enregistre les réglages de la base dans le profil choisi</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CommandTable</name>
+    <message>
+        <source>link, device node, product name, firmware version</source>
+        <translation>liaison, nœud de périphérique, nom du produit, version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Finds the wheel base, asks for its firmware version and prints the link,
+the device node, the product name and the firmware version.</source>
+        <translation>Trouve la base, demande sa version de micrologiciel et affiche la liaison,
+le nœud de périphérique, le nom du produit et la version du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>load or save profile N (1 to 5)</source>
+        <translation>charger ou enregistrer le profil N (1 à 5)</translation>
+    </message>
+    <message>
+        <source>profile load N   Loads profile N (1 to 5) as the window&apos;s &quot;Load&quot; button does,
+                 then writes the loaded settings back once the wheel base has
+                 answered, and stores N as the active profile, so that the next
+                 start of the window applies the same profile.
+profile save N   Saves profile N as the window&apos;s &quot;Save&quot; button does: the
+                 profile&apos;s current settings are written and stored in the wheel
+                 base; N becomes the active profile.</source>
+        <translation>profile load N   Charge le profil N (1 à 5) comme le bouton « Charger » de la fenêtre,
+                 puis réécrit les réglages chargés une fois que la base a
+                 répondu, et retient N comme profil actif, pour que le prochain
+                 démarrage de la fenêtre applique le même profil.
+profile save N   Enregistre le profil N comme le bouton « Enregistrer » de la fenêtre : les
+                 réglages actuels du profil sont écrits et enregistrés dans la
+                 base ; N devient le profil actif.</translation>
+    </message>
+    <message>
+        <source>the records of a profile slot or the hardware records</source>
+        <translation>les enregistrements d&apos;un emplacement de profil ou du matériel</translation>
+    </message>
+    <message>
+        <source>Reads the records of profile N&apos;s slot (the active profile without --profile), or
+with &apos;hardware&apos; the motor and joystick records, and prints them as
+RECORD.FIELD=VALUE lines in the field names of the profile file format and the
+numbers and units the window shows (wheelBase.totalForceGain=30%); with --raw,
+the wire values of the format (3000); with --json, the format&apos;s record objects.</source>
+        <translation>Lit les enregistrements de l&apos;emplacement du profil N (le profil actif sans --profile), ou
+avec &apos;hardware&apos; les enregistrements motor et joystick, et les affiche en lignes
+RECORD.FIELD=VALUE avec les noms de champs du format de fichier de profil et les
+nombres et unités de la fenêtre (wheelBase.totalForceGain=30%) ; avec --raw,
+les valeurs du protocole (3000) ; avec --json, les objets d&apos;enregistrement du format.</translation>
+    </message>
+    <message>
+        <source>change fields of a profile slot or of the hardware</source>
+        <translation>modifier des champs d&apos;un emplacement de profil ou du matériel</translation>
+    </message>
+    <message>
+        <source>Changes fields of profile N&apos;s slot (records wheelBase and userEffect) or, with
+&apos;hardware&apos;, of the hardware records (motor and joystick), for example
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Values are the window&apos;s numbers; a gain needs its unit (wheelBase.totalForceGain=30%)
+and a list takes its entry&apos;s text or index. With --raw they are wire values
+(--raw wheelBase.totalForceGain=3000). Each is checked as an import checks a file,
+all before anything is sent. The slot is read, changed and written back as the
+window&apos;s &quot;Apply&quot; writes it; --save then stores it in the wheel base.</source>
+        <translation>Modifie des champs de l&apos;emplacement du profil N (enregistrements wheelBase et userEffect) ou,
+avec &apos;hardware&apos;, des enregistrements matériels (motor et joystick), par exemple
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Les valeurs sont celles de la fenêtre ; un gain demande son unité (wheelBase.totalForceGain=30%)
+et une liste prend le texte ou le numéro de son entrée. Avec --raw ce sont les valeurs du protocole
+(--raw wheelBase.totalForceGain=3000). Chacune est vérifiée comme lors d&apos;un import de fichier,
+toutes avant le moindre envoi. L&apos;emplacement est lu, modifié et réécrit comme
+le fait « Appliquer » dans la fenêtre ; --save l&apos;enregistre ensuite dans la base.</translation>
+    </message>
+    <message>
+        <source>write profile N to a profile file</source>
+        <translation>écrire le profil N dans un fichier de profil</translation>
+    </message>
+    <message>
+        <source>Reads profile N&apos;s slot and writes it to FILE in the profile file format.</source>
+        <translation>Lit l&apos;emplacement du profil N et l&apos;écrit dans FILE au format de fichier de profil.</translation>
+    </message>
+    <message>
+        <source>write a profile file to profile N</source>
+        <translation>écrire un fichier de profil dans le profil N</translation>
+    </message>
+    <message>
+        <source>Checks the profile file FILE whole, then writes its records to profile N&apos;s slot;
+--save then stores them in the wheel base. A file with a fault changes nothing
+and ends with exit code 2.</source>
+        <translation>Vérifie entièrement le fichier de profil FILE, puis écrit ses enregistrements dans l&apos;emplacement du profil N ;
+--save les enregistre ensuite dans la base. Un fichier erroné ne change rien
+et se termine avec le code de sortie 2.</translation>
+    </message>
+    <message>
+        <source>the five profiles and the hardware settings into a backup file</source>
+        <translation>les cinq profils et les réglages matériels dans un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Loads and reads each profile slot and the hardware slot, then loads the active
+profile again, and writes everything to FILE. The file is written only when
+every answer has come.</source>
+        <translation>Charge et lit chaque emplacement de profil et l&apos;emplacement matériel, puis recharge le profil
+actif et écrit le tout dans FILE. Le fichier n&apos;est écrit qu&apos;une fois
+toutes les réponses arrivées.</translation>
+    </message>
+    <message>
+        <source>a backup file back into the wheel base</source>
+        <translation>un fichier de sauvegarde vers la base</translation>
+    </message>
+    <message>
+        <source>Checks the backup file FILE whole, then writes and saves each profile slot and the
+hardware settings, and loads the active profile again. Asks first unless --yes is
+given; without a terminal to ask on, --yes is needed.</source>
+        <translation>Vérifie entièrement le fichier de sauvegarde FILE, puis écrit et enregistre chaque emplacement de profil et
+les réglages matériels, et recharge le profil actif. Demande d&apos;abord, sauf avec
+--yes ; sans terminal pour demander, --yes est nécessaire.</translation>
+    </message>
+    <message>
+        <source>start the calibration of the wheel</source>
+        <translation>lancer la calibration du volant</translation>
+    </message>
+    <message>
+        <source>Starts the calibration of the wheel, for profile N or the active profile.</source>
+        <translation>Lance la calibration du volant, pour le profil N ou le profil actif.</translation>
+    </message>
+    <message>
+        <source>centre the wheel</source>
+        <translation>centrer le volant</translation>
+    </message>
+    <message>
+        <source>Centres the wheel, for profile N or the active profile.</source>
+        <translation>Centre le volant, pour le profil N ou le profil actif.</translation>
+    </message>
+    <message>
+        <source>live statistics</source>
+        <translation>statistiques en direct</translation>
+    </message>
+    <message>
+        <source>Shows the statistics that the wheel base streams (encoder, PWM, calculated
+forces, effect forces, joystick axes) as a table that refreshes, in the numbers
+the window&apos;s &quot;Debug&quot; page shows (with --raw, the wire values), or with --json
+as one JSON object per line and record, keyed by the record&apos;s field names
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Runs for S
+seconds, or until interrupted; ends with exit code 1 when the stream stops for
+longer than the time-out.</source>
+        <translation>Affiche les statistiques que la base diffuse (codeur, PWM, forces
+calculées, forces des effets, axes du joystick) en tableau actualisé, avec les nombres
+de la page « Débogage » de la fenêtre (avec --raw, les valeurs du protocole), ou avec --json
+en un objet JSON par ligne et par enregistrement, avec les noms de champs comme clés
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Dure S
+secondes ou jusqu&apos;à interruption ; se termine avec le code 1 si le flux s&apos;arrête
+plus longtemps que le délai.</translation>
+    </message>
+    <message>
+        <source>force feedback through the kernel, checked against what the base renders</source>
+        <translation>retour de force via le noyau, vérifié par ce que rend la base</translation>
+    </message>
+    <message>
+        <source>the rules that load a profile per game</source>
+        <translation>les règles qui chargent un profil par jeu</translation>
+    </message>
+    <message>
+        <source>what keeps the wheel base from being used, and what to do</source>
+        <translation>ce qui empêche d&apos;utiliser la base, et que faire</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile attend un numéro de profil, de 1 à 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>le profil actif enregistré dans %1 (ActiveProfile=%2 dans [Profiles]) n&apos;est pas l&apos;un des profils 1 à 5 ; indiquez-en un avec --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile : action inconnue &apos;%1&apos; (load ou save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 attend un numéro de profil, de 1 à 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1 : &apos;%2&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export attend un numéro de profil et un fichier</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import attend un fichier et un numéro de profil</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import : &apos;%1&apos; n&apos;est pas un numéro de profil (1 à 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup attend un fichier</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore attend un fichier</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore remplace chaque profil et les réglages matériels ; ajoutez --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>annulé ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile attend &apos;load N&apos; ou &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile et hardware s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; n&apos;est pas de la forme RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 est un enregistrement matériel : utilisez &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 est un enregistrement de profil : retirez &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>enregistrement inconnu &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set attend au moins un RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds attend un nombre de secondes</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds : &apos;%1&apos; n&apos;est pas un nombre positif de secondes</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>la base n&apos;a envoyé aucune statistique en %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DebugPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Codeur</translation>
+    </message>
+    <message>
+        <source>Current Pos</source>
+        <translation>Pos. actuelle</translation>
+    </message>
+    <message>
+        <source>Max Pos</source>
+        <translation>Pos. max.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Z+</source>
+        <translation>Z+</translation>
+    </message>
+    <message>
+        <source>Z-</source>
+        <translation>Z-</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>PPR</translation>
+    </message>
+    <message>
+        <source>CPR</source>
+        <translation>CPR</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volant</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>RY</source>
+        <translation>RY</translation>
+    </message>
+    <message>
+        <source>RZ</source>
+        <translation>RZ</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Total Force</source>
+        <translation>Force totale</translation>
+    </message>
+    <message>
+        <source>Total Force Gain</source>
+        <translation>Gain de force totale</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Force de butée</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Force utilisateur</translation>
+    </message>
+    <message>
+        <source>Biquad</source>
+        <translation>Biquad</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Force constante</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Force ressort</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Force d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Force d&apos;inertie</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Force de friction</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Force carré</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Force triangle</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Force sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Force scie mont.</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Force scie desc.</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Force rampe</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Journal dans un fichier</translation>
+    </message>
+    <message>
+        <source>Log records to the debug log file</source>
+        <translation>Écrire les enregistrements dans le journal de débogage</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>Fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>Choose debug log file</source>
+        <translation>Choisir le fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>Jour&amp;nal</translation>
+    </message>
+    <message>
+        <source>System log</source>
+        <translation>Journal système</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DialogPrompts</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problème</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>À faire en premier (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Rien n&apos;empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor vérifie l&apos;ordinateur pour la vraie base ; la base simulée n&apos;a besoin d&apos;aucune configuration</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Rien à installer : ce n&apos;est pas la règle d&apos;accès à l&apos;appareil qui empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Règle d&apos;accès à l&apos;appareil installée ; nouvelle vérification.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::EnvelopePlot</name>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 masqué</translation>
+    </message>
+    <message>
+        <source>%1 over the last %2 s: %3</source>
+        <translation>%1 sur les %2 dernières s : %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FileNameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRuleDialog</name>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Executable name</source>
+        <translation>Nom de l&apos;exécutable</translation>
+    </message>
+    <message>
+        <source>rally.exe</source>
+        <translation>rally.exe</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profil 5</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The Steam app ID must be a number from 1 to 4294967295.</source>
+        <translation>L&apos;ID d&apos;application Steam doit être un nombre de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>Give the game&apos;s executable name.</source>
+        <translation>Indiquez le nom de l&apos;exécutable du jeu.</translation>
+    </message>
+    <message>
+        <source>Another rule is named &quot;%1&quot;.</source>
+        <translation>Une autre règle s&apos;appelle déjà « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesController</name>
+    <message>
+        <source>The rule &quot;%1&quot; was not stored: %2.</source>
+        <translation>La règle « %1 » n&apos;a pas été enregistrée : %2.</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Ajouter un jeu</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifier le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesPage</name>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Changer de profil au début et à la fin d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Profile when no game runs</source>
+        <translation>&amp;Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profil 5</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Règles des jeux</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Recognised by</source>
+        <translation>Reconnu par</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>No game has a profile yet. Start a game and press &quot;Add Running Game…&quot; to pick it from what runs, or press &quot;Add Game…&quot; to name it by its Steam app ID or its executable.</source>
+        <translation>Aucun jeu n&apos;a encore de profil. Lancez un jeu et choisissez-le avec « Jeu en cours… », ou nommez-le avec « Ajouter un jeu… » par son identifiant d&apos;application Steam ou son exécutable.</translation>
+    </message>
+    <message>
+        <source>Add Game…</source>
+        <translation>Ajouter un jeu…</translation>
+    </message>
+    <message>
+        <source>Add game rule</source>
+        <translation>Ajouter une règle de jeu</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Edit game rule</source>
+        <translation>Modifier la règle de jeu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove game rule</source>
+        <translation>Supprimer la règle de jeu</translation>
+    </message>
+    <message>
+        <source>Add Running Game…</source>
+        <translation>Jeu en cours…</translation>
+    </message>
+    <message>
+        <source>Add running game</source>
+        <translation>Ajouter un jeu en cours</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>Rules are kept in %1</source>
+        <translation>Les règles sont dans %1</translation>
+    </message>
+    <message>
+        <source>The rules file cannot be used, so the rules shown stay in effect and cannot be changed here until it is fixed or removed: %1</source>
+        <translation>Le fichier des règles est inutilisable : les règles affichées restent en vigueur et ne peuvent pas être modifiées ici tant qu&apos;il n&apos;est pas corrigé ou supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GraphsPage</name>
+    <message>
+        <source>Effect Forces</source>
+        <translation>Forces des effets</translation>
+    </message>
+    <message>
+        <source>Effect forces plot</source>
+        <translation>Courbe des forces des effets</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Calculated parameters plot</source>
+        <translation>Courbe des valeurs calculées</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volant</translation>
+    </message>
+    <message>
+        <source>Wheel position plot</source>
+        <translation>Courbe de la position du volant</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Share of the last 10 s at or above the threshold</source>
+        <translation>Part des 10 dernières s au seuil ou au-dessus</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>Épisodes</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Image enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphs exported to %1</source>
+        <translation>Graphiques exportés vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GuideController</name>
+    <message>
+        <source>This copy runs on the simulated wheel base; the check is about a real one on this computer.</source>
+        <translation>Cette copie utilise la base simulée ; la vérification porte sur une vraie base branchée à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The simulated wheel base could not be started: %1</source>
+        <translation>La base simulée n&apos;a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Starting a copy with the simulated wheel base</source>
+        <translation>Lancement d&apos;une copie avec la base simulée</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HardwarePage</name>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Appliquer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Enregistrer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Stores the hardware settings on the wheel base</source>
+        <translation>Enregistre les réglages matériels sur la base</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Envoyer les réglages de cette page à la base</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM mode</source>
+        <translation>Mode PWM</translation>
+    </message>
+    <message>
+        <source>PWM frequency</source>
+        <translation>Fréquence PWM</translation>
+    </message>
+    <message>
+        <source>M&amp;ode</source>
+        <translation>M&amp;ode</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency</source>
+        <translation>Fré&amp;quence</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Codeur</translation>
+    </message>
+    <message>
+        <source>Encoder pulses per revolution</source>
+        <translation>Impulsions du codeur par tour</translation>
+    </message>
+    <message>
+        <source>&amp;PPR</source>
+        <translation>&amp;PPR</translation>
+    </message>
+    <message>
+        <source>Absolute Encoder</source>
+        <translation>Codeur absolu</translation>
+    </message>
+    <message>
+        <source>Use Z Index</source>
+        <translation>Utiliser l&apos;index Z</translation>
+    </message>
+    <message>
+        <source>Reverse Encoder</source>
+        <translation>Inverser le codeur</translation>
+    </message>
+    <message>
+        <source>PID Controller</source>
+        <translation>Régulateur PID</translation>
+    </message>
+    <message>
+        <source>PID mode</source>
+        <translation>Mode du PID</translation>
+    </message>
+    <message>
+        <source>PID direction</source>
+        <translation>Sens du PID</translation>
+    </message>
+    <message>
+        <source>PID Kp</source>
+        <translation>PID Kp</translation>
+    </message>
+    <message>
+        <source>PID Ki</source>
+        <translation>PID Ki</translation>
+    </message>
+    <message>
+        <source>PID Kd</source>
+        <translation>PID Kd</translation>
+    </message>
+    <message>
+        <source>PID sample time in milliseconds</source>
+        <translation>Période d&apos;échantillonnage du PID en millisecondes</translation>
+    </message>
+    <message>
+        <source>Mod&amp;e</source>
+        <translation>Mod&amp;e</translation>
+    </message>
+    <message>
+        <source>Di&amp;rection</source>
+        <translation>Di&amp;rection</translation>
+    </message>
+    <message>
+        <source>Sample &amp;Time (ms)</source>
+        <translation>Période d&apos;éc&amp;hant. (ms)</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Kd</source>
+        <translation>Kd</translation>
+    </message>
+    <message>
+        <source>&amp;Joystick</source>
+        <translation>Jo&amp;ystick</translation>
+    </message>
+    <message>
+        <source>xAxis Min.</source>
+        <translation>Axe x min.</translation>
+    </message>
+    <message>
+        <source>X axis minimum</source>
+        <translation>Axe X minimum</translation>
+    </message>
+    <message>
+        <source>xAxis Max.</source>
+        <translation>Axe x max.</translation>
+    </message>
+    <message>
+        <source>X axis maximum</source>
+        <translation>Axe X maximum</translation>
+    </message>
+    <message>
+        <source>yAxis Min.</source>
+        <translation>Axe y min.</translation>
+    </message>
+    <message>
+        <source>Y axis minimum</source>
+        <translation>Axe Y minimum</translation>
+    </message>
+    <message>
+        <source>yAxis Max.</source>
+        <translation>Axe y max.</translation>
+    </message>
+    <message>
+        <source>Y axis maximum</source>
+        <translation>Axe Y maximum</translation>
+    </message>
+    <message>
+        <source>zAxis Min.</source>
+        <translation>Axe z min.</translation>
+    </message>
+    <message>
+        <source>Z axis minimum</source>
+        <translation>Axe Z minimum</translation>
+    </message>
+    <message>
+        <source>zAxis Max.</source>
+        <translation>Axe z max.</translation>
+    </message>
+    <message>
+        <source>Z axis maximum</source>
+        <translation>Axe Z maximum</translation>
+    </message>
+    <message>
+        <source>rxAxis Min.</source>
+        <translation>Axe rx min.</translation>
+    </message>
+    <message>
+        <source>X rotation axis minimum</source>
+        <translation>Axe de rotation X minimum</translation>
+    </message>
+    <message>
+        <source>rxAxis Max.</source>
+        <translation>Axe rx max.</translation>
+    </message>
+    <message>
+        <source>X rotation axis maximum</source>
+        <translation>Axe de rotation X maximum</translation>
+    </message>
+    <message>
+        <source>ryAxis Min.</source>
+        <translation>Axe ry min.</translation>
+    </message>
+    <message>
+        <source>Y rotation axis minimum</source>
+        <translation>Axe de rotation Y minimum</translation>
+    </message>
+    <message>
+        <source>ryAxis Max.</source>
+        <translation>Axe ry max.</translation>
+    </message>
+    <message>
+        <source>Y rotation axis maximum</source>
+        <translation>Axe de rotation Y maximum</translation>
+    </message>
+    <message>
+        <source>rzAxis Min.</source>
+        <translation>Axe rz min.</translation>
+    </message>
+    <message>
+        <source>Z rotation axis minimum</source>
+        <translation>Axe de rotation Z minimum</translation>
+    </message>
+    <message>
+        <source>rzAxis Max.</source>
+        <translation>Axe rz max.</translation>
+    </message>
+    <message>
+        <source>Z rotation axis maximum</source>
+        <translation>Axe de rotation Z maximum</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source># Help
+
+The user guide is missing from this build.</source>
+        <translation># Aide
+
+Le guide de l&apos;utilisateur manque dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::KarvoWheelCli</name>
+    <message>
+        <source>Usage: karvo-wheel [OPTIONS] %1</source>
+        <translation>Utilisation : karvo-wheel [OPTIONS] %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--timeout: &apos;%1&apos; is not a time-out in milliseconds (1 to %2)</source>
+        <translation>--timeout : &apos;%1&apos; n&apos;est pas un délai en millisecondes (1 à %2)</translation>
+    </message>
+    <message>
+        <source>--lang: unknown language &apos;%1&apos; (use %2)</source>
+        <translation>--lang : langue inconnue &apos;%1&apos; (choix : %2)</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace demande --simulate</translation>
+    </message>
+    <message>
+        <source>Configures the Karvo wheel base from the command line.</source>
+        <translation>Configure la base Karvo depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:
+  --simulate          use the simulated wheel base (through a window started with --simulate)
+  --direct            send to the wheel base directly, never through the window
+  --trace FILE        with --simulate: append every report on the wire to FILE (the
+                      companion&apos;s own wire: implies --direct)
+  --json              machine-readable output on stdout
+  --timeout MS        the longest wait for an answer (default 2000)
+  --verbose           every status and log line on stderr
+  --lang CODE         the language of the texts: %1
+  -h, --help          this text; with a command, the command&apos;s help
+  --version           the program&apos;s version</source>
+        <translation>Options :
+  --simulate          utiliser la base simulée (via une fenêtre lancée avec --simulate)
+  --direct            envoyer directement à la base, jamais via la fenêtre
+  --trace FILE        avec --simulate : ajouter chaque rapport du protocole à FILE (la
+                      liaison propre au programme compagnon : implique --direct)
+  --json              sortie lisible par machine sur stdout
+  --timeout MS        l&apos;attente maximale d&apos;une réponse (2000 par défaut)
+  --verbose           chaque ligne d&apos;état et de journal sur stderr
+  --lang CODE         la langue des textes : %1
+  -h, --help          ce texte ; avec une commande, l&apos;aide de la commande
+  --version           la version du programme</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 the device did not answer in time, refused, a write failed,
+or a confirmation was declined; 2 usage error or invalid input file;
+3 no wheel base found; 4 found but not accessible; 5 another program holds the wheel base.
+See karvo-wheel(1).</source>
+        <translation>Codes de sortie : 0 terminé ; 1 l&apos;appareil n&apos;a pas répondu à temps, a refusé, une écriture a échoué,
+ou une confirmation a été refusée ; 2 erreur d&apos;utilisation ou fichier d&apos;entrée invalide ;
+3 aucune base trouvée ; 4 trouvée mais inaccessible ; 5 un autre programme tient la base.
+Voir karvo-wheel(1).</translation>
+    </message>
+    <message>
+        <source>no command given; see karvo-wheel --help</source>
+        <translation>aucune commande donnée ; voir karvo-wheel --help</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
+        <translation>commande inconnue &apos;%1&apos; ; voir karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::MainWindowUi</name>
+    <message>
+        <source>&amp;Base</source>
+        <translation>&amp;Base</translation>
+    </message>
+    <message>
+        <source>Hard&amp;ware</source>
+        <translation>Ma&amp;tériel</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Débogage</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>Ga&amp;mes</source>
+        <translation>&amp;Jeux</translation>
+    </message>
+    <message>
+        <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
+        <translation>L&apos;angle de rotation choisi avec « + » et « - » sur la page Base ; il parvient à la base au prochain « Appliquer »</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Export Profile…</source>
+        <translation>Exporter le profil…</translation>
+    </message>
+    <message>
+        <source>Import Profile…</source>
+        <translation>Importer un profil…</translation>
+    </message>
+    <message>
+        <source>Back Up Device…</source>
+        <translation>Sauvegarder l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Restore Device…</source>
+        <translation>Restaurer l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Install Device Access Rule…</source>
+        <translation>Installer la règle d&apos;accès à l&apos;appareil…</translation>
+    </message>
+    <message>
+        <source>Test &amp;Force Feedback…</source>
+        <translation>Tester le retour de &amp;force…</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Check &amp;Setup…</source>
+        <translation>&amp;Vérifier la configuration…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Device Access Rule Installed…</source>
+        <translation>Règle d&apos;accès à l&apos;appareil installée…</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::NoBasePanel</name>
+    <message>
+        <source>No wheel base</source>
+        <translation>Aucune base</translation>
+    </message>
+    <message>
+        <source>Check Setup…</source>
+        <translation>Vérifier la configuration…</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Checks the setup in order and names the first problem with what to do</source>
+        <translation>Vérifie la configuration dans l&apos;ordre et nomme le premier problème avec la marche à suivre</translation>
+    </message>
+    <message>
+        <source>Try the Simulated Wheel Base</source>
+        <translation>Essayer la base simulée</translation>
+    </message>
+    <message>
+        <source>Starts a second copy of the program with a simulated wheel base</source>
+        <translation>Lance une deuxième copie du programme avec une base simulée</translation>
+    </message>
+    <message>
+        <source>No wheel base found</source>
+        <translation>Aucune base trouvée</translation>
+    </message>
+    <message>
+        <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
+        <translation>Branchée en USB et allumée ? Le programme la trouve tout seul.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened</source>
+        <translation>La base ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
+        <translation>Pas d&apos;accès en lecture et écriture : « Vérifier la configuration… » dit pourquoi et que faire.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Numbers and times follow the system&apos;s regional settings</source>
+        <translation>Les nombres et les heures suivent les paramètres régionaux du système</translation>
+    </message>
+    <message>
+        <source>Also Setup → Themes</source>
+        <translation>Aussi Configuration → Thèmes</translation>
+    </message>
+    <message>
+        <source>Also Setup → Start with the Desktop; starts hidden in the tray</source>
+        <translation>Aussi Configuration → Démarrer avec le bureau ; démarre caché dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Journal de débogage</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Journal dans un fichier</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>Fichier du journal de débogage</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Also on the Debug page; a relative name is in the working folder</source>
+        <translation>Aussi sur la page « Débogage » ; un nom relatif est dans le dossier de travail</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Switch profiles per game</source>
+        <translation>Changer de profil selon le jeu</translation>
+    </message>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Changer de profil au début et à la fin d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profil hors jeu</translation>
+    </message>
+    <message>
+        <source>Also on the Games page, with the rules for each game</source>
+        <translation>Aussi sur la page « Jeux », avec les règles de chaque jeu</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RunningGamesDialog</name>
+    <message>
+        <source>Add Running Game</source>
+        <translation>Ajouter un jeu en cours</translation>
+    </message>
+    <message>
+        <source>Start the game, then pick it here.</source>
+        <translation>Lancez le jeu, puis choisissez-le ici.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Also list the desktop&apos;s helpers, the Windows compatibility layer&apos;s services and the Steam client&apos;s helpers.</source>
+        <translation>Lister aussi les assistants du bureau, les services de la couche de compatibilité Windows et les assistants du client Steam.</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>Process name</source>
+        <translation>Nom du processus</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base sur USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interface HID et nœud de périphérique</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Accès au nœud de périphérique</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Libre pour ce programme</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Retour de force pour les jeux (nœud event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Événements d&apos;alimentation (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Bus de session</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Zone de notification</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Débranchez la base et rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Le problème ci-dessus passe d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Non vérifié sur ce système.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Aucun nœud event de la base trouvé (noyau %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Chargez le pilote evdev du noyau et rebranchez la base ; les jeux ont besoin de son joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>aucun lu</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>pilote %1, noyau %2, bits EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lus</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 n&apos;offre aucun retour de force (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Le pilote lié à la base ne transmet pas le retour de force ; les jeux ne peuvent pas faire bouger le volant.</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>Les jeux ont besoin de l&apos;accès au joystick pour l&apos;utilisateur au poste (uaccess d&apos;udev) : connectez-vous au poste ou rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 offre %2 des 11 types d&apos;effets ; manquent : %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>Les jeux qui utilisent les effets manquants n&apos;en font rien sentir.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 offre les 11 types d&apos;effets (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (et %1 de plus)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Pas sur USB, mais un périphérique HID d&apos;identifiant fabricant 9999 a le nœud %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Pour essayer le programme sans base, appuyez sur « Essayer la base simulée ».</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Pour essayer le programme sans base, donnez-lui --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Aucun périphérique USB d&apos;identifiant fabricant 9999 n&apos;est présent.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Branchez la base à l&apos;ordinateur (pas via un concentrateur non alimenté) et allumez-la ; cette vérification l&apos;affiche alors ici comme « ID 9999: » suivi de quatre chiffres. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Le pilote USB HID du noyau n&apos;est pas chargé (manque : %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Chargez les modules du noyau, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Le périphérique USB n&apos;a pas d&apos;interface HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>La base n&apos;a pas démarré comme périphérique HID : débranchez-la, rebranchez-la et allumez-la ; essayez un autre câble ou port. Si cela persiste, son micrologiciel doit être examiné.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>Son interface HID est tenue par le pilote « %1 », pas par usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Un autre programme utilise la base par ce pilote (usbfs est un programme utilisant libusb) : fermez-le, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Le pilote hidraw du noyau n&apos;est pas chargé : la base n&apos;a donc pas de nœud /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Chargez le module, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Aucun pilote n&apos;a pris son interface HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Chargez le pilote USB HID, puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>Son interface HID n&apos;a pas de nœud /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Si le nœud n&apos;apparaît toujours pas, le journal du noyau (sudo dmesg) dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 peut être lu et écrit.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>Ses nœuds peuvent être lus et écrits.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) ne peut pas être ouvert en lecture et écriture : </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Installez la règle d&apos;accès à l&apos;appareil : elle donne à l&apos;utilisateur au poste l&apos;accès à la base. Le mot de passe administrateur vous est demandé.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>la règle d&apos;accès à l&apos;appareil n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 n&apos;est pas la règle de cette version.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>la règle a été installée après le branchement de la base.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Ou appliquez les règles à l&apos;appareil branché :</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev ne lui a pas appliqué la règle %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Rechargez les règles d&apos;udev et appliquez-les à l&apos;appareil, ou redémarrez l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>impossible de demander à logind qui est au poste (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>vous n&apos;êtes pas dans une session ouverte au poste.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>vous êtes connecté à distance, pas au poste.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>votre session n&apos;a pas de poste.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>votre session n&apos;est pas la session active sur %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>La règle donne l&apos;accès à l&apos;utilisateur de la session active au poste de l&apos;ordinateur : utilisez le programme depuis ce bureau, ou passez à cette session.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>il n&apos;a pas été reconfiguré depuis l&apos;installation de la règle.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>l&apos;utilisateur au poste n&apos;a pas reçu l&apos;accès.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Si cela ne suffit pas, déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>un autre programme (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Ce programme tient la base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>La fenêtre tient la base (%1) ; les commandes du programme compagnon passent par elle.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>La base est utilisée par %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Fermez ce programme ; la base est libre dès qu&apos;il se termine.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Aucun autre programme ne tient la base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind répond : la mise en veille, la reprise et la fin de session sont suivies.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind est injoignable (%1) : la base n&apos;est pas relâchée avant la mise en veille.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Le programme retrouve la base tout seul après une reprise. Les événements d&apos;alimentation demandent systemd-logind (ou elogind) sur le bus système.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Le bus de session répond.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Il n&apos;y a pas de bus de session : une fenêtre par session, la zone de notification et le programme compagnon via la fenêtre en ont besoin ; le programme compagnon utilise alors la base directement.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Lancez les programmes dans la session de bureau, ou donnez-leur un bus à eux :</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Il n&apos;y a pas de bus de session.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Le tableau de bord a une zone de notification : réduire y cache la fenêtre.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Aucun hôte de zone de notification (StatusNotifierWatcher) ne tourne : réduire laisse la fenêtre dans la barre des tâches.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Activez la zone de notification du tableau de bord (prise en charge de status notifier ou app indicator) pour y cacher la fenêtre.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Un service de notifications répond.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Aucun service de notifications (org.freedesktop.Notifications) : les messages de la fenêtre cachée dans la zone de notification ne s&apos;affichent pas.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Lancez le service de notifications du bureau.</translation>
+    </message>
+    <message>
+        <source>%1 is named in sysfs but missing under /dev/input (%2).</source>
+        <translation>%1 est nommé dans sysfs mais absent de /dev/input (%2).</translation>
+    </message>
+    <message>
+        <source>udev has not made the node yet, or has removed it: plug the wheel base in again.</source>
+        <translation>udev n&apos;a pas encore créé le nœud, ou l&apos;a supprimé : rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>udev&apos;s tags could not be read</source>
+        <translation>les étiquettes d&apos;udev n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>udev tags it uaccess for the user at the seat</source>
+        <translation>udev l&apos;étiquette uaccess pour l&apos;utilisateur au poste</translation>
+    </message>
+    <message>
+        <source>udev has not tagged it uaccess</source>
+        <translation>udev ne l&apos;a pas étiqueté uaccess</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2; %3; %4). </source>
+        <translation>%1 ne peut pas être ouvert en lecture et écriture par vous (%2 ; %3 ; %4). </translation>
+    </message>
+    <message>
+        <source>udev takes it for a joystick but gave it no uaccess tag.</source>
+        <translation>udev le considère comme un joystick mais ne lui a pas donné l&apos;étiquette uaccess.</translation>
+    </message>
+    <message>
+        <source>udev does not take it for a joystick, so it gives the user at the seat no access to it.</source>
+        <translation>udev ne le considère pas comme un joystick et ne donne donc aucun accès à l&apos;utilisateur au poste.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base in again; if the node stays untagged, udev&apos;s rules for joysticks do not apply to it (see what udev knows of it):</source>
+        <translation>Rebranchez la base ; si le nœud reste sans étiquette, les règles d&apos;udev pour les joysticks ne s&apos;y appliquent pas (voyez ce qu&apos;udev en sait) :</translation>
+    </message>
+    <message>
+        <source>Games started in the active session at the seat get access; ones started from here do not.</source>
+        <translation>Les jeux lancés dans la session active au poste y ont accès ; ceux lancés d&apos;ici non.</translation>
+    </message>
+    <message>
+        <source> You can read and write it (%1; %2).</source>
+        <translation> Vous pouvez le lire et l&apos;écrire (%1 ; %2).</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheckDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Que faire</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Installs the device access rule, asking for an administrator&apos;s password, then checks again</source>
+        <translation>Installe la règle d&apos;accès à l&apos;appareil en demandant le mot de passe administrateur, puis vérifie à nouveau</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>First problem: %1</source>
+        <translation>Premier problème : %1</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Rien n&apos;empêche d&apos;utiliser la base.</translation>
+    </message>
+    <message>
+        <source>No problem found</source>
+        <translation>Aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>“Fix” does this for you.</source>
+        <translation>« Corriger » le fait pour vous.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TMainForm</name>
+    <message>
+        <source>Si&amp;mulation</source>
+        <translation>Si&amp;mulation</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug the Wheel Base</source>
+        <translation>&amp;Débrancher la base</translation>
+    </message>
+    <message>
+        <source>&amp;Plug In the Wheel Base</source>
+        <translation>&amp;Brancher la base</translation>
+    </message>
+    <message>
+        <source>Answer &amp;Slowly (%1 s an Answer)</source>
+        <translation>Répondre &amp;lentement (%1 s par réponse)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Answering</source>
+        <translation>&amp;Ne plus répondre</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TrayIcon</name>
+    <message>
+        <source>%1 (Simulated)</source>
+        <translation>%1 (simulée)</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulée</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+</TS>

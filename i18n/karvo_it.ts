@@ -1,0 +1,2293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>karvo::AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Wheel base firmware %1</source>
+        <translation>Firmware della base %1</translation>
+    </message>
+    <message>
+        <source>Wheel base connected; its firmware version has not been read yet</source>
+        <translation>Base collegata; la versione del firmware non è ancora stata letta</translation>
+    </message>
+    <message>
+        <source>No wheel base connected</source>
+        <translation>Nessuna base collegata</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Application log: %1</source>
+        <translation>Registro dell&apos;applicazione: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Giochi: %1</translation>
+    </message>
+    <message>
+        <source>Debug log (with &quot;Log to File&quot;): %1</source>
+        <translation>Registro di debug (con «Registra su file»): %1</translation>
+    </message>
+    <message>
+        <source>Simulated wheel base: %1</source>
+        <translation>Base simulata: %1</translation>
+    </message>
+    <message>
+        <source>Files in use:</source>
+        <translation>File in uso:</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::BasePage</name>
+    <message>
+        <source>Steering</source>
+        <translation>Sterzo</translation>
+    </message>
+    <message>
+        <source>Maximum steering angle</source>
+        <translation>Angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Degrees of wheel rotation, lock to lock</source>
+        <translation>Gradi di rotazione del volante, da fine corsa a fine corsa</translation>
+    </message>
+    <message>
+        <source>Decrease maximum steering angle</source>
+        <translation>Riduci l&apos;angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Increase maximum steering angle</source>
+        <translation>Aumenta l&apos;angolo di sterzata massimo</translation>
+    </message>
+    <message>
+        <source>Decrease the maximum steering angle by one degree</source>
+        <translation>Riduci l&apos;angolo di sterzata massimo di un grado</translation>
+    </message>
+    <message>
+        <source>Increase the maximum steering angle by one degree</source>
+        <translation>Aumenta l&apos;angolo di sterzata massimo di un grado</translation>
+    </message>
+    <message>
+        <source>Max &amp;Angle</source>
+        <translation>Angolo ma&amp;x</translation>
+    </message>
+    <message>
+        <source>Centerize</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Makes the wheel&apos;s present position its centre</source>
+        <translation>Rende la posizione attuale del volante il suo centro</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Starts the wheel base&apos;s calibration</source>
+        <translation>Avvia la calibrazione della base</translation>
+    </message>
+    <message>
+        <source>Force Settings</source>
+        <translation>Impostazioni di forza</translation>
+    </message>
+    <message>
+        <source>S&amp;top Force</source>
+        <translation>Forza di fine cor&amp;sa</translation>
+    </message>
+    <message>
+        <source>Stop force</source>
+        <translation>Forza di fine corsa</translation>
+    </message>
+    <message>
+        <source>M&amp;in Force</source>
+        <translation>Forza mi&amp;n.</translation>
+    </message>
+    <message>
+        <source>Minimum force</source>
+        <translation>Forza minima</translation>
+    </message>
+    <message>
+        <source>Max Force</source>
+        <translation>Forza max</translation>
+    </message>
+    <message>
+        <source>Maximum force</source>
+        <translation>Forza massima</translation>
+    </message>
+    <message>
+        <source>Advanced Filter</source>
+        <translation>Filtro avanzato</translation>
+    </message>
+    <message>
+        <source>&amp;Overall</source>
+        <translation>Gen&amp;erale</translation>
+    </message>
+    <message>
+        <source>Overall filter</source>
+        <translation>Filtro generale</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Smorzamento</translation>
+    </message>
+    <message>
+        <source>Damper filter</source>
+        <translation>Filtro di smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inerzia</translation>
+    </message>
+    <message>
+        <source>Inertia filter</source>
+        <translation>Filtro d&apos;inerzia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Attrito</translation>
+    </message>
+    <message>
+        <source>Friction filter</source>
+        <translation>Filtro d&apos;attrito</translation>
+    </message>
+    <message>
+        <source>FFB frequency</source>
+        <translation>Frequenza FFB</translation>
+    </message>
+    <message>
+        <source>Filter Q factor</source>
+        <translation>Fattore Q del filtro</translation>
+    </message>
+    <message>
+        <source>Filter peak gain</source>
+        <translation>Guadagno di picco del filtro</translation>
+    </message>
+    <message>
+        <source>FFB Frequency</source>
+        <translation>Frequenza FFB</translation>
+    </message>
+    <message>
+        <source>&amp;Q Factor</source>
+        <translation>Fattore &amp;Q</translation>
+    </message>
+    <message>
+        <source>Pea&amp;k Gain</source>
+        <translation>Guadagno di picc&amp;o</translation>
+    </message>
+    <message>
+        <source>Game Effects</source>
+        <translation>Effetti del gioco</translation>
+    </message>
+    <message>
+        <source>Enable Te&amp;lemetry</source>
+        <translation>Attiva te&amp;lemetria</translation>
+    </message>
+    <message>
+        <source>Enable telemetry</source>
+        <translation>Attiva telemetria</translation>
+    </message>
+    <message>
+        <source>O&amp;verall</source>
+        <translation>Gener&amp;ale</translation>
+    </message>
+    <message>
+        <source>Game overall gain</source>
+        <translation>Gioco: guadagno generale</translation>
+    </message>
+    <message>
+        <source>Constant Gain</source>
+        <translation>Costante</translation>
+    </message>
+    <message>
+        <source>Game constant gain</source>
+        <translation>Gioco: guadagno costante</translation>
+    </message>
+    <message>
+        <source>Ramp Gain</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Game ramp gain</source>
+        <translation>Gioco: guadagno rampa</translation>
+    </message>
+    <message>
+        <source>Spring Gain</source>
+        <translation>Molla</translation>
+    </message>
+    <message>
+        <source>Game spring gain</source>
+        <translation>Gioco: guadagno molla</translation>
+    </message>
+    <message>
+        <source>Damper Gain</source>
+        <translation>Smorzamento</translation>
+    </message>
+    <message>
+        <source>Game damper gain</source>
+        <translation>Gioco: guadagno smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia Gain</source>
+        <translation>Inerzia</translation>
+    </message>
+    <message>
+        <source>Game inertia gain</source>
+        <translation>Gioco: guadagno inerzia</translation>
+    </message>
+    <message>
+        <source>Friction Gain</source>
+        <translation>Attrito</translation>
+    </message>
+    <message>
+        <source>Game friction gain</source>
+        <translation>Gioco: guadagno attrito</translation>
+    </message>
+    <message>
+        <source>Square Gain</source>
+        <translation>Onda quadra</translation>
+    </message>
+    <message>
+        <source>Game square gain</source>
+        <translation>Gioco: guadagno onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle Gain</source>
+        <translation>Onda triangolare</translation>
+    </message>
+    <message>
+        <source>Game triangle gain</source>
+        <translation>Gioco: guadagno onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine Gain</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Game sine gain</source>
+        <translation>Gioco: guadagno sinusoide</translation>
+    </message>
+    <message>
+        <source>Sawtooth Up</source>
+        <translation>Sega ascendente</translation>
+    </message>
+    <message>
+        <source>Game sawtooth up gain</source>
+        <translation>Gioco: guadagno dente di sega ascendente</translation>
+    </message>
+    <message>
+        <source>Sawtooth Down</source>
+        <translation>Sega discendente</translation>
+    </message>
+    <message>
+        <source>Game sawtooth down gain</source>
+        <translation>Gioco: guadagno dente di sega discendente</translation>
+    </message>
+    <message>
+        <source>User Effects</source>
+        <translation>Effetti utente</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Molla</translation>
+    </message>
+    <message>
+        <source>%1 effect</source>
+        <translation>Effetto %1</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>%1 force</source>
+        <translation>%1: forza</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1: guadagno</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Effect offset</source>
+        <translation>Offset dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Effect gain</source>
+        <translation>Guadagno dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Effect saturation</source>
+        <translation>Saturazione dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficiente</translation>
+    </message>
+    <message>
+        <source>Effect coefficient</source>
+        <translation>Coefficiente dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Invia le impostazioni di questa pagina alla base</translation>
+    </message>
+    <message>
+        <source>Not applied yet</source>
+        <translation>Non ancora applicato</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Profili</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Carica profilo</translation>
+    </message>
+    <message>
+        <source>Loads the chosen profile on the wheel base</source>
+        <translation>Carica il profilo scelto sulla base</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Saves the settings on the wheel base into the chosen profile</source>
+        <translation>Salva le impostazioni della base nel profilo scelto</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CommandTable</name>
+    <message>
+        <source>link, device node, product name, firmware version</source>
+        <translation>collegamento, nodo del dispositivo, nome del prodotto, versione del firmware</translation>
+    </message>
+    <message>
+        <source>Finds the wheel base, asks for its firmware version and prints the link,
+the device node, the product name and the firmware version.</source>
+        <translation>Trova la base, chiede la versione del firmware e mostra il collegamento,
+il nodo del dispositivo, il nome del prodotto e la versione del firmware.</translation>
+    </message>
+    <message>
+        <source>load or save profile N (1 to 5)</source>
+        <translation>carica o salva il profilo N (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>profile load N   Loads profile N (1 to 5) as the window&apos;s &quot;Load&quot; button does,
+                 then writes the loaded settings back once the wheel base has
+                 answered, and stores N as the active profile, so that the next
+                 start of the window applies the same profile.
+profile save N   Saves profile N as the window&apos;s &quot;Save&quot; button does: the
+                 profile&apos;s current settings are written and stored in the wheel
+                 base; N becomes the active profile.</source>
+        <translation>profile load N   Carica il profilo N (da 1 a 5) come il pulsante «Carica» della finestra,
+                 poi riscrive le impostazioni caricate quando la base ha
+                 risposto, e memorizza N come profilo attivo, così il prossimo
+                 avvio della finestra applica lo stesso profilo.
+profile save N   Salva il profilo N come il pulsante «Salva» della finestra: le
+                 impostazioni attuali del profilo vengono scritte e salvate nella
+                 base; N diventa il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>the records of a profile slot or the hardware records</source>
+        <translation>i record di uno slot di profilo o dell&apos;hardware</translation>
+    </message>
+    <message>
+        <source>Reads the records of profile N&apos;s slot (the active profile without --profile), or
+with &apos;hardware&apos; the motor and joystick records, and prints them as
+RECORD.FIELD=VALUE lines in the field names of the profile file format and the
+numbers and units the window shows (wheelBase.totalForceGain=30%); with --raw,
+the wire values of the format (3000); with --json, the format&apos;s record objects.</source>
+        <translation>Legge i record dello slot del profilo N (il profilo attivo senza --profile), o
+con &apos;hardware&apos; i record motor e joystick, e li stampa come righe
+RECORD.FIELD=VALUE con i nomi dei campi del formato dei file di profilo e i
+numeri e le unità della finestra (wheelBase.totalForceGain=30%); con --raw,
+i valori del protocollo (3000); con --json, gli oggetti record del formato.</translation>
+    </message>
+    <message>
+        <source>change fields of a profile slot or of the hardware</source>
+        <translation>cambia campi di uno slot di profilo o dell&apos;hardware</translation>
+    </message>
+    <message>
+        <source>Changes fields of profile N&apos;s slot (records wheelBase and userEffect) or, with
+&apos;hardware&apos;, of the hardware records (motor and joystick), for example
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+Values are the window&apos;s numbers; a gain needs its unit (wheelBase.totalForceGain=30%)
+and a list takes its entry&apos;s text or index. With --raw they are wire values
+(--raw wheelBase.totalForceGain=3000). Each is checked as an import checks a file,
+all before anything is sent. The slot is read, changed and written back as the
+window&apos;s &quot;Apply&quot; writes it; --save then stores it in the wheel base.</source>
+        <translation>Cambia campi dello slot del profilo N (record wheelBase e userEffect) o, con
+&apos;hardware&apos;, dei record hardware (motor e joystick), per esempio
+  karvo-wheel set wheelBase.steeringAngle=900 userEffect.enableSpring=false
+I valori sono i numeri della finestra; un guadagno richiede la sua unità (wheelBase.totalForceGain=30%)
+e un elenco accetta il testo o l&apos;indice della voce. Con --raw sono valori del protocollo
+(--raw wheelBase.totalForceGain=3000). Ognuno è controllato come in un&apos;importazione di file,
+tutti prima di inviare qualcosa. Lo slot viene letto, cambiato e riscritto come
+lo scrive «Applica» nella finestra; --save poi lo salva nella base.</translation>
+    </message>
+    <message>
+        <source>write profile N to a profile file</source>
+        <translation>scrivi il profilo N in un file di profilo</translation>
+    </message>
+    <message>
+        <source>Reads profile N&apos;s slot and writes it to FILE in the profile file format.</source>
+        <translation>Legge lo slot del profilo N e lo scrive in FILE nel formato dei file di profilo.</translation>
+    </message>
+    <message>
+        <source>write a profile file to profile N</source>
+        <translation>scrivi un file di profilo nel profilo N</translation>
+    </message>
+    <message>
+        <source>Checks the profile file FILE whole, then writes its records to profile N&apos;s slot;
+--save then stores them in the wheel base. A file with a fault changes nothing
+and ends with exit code 2.</source>
+        <translation>Controlla per intero il file di profilo FILE, poi scrive i suoi record nello slot del profilo N;
+--save poi li salva nella base. Un file con un errore non cambia nulla
+e termina con il codice di uscita 2.</translation>
+    </message>
+    <message>
+        <source>the five profiles and the hardware settings into a backup file</source>
+        <translation>i cinque profili e le impostazioni hardware in un file di backup</translation>
+    </message>
+    <message>
+        <source>Loads and reads each profile slot and the hardware slot, then loads the active
+profile again, and writes everything to FILE. The file is written only when
+every answer has come.</source>
+        <translation>Carica e legge ogni slot di profilo e lo slot hardware, poi ricarica il profilo
+attivo e scrive tutto in FILE. Il file viene scritto solo quando
+sono arrivate tutte le risposte.</translation>
+    </message>
+    <message>
+        <source>a backup file back into the wheel base</source>
+        <translation>un file di backup di nuovo nella base</translation>
+    </message>
+    <message>
+        <source>Checks the backup file FILE whole, then writes and saves each profile slot and the
+hardware settings, and loads the active profile again. Asks first unless --yes is
+given; without a terminal to ask on, --yes is needed.</source>
+        <translation>Controlla per intero il file di backup FILE, poi scrive e salva ogni slot di profilo e le
+impostazioni hardware, e ricarica il profilo attivo. Chiede prima, salvo con
+--yes; senza un terminale su cui chiedere serve --yes.</translation>
+    </message>
+    <message>
+        <source>start the calibration of the wheel</source>
+        <translation>avvia la calibrazione del volante</translation>
+    </message>
+    <message>
+        <source>Starts the calibration of the wheel, for profile N or the active profile.</source>
+        <translation>Avvia la calibrazione del volante, per il profilo N o il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>centre the wheel</source>
+        <translation>centra il volante</translation>
+    </message>
+    <message>
+        <source>Centres the wheel, for profile N or the active profile.</source>
+        <translation>Centra il volante, per il profilo N o il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>live statistics</source>
+        <translation>statistiche in tempo reale</translation>
+    </message>
+    <message>
+        <source>Shows the statistics that the wheel base streams (encoder, PWM, calculated
+forces, effect forces, joystick axes) as a table that refreshes, in the numbers
+the window&apos;s &quot;Debug&quot; page shows (with --raw, the wire values), or with --json
+as one JSON object per line and record, keyed by the record&apos;s field names
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Runs for S
+seconds, or until interrupted; ends with exit code 1 when the stream stops for
+longer than the time-out.</source>
+        <translation>Mostra le statistiche che la base trasmette (encoder, PWM, forze
+calcolate, forze degli effetti, assi del joystick) in una tabella che si aggiorna, con i numeri
+della pagina «Debug» della finestra (con --raw, i valori del protocollo), o con --json
+come un oggetto JSON per riga e record, con i nomi dei campi come chiavi
+(&quot;record&quot;, &quot;elapsedMs&quot;, &quot;currentPos&quot;, &quot;totalForce&quot;, ...). Dura S
+secondi o fino a interruzione; termina con il codice 1 se il flusso si ferma
+più a lungo del tempo di attesa.</translation>
+    </message>
+    <message>
+        <source>force feedback through the kernel, checked against what the base renders</source>
+        <translation>force feedback tramite il kernel, verificato con ciò che la base riproduce</translation>
+    </message>
+    <message>
+        <source>the rules that load a profile per game</source>
+        <translation>le regole che caricano un profilo per gioco</translation>
+    </message>
+    <message>
+        <source>what keeps the wheel base from being used, and what to do</source>
+        <translation>cosa impedisce l&apos;uso della base e cosa fare</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::CompanionText</name>
+    <message>
+        <source>--profile needs a profile number, 1 to 5</source>
+        <translation>--profile richiede un numero di profilo, da 1 a 5</translation>
+    </message>
+    <message>
+        <source>--profile: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>--profile: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>the active profile stored in %1 (ActiveProfile=%2 in [Profiles]) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>il profilo attivo salvato in %1 (ActiveProfile=%2 in [Profiles]) non è uno dei profili da 1 a 5; indicane uno con --profile N</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>profile: unknown action &apos;%1&apos; (load or save)</source>
+        <translation>profile: azione sconosciuta &apos;%1&apos; (load o save)</translation>
+    </message>
+    <message>
+        <source>profile %1 needs a profile number, 1 to 5</source>
+        <translation>profile %1 richiede un numero di profilo, da 1 a 5</translation>
+    </message>
+    <message>
+        <source>profile %1: &apos;%2&apos; is not a profile number (1 to 5)</source>
+        <translation>profile %1: &apos;%2&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>export needs a profile number and a file</source>
+        <translation>export richiede un numero di profilo e un file</translation>
+    </message>
+    <message>
+        <source>export: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>export: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>import needs a file and a profile number</source>
+        <translation>import richiede un file e un numero di profilo</translation>
+    </message>
+    <message>
+        <source>import: &apos;%1&apos; is not a profile number (1 to 5)</source>
+        <translation>import: &apos;%1&apos; non è un numero di profilo (da 1 a 5)</translation>
+    </message>
+    <message>
+        <source>backup needs a file</source>
+        <translation>backup richiede un file</translation>
+    </message>
+    <message>
+        <source>restore needs a file</source>
+        <translation>restore richiede un file</translation>
+    </message>
+    <message>
+        <source>restore replaces every profile and the hardware settings; add --yes</source>
+        <translation>restore sostituisce ogni profilo e le impostazioni hardware; aggiungi --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was changed</source>
+        <translation>annullato; non è stato cambiato nulla</translation>
+    </message>
+    <message>
+        <source>profile needs &apos;load N&apos; or &apos;save N&apos;</source>
+        <translation>profile richiede &apos;load N&apos; o &apos;save N&apos;</translation>
+    </message>
+    <message>
+        <source>--profile and hardware exclude each other</source>
+        <translation>--profile e hardware si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not RECORD.FIELD=VALUE</source>
+        <translation>&apos;%1&apos; non è RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 is a hardware record: use &apos;set hardware&apos;</source>
+        <translation>%1 è un record hardware: usa &apos;set hardware&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is a profile record: leave out &apos;hardware&apos;</source>
+        <translation>%1 è un record di profilo: togli &apos;hardware&apos;</translation>
+    </message>
+    <message>
+        <source>unknown record &apos;%1&apos; (%2)</source>
+        <translation>record sconosciuto &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>set needs at least one RECORD.FIELD=VALUE</source>
+        <translation>set richiede almeno un RECORD.FIELD=VALUE</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number of seconds</source>
+        <translation>--seconds richiede un numero di secondi</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a positive number of seconds</source>
+        <translation>--seconds: &apos;%1&apos; non è un numero positivo di secondi</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no statistics within %1 ms</source>
+        <translation>la base non ha inviato statistiche entro %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DebugPage</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Current Pos</source>
+        <translation>Pos. attuale</translation>
+    </message>
+    <message>
+        <source>Max Pos</source>
+        <translation>Pos. max</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Z+</source>
+        <translation>Z+</translation>
+    </message>
+    <message>
+        <source>Z-</source>
+        <translation>Z-</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>PPR</translation>
+    </message>
+    <message>
+        <source>CPR</source>
+        <translation>CPR</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volante</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>RY</source>
+        <translation>RY</translation>
+    </message>
+    <message>
+        <source>RZ</source>
+        <translation>RZ</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valori calcolati</translation>
+    </message>
+    <message>
+        <source>Total Force</source>
+        <translation>Forza totale</translation>
+    </message>
+    <message>
+        <source>Total Force Gain</source>
+        <translation>Guadagno forza totale</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Forza di fine corsa</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Forza utente</translation>
+    </message>
+    <message>
+        <source>Biquad</source>
+        <translation>Biquadratico</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Forza costante</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Forza molla</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Forza di smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Forza d&apos;inerzia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Forza d&apos;attrito</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Forza onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Forza onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Forza sinusoide</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Forza sega asc.</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Forza sega disc.</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Forza rampa</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Registra su file</translation>
+    </message>
+    <message>
+        <source>Log records to the debug log file</source>
+        <translation>Scrivi i record nel file di debug</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>File del registro di debug</translation>
+    </message>
+    <message>
+        <source>Choose debug log file</source>
+        <translation>Scegli il file del registro di debug</translation>
+    </message>
+    <message>
+        <source>&amp;Log</source>
+        <translation>Regis&amp;tro</translation>
+    </message>
+    <message>
+        <source>System log</source>
+        <translation>Registro di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DialogPrompts</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::DoctorCommand</name>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>problema</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>To do first (%1): %2</source>
+        <translation>Da fare per prima cosa (%1): %2</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nulla impedisce l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>doctor checks the machine for the real wheel base; the simulated one needs no setup</source>
+        <translation>doctor verifica il computer per la base reale; quella simulata non richiede configurazione</translation>
+    </message>
+    <message>
+        <source>Nothing to install: the device access rule is not what keeps the wheel base from being used.</source>
+        <translation>Niente da installare: non è la regola di accesso al dispositivo a impedire l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>Device access rule installed; checking again.</source>
+        <translation>Regola di accesso al dispositivo installata; nuova verifica.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::EnvelopePlot</name>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 nascosto</translation>
+    </message>
+    <message>
+        <source>%1 over the last %2 s: %3</source>
+        <translation>%1 negli ultimi %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FileNameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRuleDialog</name>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Executable name</source>
+        <translation>Nome dell&apos;eseguibile</translation>
+    </message>
+    <message>
+        <source>rally.exe</source>
+        <translation>rally.exe</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID app di Steam</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profilo 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profilo 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profilo 5</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>The Steam app ID must be a number from 1 to 4294967295.</source>
+        <translation>L&apos;ID app di Steam deve essere un numero da 1 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>Give the game&apos;s executable name.</source>
+        <translation>Indica il nome dell&apos;eseguibile del gioco.</translation>
+    </message>
+    <message>
+        <source>Another rule is named &quot;%1&quot;.</source>
+        <translation>Un&apos;altra regola si chiama già «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesController</name>
+    <message>
+        <source>The rule &quot;%1&quot; was not stored: %2.</source>
+        <translation>La regola «%1» non è stata salvata: %2.</translation>
+    </message>
+    <message>
+        <source>Add Game</source>
+        <translation>Aggiungi gioco</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Modifica gioco</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GamesPage</name>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Cambia profilo quando un gioco inizia e finisce</translation>
+    </message>
+    <message>
+        <source>&amp;Profile when no game runs</source>
+        <translation>&amp;Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profilo 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation>Profilo 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation>Profilo 5</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>Rego&amp;le</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Regole dei giochi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>Recognised by</source>
+        <translation>Riconosciuto da</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>No game has a profile yet. Start a game and press &quot;Add Running Game…&quot; to pick it from what runs, or press &quot;Add Game…&quot; to name it by its Steam app ID or its executable.</source>
+        <translation>Nessun gioco ha ancora un profilo. Avvia un gioco e sceglilo con «Gioco in esecuzione…», oppure indicalo con «Aggiungi gioco…» tramite l&apos;ID app di Steam o l&apos;eseguibile.</translation>
+    </message>
+    <message>
+        <source>Add Game…</source>
+        <translation>Aggiungi gioco…</translation>
+    </message>
+    <message>
+        <source>Add game rule</source>
+        <translation>Aggiungi regola di gioco</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Edit game rule</source>
+        <translation>Modifica regola di gioco</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove game rule</source>
+        <translation>Rimuovi regola di gioco</translation>
+    </message>
+    <message>
+        <source>Add Running Game…</source>
+        <translation>Gioco in esecuzione…</translation>
+    </message>
+    <message>
+        <source>Add running game</source>
+        <translation>Aggiungi gioco in esecuzione</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+    <message>
+        <source>Rules are kept in %1</source>
+        <translation>Le regole sono in %1</translation>
+    </message>
+    <message>
+        <source>The rules file cannot be used, so the rules shown stay in effect and cannot be changed here until it is fixed or removed: %1</source>
+        <translation>Il file delle regole non è utilizzabile: le regole mostrate restano in vigore e non si possono cambiare qui finché non viene corretto o rimosso: %1</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GraphsPage</name>
+    <message>
+        <source>Effect Forces</source>
+        <translation>Forze degli effetti</translation>
+    </message>
+    <message>
+        <source>Effect forces plot</source>
+        <translation>Grafico delle forze degli effetti</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Valori calcolati</translation>
+    </message>
+    <message>
+        <source>Calculated parameters plot</source>
+        <translation>Grafico dei valori calcolati</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Volante</translation>
+    </message>
+    <message>
+        <source>Wheel position plot</source>
+        <translation>Grafico della posizione del volante</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Clipping</translation>
+    </message>
+    <message>
+        <source>Share of the last 10 s at or above the threshold</source>
+        <translation>Quota degli ultimi 10 s alla soglia o sopra</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>Episodi</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Immagine salvata in %1</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphs exported to %1</source>
+        <translation>Grafici esportati in %1</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GuideController</name>
+    <message>
+        <source>This copy runs on the simulated wheel base; the check is about a real one on this computer.</source>
+        <translation>Questa copia usa la base simulata; la verifica riguarda una base reale su questo computer.</translation>
+    </message>
+    <message>
+        <source>The simulated wheel base could not be started: %1</source>
+        <translation>Impossibile avviare la base simulata: %1</translation>
+    </message>
+    <message>
+        <source>Starting a copy with the simulated wheel base</source>
+        <translation>Avvio di una copia con la base simulata</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HardwarePage</name>
+    <message>
+        <source>Others</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Applica impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Salva impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Stores the hardware settings on the wheel base</source>
+        <translation>Salva le impostazioni hardware sulla base</translation>
+    </message>
+    <message>
+        <source>Send the settings of this page to the wheel base</source>
+        <translation>Invia le impostazioni di questa pagina alla base</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM mode</source>
+        <translation>Modalità PWM</translation>
+    </message>
+    <message>
+        <source>PWM frequency</source>
+        <translation>Frequenza PWM</translation>
+    </message>
+    <message>
+        <source>M&amp;ode</source>
+        <translation>M&amp;odalità</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quency</source>
+        <translation>Fre&amp;quenza</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder pulses per revolution</source>
+        <translation>Impulsi dell&apos;encoder per giro</translation>
+    </message>
+    <message>
+        <source>&amp;PPR</source>
+        <translation>&amp;PPR</translation>
+    </message>
+    <message>
+        <source>Absolute Encoder</source>
+        <translation>Encoder assoluto</translation>
+    </message>
+    <message>
+        <source>Use Z Index</source>
+        <translation>Usa indice Z</translation>
+    </message>
+    <message>
+        <source>Reverse Encoder</source>
+        <translation>Inverti encoder</translation>
+    </message>
+    <message>
+        <source>PID Controller</source>
+        <translation>Controllore PID</translation>
+    </message>
+    <message>
+        <source>PID mode</source>
+        <translation>Modalità del PID</translation>
+    </message>
+    <message>
+        <source>PID direction</source>
+        <translation>Direzione del PID</translation>
+    </message>
+    <message>
+        <source>PID Kp</source>
+        <translation>PID Kp</translation>
+    </message>
+    <message>
+        <source>PID Ki</source>
+        <translation>PID Ki</translation>
+    </message>
+    <message>
+        <source>PID Kd</source>
+        <translation>PID Kd</translation>
+    </message>
+    <message>
+        <source>PID sample time in milliseconds</source>
+        <translation>Tempo di campionamento del PID in millisecondi</translation>
+    </message>
+    <message>
+        <source>Mod&amp;e</source>
+        <translation>Moda&amp;lità</translation>
+    </message>
+    <message>
+        <source>Di&amp;rection</source>
+        <translation>Dire&amp;zione</translation>
+    </message>
+    <message>
+        <source>Sample &amp;Time (ms)</source>
+        <translation>&amp;Tempo di campionamento (ms)</translation>
+    </message>
+    <message>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Kd</source>
+        <translation>Kd</translation>
+    </message>
+    <message>
+        <source>&amp;Joystick</source>
+        <translation>&amp;Joystick</translation>
+    </message>
+    <message>
+        <source>xAxis Min.</source>
+        <translation>Asse x min</translation>
+    </message>
+    <message>
+        <source>X axis minimum</source>
+        <translation>Asse X minimo</translation>
+    </message>
+    <message>
+        <source>xAxis Max.</source>
+        <translation>Asse x max</translation>
+    </message>
+    <message>
+        <source>X axis maximum</source>
+        <translation>Asse X massimo</translation>
+    </message>
+    <message>
+        <source>yAxis Min.</source>
+        <translation>Asse y min</translation>
+    </message>
+    <message>
+        <source>Y axis minimum</source>
+        <translation>Asse Y minimo</translation>
+    </message>
+    <message>
+        <source>yAxis Max.</source>
+        <translation>Asse y max</translation>
+    </message>
+    <message>
+        <source>Y axis maximum</source>
+        <translation>Asse Y massimo</translation>
+    </message>
+    <message>
+        <source>zAxis Min.</source>
+        <translation>Asse z min</translation>
+    </message>
+    <message>
+        <source>Z axis minimum</source>
+        <translation>Asse Z minimo</translation>
+    </message>
+    <message>
+        <source>zAxis Max.</source>
+        <translation>Asse z max</translation>
+    </message>
+    <message>
+        <source>Z axis maximum</source>
+        <translation>Asse Z massimo</translation>
+    </message>
+    <message>
+        <source>rxAxis Min.</source>
+        <translation>Asse rx min</translation>
+    </message>
+    <message>
+        <source>X rotation axis minimum</source>
+        <translation>Asse di rotazione X minimo</translation>
+    </message>
+    <message>
+        <source>rxAxis Max.</source>
+        <translation>Asse rx max</translation>
+    </message>
+    <message>
+        <source>X rotation axis maximum</source>
+        <translation>Asse di rotazione X massimo</translation>
+    </message>
+    <message>
+        <source>ryAxis Min.</source>
+        <translation>Asse ry min</translation>
+    </message>
+    <message>
+        <source>Y rotation axis minimum</source>
+        <translation>Asse di rotazione Y minimo</translation>
+    </message>
+    <message>
+        <source>ryAxis Max.</source>
+        <translation>Asse ry max</translation>
+    </message>
+    <message>
+        <source>Y rotation axis maximum</source>
+        <translation>Asse di rotazione Y massimo</translation>
+    </message>
+    <message>
+        <source>rzAxis Min.</source>
+        <translation>Asse rz min</translation>
+    </message>
+    <message>
+        <source>Z rotation axis minimum</source>
+        <translation>Asse di rotazione Z minimo</translation>
+    </message>
+    <message>
+        <source>rzAxis Max.</source>
+        <translation>Asse rz max</translation>
+    </message>
+    <message>
+        <source>Z rotation axis maximum</source>
+        <translation>Asse di rotazione Z massimo</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source># Help
+
+The user guide is missing from this build.</source>
+        <translation># Guida
+
+In questa build manca la guida utente.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::KarvoWheelCli</name>
+    <message>
+        <source>Usage: karvo-wheel [OPTIONS] %1</source>
+        <translation>Uso: karvo-wheel [OPZIONI] %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--timeout: &apos;%1&apos; is not a time-out in milliseconds (1 to %2)</source>
+        <translation>--timeout: &apos;%1&apos; non è un tempo di attesa in millisecondi (da 1 a %2)</translation>
+    </message>
+    <message>
+        <source>--lang: unknown language &apos;%1&apos; (use %2)</source>
+        <translation>--lang: lingua sconosciuta &apos;%1&apos; (usare %2)</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace richiede --simulate</translation>
+    </message>
+    <message>
+        <source>Configures the Karvo wheel base from the command line.</source>
+        <translation>Configura la base Karvo dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>Options:
+  --simulate          use the simulated wheel base (through a window started with --simulate)
+  --direct            send to the wheel base directly, never through the window
+  --trace FILE        with --simulate: append every report on the wire to FILE (the
+                      companion&apos;s own wire: implies --direct)
+  --json              machine-readable output on stdout
+  --timeout MS        the longest wait for an answer (default 2000)
+  --verbose           every status and log line on stderr
+  --lang CODE         the language of the texts: %1
+  -h, --help          this text; with a command, the command&apos;s help
+  --version           the program&apos;s version</source>
+        <translation>Opzioni:
+  --simulate          usa la base simulata (tramite una finestra avviata con --simulate)
+  --direct            invia direttamente alla base, mai tramite la finestra
+  --trace FILE        con --simulate: aggiungi ogni report del protocollo a FILE (il
+                      collegamento proprio del programma: implica --direct)
+  --json              output leggibile dalla macchina su stdout
+  --timeout MS        l&apos;attesa più lunga per una risposta (predefinita 2000)
+  --verbose           ogni riga di stato e di registro su stderr
+  --lang CODE         la lingua dei testi: %1
+  -h, --help          questo testo; con un comando, la guida del comando
+  --version           la versione del programma</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done; 1 the device did not answer in time, refused, a write failed,
+or a confirmation was declined; 2 usage error or invalid input file;
+3 no wheel base found; 4 found but not accessible; 5 another program holds the wheel base.
+See karvo-wheel(1).</source>
+        <translation>Codici di uscita: 0 fatto; 1 il dispositivo non ha risposto in tempo, ha rifiutato, una scrittura è fallita
+o una conferma è stata negata; 2 errore d&apos;uso o file di ingresso non valido;
+3 nessuna base trovata; 4 trovata ma non accessibile; 5 un altro programma tiene la base.
+Vedi karvo-wheel(1).</translation>
+    </message>
+    <message>
+        <source>no command given; see karvo-wheel --help</source>
+        <translation>nessun comando indicato; vedi karvo-wheel --help</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
+        <translation>comando sconosciuto &apos;%1&apos;; vedi karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::MainWindowUi</name>
+    <message>
+        <source>&amp;Base</source>
+        <translation>&amp;Base</translation>
+    </message>
+    <message>
+        <source>Hard&amp;ware</source>
+        <translation>Hard&amp;ware</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Debug</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation>G&amp;rafici</translation>
+    </message>
+    <message>
+        <source>Ga&amp;mes</source>
+        <translation>Gioch&amp;i</translation>
+    </message>
+    <message>
+        <source>The steering angle selected with &quot;+&quot; and &quot;-&quot; on the Base page; it reaches the wheel base with the next &quot;Apply&quot;</source>
+        <translation>L&apos;angolo di sterzata scelto con «+» e «-» nella pagina Base; arriva alla base con il prossimo «Applica»</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Export Profile…</source>
+        <translation>Esporta profilo…</translation>
+    </message>
+    <message>
+        <source>Import Profile…</source>
+        <translation>Importa profilo…</translation>
+    </message>
+    <message>
+        <source>Back Up Device…</source>
+        <translation>Backup del dispositivo…</translation>
+    </message>
+    <message>
+        <source>Restore Device…</source>
+        <translation>Ripristina dispositivo…</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Configurazione</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temi</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Avvia con il desktop</translation>
+    </message>
+    <message>
+        <source>Install Device Access Rule…</source>
+        <translation>Installa regola di accesso al dispositivo…</translation>
+    </message>
+    <message>
+        <source>Test &amp;Force Feedback…</source>
+        <translation>Prova &amp;force feedback…</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Check &amp;Setup…</source>
+        <translation>&amp;Verifica configurazione…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Device Access Rule Installed…</source>
+        <translation>Regola di accesso al dispositivo installata…</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::NoBasePanel</name>
+    <message>
+        <source>No wheel base</source>
+        <translation>Nessuna base</translation>
+    </message>
+    <message>
+        <source>Check Setup…</source>
+        <translation>Verifica configurazione…</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Verifica configurazione</translation>
+    </message>
+    <message>
+        <source>Checks the setup in order and names the first problem with what to do</source>
+        <translation>Verifica la configurazione in ordine e indica il primo problema con cosa fare</translation>
+    </message>
+    <message>
+        <source>Try the Simulated Wheel Base</source>
+        <translation>Prova la base simulata</translation>
+    </message>
+    <message>
+        <source>Starts a second copy of the program with a simulated wheel base</source>
+        <translation>Avvia una seconda copia del programma con una base simulata</translation>
+    </message>
+    <message>
+        <source>No wheel base found</source>
+        <translation>Nessuna base trovata</translation>
+    </message>
+    <message>
+        <source>Check that it is plugged in by USB and switched on: the program finds it by itself.</source>
+        <translation>Collegata via USB e accesa? Il programma la trova da solo.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened</source>
+        <translation>Impossibile aprire la base</translation>
+    </message>
+    <message>
+        <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
+        <translation>Questo utente non può leggerla né scriverla: «Verifica configurazione…» dice perché e cosa fare.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <translation>Avvia con il desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Numbers and times follow the system&apos;s regional settings</source>
+        <translation>Numeri e orari seguono le impostazioni regionali del sistema</translation>
+    </message>
+    <message>
+        <source>Also Setup → Themes</source>
+        <translation>Anche in Configurazione → Temi</translation>
+    </message>
+    <message>
+        <source>Also Setup → Start with the Desktop; starts hidden in the tray</source>
+        <translation>Anche in Configurazione → Avvia con il desktop; parte nascosto nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Registro di debug</translation>
+    </message>
+    <message>
+        <source>Log to File</source>
+        <translation>Registra su file</translation>
+    </message>
+    <message>
+        <source>Debug log file</source>
+        <translation>File del registro di debug</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Also on the Debug page; a relative name is in the working folder</source>
+        <translation>Anche nella pagina «Debug»; un nome relativo è nella cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Giochi</translation>
+    </message>
+    <message>
+        <source>Switch profiles per game</source>
+        <translation>Cambia profilo per gioco</translation>
+    </message>
+    <message>
+        <source>Switch profiles when a game starts and ends</source>
+        <translation>Cambia profilo quando un gioco inizia e finisce</translation>
+    </message>
+    <message>
+        <source>Profile when no game runs</source>
+        <translation>Profilo senza gioco</translation>
+    </message>
+    <message>
+        <source>Also on the Games page, with the rules for each game</source>
+        <translation>Anche nella pagina «Giochi», con le regole per ogni gioco</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RunningGamesDialog</name>
+    <message>
+        <source>Add Running Game</source>
+        <translation>Aggiungi gioco in esecuzione</translation>
+    </message>
+    <message>
+        <source>Start the game, then pick it here.</source>
+        <translation>Avvia il gioco, poi sceglilo qui.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Also list the desktop&apos;s helpers, the Windows compatibility layer&apos;s services and the Steam client&apos;s helpers.</source>
+        <translation>Elenca anche i programmi di supporto del desktop, i servizi del livello di compatibilità Windows e i programmi di supporto del client Steam.</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Eseguibile</translation>
+    </message>
+    <message>
+        <source>Steam app ID</source>
+        <translation>ID app di Steam</translation>
+    </message>
+    <message>
+        <source>Process name</source>
+        <translation>Nome del processo</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheck</name>
+    <message>
+        <source>Wheel base on USB</source>
+        <translation>Base su USB</translation>
+    </message>
+    <message>
+        <source>HID interface and device node</source>
+        <translation>Interfaccia HID e nodo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Access to the device node</source>
+        <translation>Accesso al nodo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Free for this program</source>
+        <translation>Libera per questo programma</translation>
+    </message>
+    <message>
+        <source>Force feedback for games (event node)</source>
+        <translation>Force feedback per i giochi (nodo event)</translation>
+    </message>
+    <message>
+        <source>Power events (logind)</source>
+        <translation>Eventi di alimentazione (logind)</translation>
+    </message>
+    <message>
+        <source>Session bus</source>
+        <translation>Bus di sessione</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>Area di notifica</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Unplug the wheel base and plug it in again.</source>
+        <translation>Scollega la base e ricollegala.</translation>
+    </message>
+    <message>
+        <source>The problem above comes first.</source>
+        <translation>Prima il problema qui sopra.</translation>
+    </message>
+    <message>
+        <source>Not checked on this system.</source>
+        <translation>Non verificato su questo sistema.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>No event node of the wheel base was found (kernel %1).</source>
+        <translation>Nessun nodo event della base trovato (kernel %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel&apos;s evdev driver and plug the wheel base in again; games need its joystick.</source>
+        <translation>Carica il driver evdev del kernel e ricollega la base; i giochi hanno bisogno del suo joystick.</translation>
+    </message>
+    <message>
+        <source>none read</source>
+        <translation>nessuno letto</translation>
+    </message>
+    <message>
+        <source>driver %1, kernel %2, EV_FF bits %3</source>
+        <translation>driver %1, kernel %2, bit EV_FF %3</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letti</translation>
+    </message>
+    <message>
+        <source>%1 offers no force feedback (%2).</source>
+        <translation>%1 non offre force feedback (%2).</translation>
+    </message>
+    <message>
+        <source>The driver bound to the wheel base does not pass force feedback on; games cannot move the wheel.</source>
+        <translation>Il driver associato alla base non trasmette il force feedback; i giochi non possono muovere il volante.</translation>
+    </message>
+    <message>
+        <source>Games need the joystick&apos;s access for the user at the seat (udev&apos;s uaccess): log in at the seat, or plug the wheel base in again.</source>
+        <translation>I giochi hanno bisogno dell&apos;accesso al joystick per l&apos;utente alla postazione (uaccess di udev): accedi alla postazione o ricollega la base.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 of 11 effect types; missing: %3 (%4).</source>
+        <translation>%1 offre %2 degli 11 tipi di effetto; mancano: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Games that use the missing effects feel nothing of them.</source>
+        <translation>I giochi che usano gli effetti mancanti non li fanno sentire.</translation>
+    </message>
+    <message>
+        <source>%1 offers all 11 effect types (%2).</source>
+        <translation>%1 offre tutti gli 11 tipi di effetto (%2).</translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (e altri %1)</translation>
+    </message>
+    <message>
+        <source>Not on USB, but a HID device with vendor ID 9999 has the node %1.</source>
+        <translation>Non su USB, ma un dispositivo HID con ID produttore 9999 ha il nodo %1.</translation>
+    </message>
+    <message>
+        <source>To try the program without one, press &quot;Try the Simulated Wheel Base&quot;.</source>
+        <translation>Per provare il programma senza, premi «Prova la base simulata».</translation>
+    </message>
+    <message>
+        <source>To try the program without one, give it --simulate.</source>
+        <translation>Per provare il programma senza, avvialo con --simulate.</translation>
+    </message>
+    <message>
+        <source>No USB device with vendor ID 9999 is present.</source>
+        <translation>Nessun dispositivo USB con ID produttore 9999 presente.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base into the computer (not through an unpowered hub) and switch it on; this check then lists it here as &quot;ID 9999:&quot; and four more digits. </source>
+        <translation>Collega la base al computer (non tramite un hub non alimentato) e accendila; questa verifica la elenca poi qui come «ID 9999:» seguito da altre quattro cifre. </translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s USB HID driver is not loaded (missing: %1).</source>
+        <translation>Il driver USB HID del kernel non è caricato (manca: %1).</translation>
+    </message>
+    <message>
+        <source>Load the kernel modules, then plug the wheel base in again.</source>
+        <translation>Carica i moduli del kernel, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>The USB device has no HID interface.</source>
+        <translation>Il dispositivo USB non ha interfaccia HID.</translation>
+    </message>
+    <message>
+        <source>The wheel base did not start as a HID device: unplug it, plug it in again and switch it on; try another cable or port. If it stays so, its firmware needs a look.</source>
+        <translation>La base non si è avviata come dispositivo HID: scollegala, ricollegala e accendila; prova un altro cavo o porta. Se resta così, il firmware va controllato.</translation>
+    </message>
+    <message>
+        <source>Its HID interface is held by the driver &quot;%1&quot;, not by usbhid.</source>
+        <translation>La sua interfaccia HID è tenuta dal driver «%1», non da usbhid.</translation>
+    </message>
+    <message>
+        <source>Another program uses the wheel base through that driver (usbfs is a program using libusb): close it, then plug the wheel base in again.</source>
+        <translation>Un altro programma usa la base tramite quel driver (usbfs è un programma che usa libusb): chiudilo, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s hidraw driver is not loaded, so the wheel base has no /dev/hidraw node.</source>
+        <translation>Il driver hidraw del kernel non è caricato, quindi la base non ha un nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source>Load the module, then plug the wheel base in again.</source>
+        <translation>Carica il modulo, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>No driver has taken its HID interface.</source>
+        <translation>Nessun driver ha preso la sua interfaccia HID.</translation>
+    </message>
+    <message>
+        <source>Load the USB HID driver, then plug the wheel base in again.</source>
+        <translation>Carica il driver USB HID, poi ricollega la base.</translation>
+    </message>
+    <message>
+        <source>Its HID interface has no /dev/hidraw node.</source>
+        <translation>La sua interfaccia HID non ha un nodo /dev/hidraw.</translation>
+    </message>
+    <message>
+        <source> If the node still does not appear, the kernel log (sudo dmesg) says why.</source>
+        <translation> Se il nodo non compare ancora, il registro del kernel (sudo dmesg) dice perché.</translation>
+    </message>
+    <message>
+        <source>%1 can be read and written.</source>
+        <translation>%1 può essere letto e scritto.</translation>
+    </message>
+    <message>
+        <source>Its nodes can be read and written.</source>
+        <translation>I suoi nodi possono essere letti e scritti.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened for reading and writing: </source>
+        <translation>%1 (%2) non può essere aperto in lettura e scrittura: </translation>
+    </message>
+    <message>
+        <source>Install the device access rule: it gives the user at the seat access to the wheel base. You are asked for an administrator&apos;s password.</source>
+        <translation>Installa la regola di accesso al dispositivo: dà all&apos;utente alla postazione l&apos;accesso alla base. Ti viene chiesta la password dell&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>the device access rule is not installed.</source>
+        <translation>la regola di accesso al dispositivo non è installata.</translation>
+    </message>
+    <message>
+        <source>%1 is not the rule of this version.</source>
+        <translation>%1 non è la regola di questa versione.</translation>
+    </message>
+    <message>
+        <source>the rule was installed after the wheel base was plugged in.</source>
+        <translation>la regola è stata installata dopo il collegamento della base.</translation>
+    </message>
+    <message>
+        <source> Or apply the rules to the plugged-in device:</source>
+        <translation> Oppure applica le regole al dispositivo collegato:</translation>
+    </message>
+    <message>
+        <source>udev has not applied the rule %1 to it.</source>
+        <translation>udev non gli ha applicato la regola %1.</translation>
+    </message>
+    <message>
+        <source>Reload udev&apos;s rules and apply them to the device, or restart the computer.</source>
+        <translation>Ricarica le regole di udev e applicale al dispositivo, oppure riavvia il computer.</translation>
+    </message>
+    <message>
+        <source>logind cannot be asked who is at the seat (%1).</source>
+        <translation>non si può chiedere a logind chi è alla postazione (%1).</translation>
+    </message>
+    <message>
+        <source>you are not in a login session at the seat.</source>
+        <translation>non sei in una sessione di accesso alla postazione.</translation>
+    </message>
+    <message>
+        <source>you are logged in remotely, not at the seat.</source>
+        <translation>sei collegato da remoto, non alla postazione.</translation>
+    </message>
+    <message>
+        <source>your session has no seat.</source>
+        <translation>la tua sessione non ha una postazione.</translation>
+    </message>
+    <message>
+        <source>your session is not the active one at %1.</source>
+        <translation>la tua sessione non è quella attiva su %1.</translation>
+    </message>
+    <message>
+        <source>The rule gives access to the user of the active session at the computer&apos;s seat: use the program from the desktop there, or switch to that session.</source>
+        <translation>La regola dà accesso all&apos;utente della sessione attiva alla postazione del computer: usa il programma da quel desktop o passa a quella sessione.</translation>
+    </message>
+    <message>
+        <source>it has not been set up again since the rule was installed.</source>
+        <translation>non è stato riconfigurato da quando la regola è stata installata.</translation>
+    </message>
+    <message>
+        <source>the user at the seat has not been given access.</source>
+        <translation>l&apos;utente alla postazione non ha ricevuto l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source> If that does not help, log out and in again.</source>
+        <translation> Se non basta, esci e accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>another program (pid %1)</source>
+        <translation>un altro programma (pid %1)</translation>
+    </message>
+    <message>
+        <source>This program holds the wheel base.</source>
+        <translation>Questo programma tiene la base.</translation>
+    </message>
+    <message>
+        <source>The window holds the wheel base (%1); the companion&apos;s commands go through it.</source>
+        <translation>La finestra tiene la base (%1); i comandi del programma di supporto passano da essa.</translation>
+    </message>
+    <message>
+        <source>The wheel base is in use by %1.</source>
+        <translation>La base è in uso da %1.</translation>
+    </message>
+    <message>
+        <source>Close that program; the wheel base is free as soon as it ends.</source>
+        <translation>Chiudi quel programma; la base è libera appena termina.</translation>
+    </message>
+    <message>
+        <source>No other program holds the wheel base.</source>
+        <translation>Nessun altro programma tiene la base.</translation>
+    </message>
+    <message>
+        <source>logind answers: suspend, resume and the end of the session are followed.</source>
+        <translation>logind risponde: sospensione, ripresa e fine della sessione vengono seguite.</translation>
+    </message>
+    <message>
+        <source>logind cannot be reached (%1): the wheel base is not let go before the computer sleeps.</source>
+        <translation>logind non è raggiungibile (%1): la base non viene rilasciata prima della sospensione.</translation>
+    </message>
+    <message>
+        <source>The program finds the wheel base again after a resume by itself. Power events need systemd-logind (or elogind) on the system bus.</source>
+        <translation>Il programma ritrova la base da solo dopo una ripresa. Gli eventi di alimentazione richiedono systemd-logind (o elogind) sul bus di sistema.</translation>
+    </message>
+    <message>
+        <source>The session bus answers.</source>
+        <translation>Il bus di sessione risponde.</translation>
+    </message>
+    <message>
+        <source>There is no session bus: one window per session, the tray and the companion through the window need it; the companion then uses the wheel base directly.</source>
+        <translation>Non c&apos;è un bus di sessione: una finestra per sessione, l&apos;area di notifica e il programma di supporto tramite la finestra ne hanno bisogno; il programma di supporto usa allora la base direttamente.</translation>
+    </message>
+    <message>
+        <source>Start the programs in the desktop session, or give them a bus of their own:</source>
+        <translation>Avvia i programmi nella sessione del desktop o dai loro un bus proprio:</translation>
+    </message>
+    <message>
+        <source>There is no session bus.</source>
+        <translation>Non c&apos;è un bus di sessione.</translation>
+    </message>
+    <message>
+        <source>The panel has a tray: minimizing hides the window there.</source>
+        <translation>Il pannello ha un&apos;area di notifica: riducendo a icona la finestra si nasconde lì.</translation>
+    </message>
+    <message>
+        <source>No tray host (StatusNotifierWatcher) runs: minimizing leaves the window in the task bar.</source>
+        <translation>Nessun host dell&apos;area di notifica (StatusNotifierWatcher) in esecuzione: riducendo a icona la finestra resta nella barra delle applicazioni.</translation>
+    </message>
+    <message>
+        <source>Turn on the panel&apos;s tray (status notifier or app indicator support) to hide the window there.</source>
+        <translation>Attiva l&apos;area di notifica del pannello (supporto status notifier o app indicator) per nascondervi la finestra.</translation>
+    </message>
+    <message>
+        <source>A notification service answers.</source>
+        <translation>Un servizio di notifiche risponde.</translation>
+    </message>
+    <message>
+        <source>No notification service (org.freedesktop.Notifications): messages of the window hidden in the tray are not shown.</source>
+        <translation>Nessun servizio di notifiche (org.freedesktop.Notifications): i messaggi della finestra nascosta nell&apos;area di notifica non vengono mostrati.</translation>
+    </message>
+    <message>
+        <source>Start the desktop&apos;s notification service.</source>
+        <translation>Avvia il servizio di notifiche del desktop.</translation>
+    </message>
+    <message>
+        <source>%1 is named in sysfs but missing under /dev/input (%2).</source>
+        <translation>%1 è indicato in sysfs ma manca in /dev/input (%2).</translation>
+    </message>
+    <message>
+        <source>udev has not made the node yet, or has removed it: plug the wheel base in again.</source>
+        <translation>udev non ha ancora creato il nodo, o lo ha rimosso: ricollega la base.</translation>
+    </message>
+    <message>
+        <source>udev&apos;s tags could not be read</source>
+        <translation>non è stato possibile leggere i tag di udev</translation>
+    </message>
+    <message>
+        <source>udev tags it uaccess for the user at the seat</source>
+        <translation>udev gli assegna il tag uaccess per l&apos;utente alla postazione</translation>
+    </message>
+    <message>
+        <source>udev has not tagged it uaccess</source>
+        <translation>udev non gli ha assegnato il tag uaccess</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing by you (%2; %3; %4). </source>
+        <translation>Non puoi aprire %1 in lettura e scrittura (%2; %3; %4). </translation>
+    </message>
+    <message>
+        <source>udev takes it for a joystick but gave it no uaccess tag.</source>
+        <translation>udev lo considera un joystick ma non gli ha dato il tag uaccess.</translation>
+    </message>
+    <message>
+        <source>udev does not take it for a joystick, so it gives the user at the seat no access to it.</source>
+        <translation>udev non lo considera un joystick, quindi non dà accesso all&apos;utente alla postazione.</translation>
+    </message>
+    <message>
+        <source>Plug the wheel base in again; if the node stays untagged, udev&apos;s rules for joysticks do not apply to it (see what udev knows of it):</source>
+        <translation>Ricollega la base; se il nodo resta senza tag, le regole di udev per i joystick non si applicano (guarda cosa sa udev di esso):</translation>
+    </message>
+    <message>
+        <source>Games started in the active session at the seat get access; ones started from here do not.</source>
+        <translation>I giochi avviati nella sessione attiva alla postazione hanno accesso; quelli avviati da qui no.</translation>
+    </message>
+    <message>
+        <source> You can read and write it (%1; %2).</source>
+        <translation> Puoi leggerlo e scriverlo (%1; %2).</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::SetupCheckDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Cosa fare</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Verifica configurazione</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Installs the device access rule, asking for an administrator&apos;s password, then checks again</source>
+        <translation>Installa la regola di accesso al dispositivo chiedendo la password dell&apos;amministratore, poi verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>First problem: %1</source>
+        <translation>Primo problema: %1</translation>
+    </message>
+    <message>
+        <source>Nothing keeps the wheel base from being used.</source>
+        <translation>Nulla impedisce l&apos;uso della base.</translation>
+    </message>
+    <message>
+        <source>No problem found</source>
+        <translation>Nessun problema trovato</translation>
+    </message>
+    <message>
+        <source>“Fix” does this for you.</source>
+        <translation>«Correggi» lo fa per te.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TMainForm</name>
+    <message>
+        <source>Si&amp;mulation</source>
+        <translation>Si&amp;mulazione</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug the Wheel Base</source>
+        <translation>&amp;Scollega la base</translation>
+    </message>
+    <message>
+        <source>&amp;Plug In the Wheel Base</source>
+        <translation>&amp;Collega la base</translation>
+    </message>
+    <message>
+        <source>Answer &amp;Slowly (%1 s an Answer)</source>
+        <translation>Rispondi &amp;lentamente (%1 s per risposta)</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Answering</source>
+        <translation>Smetti di ris&amp;pondere</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::TrayIcon</name>
+    <message>
+        <source>%1 (Simulated)</source>
+        <translation>%1 (simulata)</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulata</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+</TS>
