@@ -301,16 +301,7 @@ int BusWheelAccess::startWheelAction(int index, bool calibrate) {
 int BusWheelAccess::readRecords(int profile, QJsonObject* records, const QString& what) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply = proxy_->ReadRecords(profile, context_.timeoutMs);
-    reply.waitForFinished();
-    if (reply.isError())
-        return callFailed(reply.error(), what);
-    const QJsonDocument document = QJsonDocument::fromJson(reply.value().toUtf8());
-    if (!document.isObject())
-        return context_.fail(
-            ExitCode::DeviceFailed,
-            QStringLiteral("the window answered %1 with no JSON object").arg(what));
-    *records = document.object();
-    return ExitCode::Done;
+    return jsonAnswer(reply, what, records);
 }
 
 int BusWheelAccess::writeRecords(int profile, const QJsonObject& records, bool save,
@@ -443,8 +434,8 @@ int BusWheelAccess::restore(const files::BackupDocument& backup, TransferResult*
     return ExitCode::Done;
 }
 
-int BusWheelAccess::ffbAnswer(QDBusPendingReply<QString>& reply, const QString& what,
-                              QJsonObject* object) {
+int BusWheelAccess::jsonAnswer(QDBusPendingReply<QString>& reply, const QString& what,
+                               QJsonObject* object) {
     reply.waitForFinished();
     if (reply.isError())
         return callFailed(reply.error(), what);
@@ -460,7 +451,7 @@ int BusWheelAccess::ffbAnswer(QDBusPendingReply<QString>& reply, const QString& 
 int BusWheelAccess::ffbInfo(QJsonObject* node) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply = ffbProxy_->Info(static_cast<uint>(context_.timeoutMs));
-    return ffbAnswer(reply, QStringLiteral("the force-feedback node"), node);
+    return jsonAnswer(reply, QStringLiteral("the force-feedback node"), node);
 }
 
 int BusWheelAccess::ffbPlay(const QString& effect, int strengthPercent, int lengthMs,
@@ -469,14 +460,14 @@ int BusWheelAccess::ffbPlay(const QString& effect, int strengthPercent, int leng
     QDBusPendingReply<QString> reply =
         ffbProxy_->Play(effect, static_cast<uint>(strengthPercent), static_cast<uint>(lengthMs),
                         static_cast<uint>(context_.timeoutMs));
-    return ffbAnswer(reply, QStringLiteral("the play of ") + effect, report);
+    return jsonAnswer(reply, QStringLiteral("the play of ") + effect, report);
 }
 
 int BusWheelAccess::ffbCheck(int strengthPercent, QJsonObject* report) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply =
         ffbProxy_->Check(static_cast<uint>(strengthPercent), static_cast<uint>(context_.timeoutMs));
-    return ffbAnswer(reply, QStringLiteral("the force-feedback check"), report);
+    return jsonAnswer(reply, QStringLiteral("the force-feedback check"), report);
 }
 
 }  // namespace karvo

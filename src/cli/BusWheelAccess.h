@@ -75,8 +75,8 @@ private:
     int writeRecords(int profile, const QJsonObject& records, bool save, QJsonObject* written,
                      const QString& what);
 
-    // The JSON object of a force-feedback call's answer.
-    int ffbAnswer(QDBusPendingReply<QString>& reply, const QString& what, QJsonObject* object);
+    // The JSON object of a call's answer (a read of records, a force-feedback call).
+    int jsonAnswer(QDBusPendingReply<QString>& reply, const QString& what, QJsonObject* object);
 
     const CommandContext& context_;
     std::unique_ptr<WheelConfigProxy> proxy_;
