@@ -1040,6 +1040,126 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <source>the wheel base refused to save slot %1</source>
         <translation>die Wheelbase hat das Speichern von Speicherplatz %1 abgelehnt</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>die Statusabfrage</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>das Fenster beantwortete %1 nicht innerhalb von %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>das Fenster führte %1 nicht aus: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>keine Wheelbase gefunden (das Fenster am Sitzungsbus hat keine)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>die Wheelbase %1 (%2) kann nicht zum Lesen und Schreiben geöffnet werden; installieren Sie die udev-Regel 70-karvo-wheel.rules in /etc/udev/rules.d und stecken Sie sie neu ein</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>die Wheelbase wird von %1 belegt</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>das aktive Profil des Fensters (%1) ist keins der Profile 1 bis 5; nennen Sie eins mit --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>die Wheelbase beantwortete die Firmware-Anfrage nicht innerhalb von %1 ms (über das Fenster gefragt)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>das Laden von %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>das Speichern von %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>die Kalibrierung</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>die Zentrierung</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>das Fenster beantwortete %1 ohne JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>das Fenster beantwortete %1 mit einem ungültigen Datensatz: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>das Lesen von %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>das Schreiben von %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>das Schreiben der Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>die Sicherung</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; es wurde keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>die Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>die Abfrage des Force-Feedback-Knotens</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>das Abspielen von %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>die Force-Feedback-Prüfung</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>die Wheelbase wurde nicht innerhalb von %1 ms fertig</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>die Wheelbase hält %1; setzen Sie dieses Feld ebenfalls</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>das aktive Profil kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>die Wheelbase hat das Laden von %1 abgelehnt (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>die Wheelbase hat das Speichern von %1 abgelehnt (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>keine Wheelbase gefunden (kein HID-Gerät mit Hersteller-ID 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>die Wheelbase hat keine Konfiguration zum Übernehmen gesendet</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1040,6 +1040,126 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>the wheel base refused to save slot %1</source>
         <translation>la base se negó a guardar la ranura %1</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>el estado</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la ventana no dio respuesta para %1 en %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la ventana no llevó a cabo %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>no se encontró ninguna base (la ventana en el bus de sesión no tiene ninguna)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) no se puede abrir para lectura y escritura; instale la regla udev 70-karvo-wheel.rules en /etc/udev/rules.d y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base está en uso por %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>el perfil activo de la ventana (%1) no es uno de los perfiles 1 a 5; indique uno con --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base no respondió a la petición de firmware en %1 ms (preguntado a la ventana)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>la carga del %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>la orden de guardar el %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>la calibración</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>el centrado</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la ventana respondió para %1 sin objeto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la ventana respondió para %1 con un registro no válido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lectura del %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>la escritura del %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>la escritura de los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; no se ha escrito ningún archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>la restauración</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>el nodo de force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>la reproducción de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la comprobación de force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base no terminó en %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base tiene %1; ajuste también ese campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>no se puede guardar el perfil activo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base se negó a cargar el %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base se negó a guardar el %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>no se encontró ninguna base (ningún dispositivo HID con ID de fabricante 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base no envió ninguna configuración que aplicar</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

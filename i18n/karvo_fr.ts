@@ -1040,6 +1040,126 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <source>the wheel base refused to save slot %1</source>
         <translation>la base a refusé d&apos;enregistrer l&apos;emplacement %1</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>le statut</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la fenêtre n&apos;a pas répondu pour %1 en %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la fenêtre n&apos;a pas exécuté %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>aucune base trouvée (la fenêtre sur le bus de session n&apos;en a pas)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) ne peut pas être ouverte en lecture et en écriture ; installez la règle udev 70-karvo-wheel.rules dans /etc/udev/rules.d et rebranchez-la</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base est utilisée par %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>le profil actif de la fenêtre (%1) n&apos;est pas l&apos;un des profils 1 à 5 ; indiquez-en un avec --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base n&apos;a pas répondu à la demande du micrologiciel en %1 ms (demandé à la fenêtre)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>la demande de chargement du %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>l&apos;enregistrement du %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>le calibrage</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>le centrage</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la fenêtre a répondu pour %1 sans objet JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la fenêtre a répondu pour %1 avec un enregistrement non valide : %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lecture du %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>l&apos;écriture du %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>l&apos;écriture des réglages matériels</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1 ; aucun fichier de sauvegarde n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>la restauration</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>le nœud de retour de force</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>l&apos;exécution de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la vérification du retour de force</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base n&apos;a pas terminé en %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base contient %1 ; réglez aussi ce champ</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>impossible d&apos;enregistrer le profil actif : %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base a refusé de charger le %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base a refusé d&apos;enregistrer le %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>aucune base trouvée (aucun périphérique HID d&apos;identifiant fabricant 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base n&apos;a envoyé aucune configuration à appliquer</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1040,6 +1040,126 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <source>the wheel base refused to save slot %1</source>
         <translation>la base ha rifiutato di salvare lo slot %1</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>lo stato</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la finestra non ha risposto entro %2 ms per %1</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la finestra non ha eseguito %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nessuna base trovata (la finestra sul bus di sessione non ne ha)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) non può essere aperta in lettura e scrittura; installa la regola udev 70-karvo-wheel.rules in /etc/udev/rules.d e ricollegala</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base è in uso da %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>il profilo attivo della finestra (%1) non è uno dei profili da 1 a 5; indicane uno con --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base non ha risposto alla richiesta del firmware entro %1 ms (chiesto alla finestra)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>il caricamento del %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>il salvataggio del %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>la calibrazione</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>la centratura</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la finestra ha risposto per %1 senza un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la finestra ha risposto per %1 con un record non valido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lettura del %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>la scrittura del %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>la scrittura delle impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>il backup</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nessun file di backup è stato scritto.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>il ripristino</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>il nodo force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>la riproduzione di %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la verifica del force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base non ha finito entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base contiene %1; imposta anche quel campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>impossibile salvare il profilo attivo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base ha rifiutato di caricare il %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base ha rifiutato di salvare il %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nessuna base trovata (nessun dispositivo HID con ID produttore 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base non ha inviato alcuna configurazione da applicare</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

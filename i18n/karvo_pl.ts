@@ -1040,6 +1040,126 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <source>the wheel base refused to save slot %1</source>
         <translation>baza odmówiła zapisu slotu %1</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>odczyt stanu</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>okno nie odpowiedziało na %1 w ciągu %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>okno odrzuciło %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nie znaleziono bazy (okno na magistrali sesji nie ma żadnej)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>nie można otworzyć bazy %1 (%2) do odczytu i zapisu; zainstaluj regułę udev 70-karvo-wheel.rules w /etc/udev/rules.d i podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>baza jest używana przez %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>aktywny profil okna (%1) nie jest żadnym z profili od 1 do 5; wskaż jeden przez --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>baza nie odpowiedziała na zapytanie o firmware w ciągu %1 ms (zapytano okno)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>wczytanie %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>zapis %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>kalibrację</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>wyśrodkowanie</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>okno odpowiedziało na %1 bez obiektu JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>okno odpowiedziało na %1 nieprawidłowym rekordem: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>odczyt %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>zapis %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>zapis ustawień sprzętu</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>kopię zapasową</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nie zapisano pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>przywracanie</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>zapytanie o węzeł force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>odtworzenie %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>sprawdzenie force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>baza nie skończyła w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>baza przechowuje %1; ustaw także to pole</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>nie można zapisać aktywnego profilu: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>baza odmówiła wczytania %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>baza odmówiła zapisu %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nie znaleziono bazy (brak urządzenia HID o identyfikatorze producenta 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>baza nie wysłała konfiguracji do zastosowania</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1040,6 +1040,126 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>the wheel base refused to save slot %1</source>
         <translation>a base recusou salvar o slot %1</translation>
     </message>
+    <message>
+        <source>the status</source>
+        <translation>o status</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>a janela não deu resposta para %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>a janela não realizou %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nenhuma base encontrada (a janela no barramento de sessão não tem nenhuma)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>a base %1 (%2) não pode ser aberta para leitura e gravação; instale a regra udev 70-karvo-wheel.rules em /etc/udev/rules.d e conecte-a de novo</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>a base está em uso por %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>o perfil ativo da janela (%1) não é um dos perfis de 1 a 5; indique um com --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>a base não respondeu ao pedido de firmware em %1 ms (perguntado à janela)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>o carregamento do %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>o salvamento do %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>a calibração</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>a centralização</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>a janela respondeu para %1 sem objeto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>a janela respondeu para %1 com um registro inválido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>a leitura do %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>a gravação do %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>a gravação das configurações de hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>o backup</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nenhum arquivo de backup foi gravado.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>a restauração</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>o nó de force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>a reprodução de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>a verificação de force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>a base não terminou em %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>a base guarda %1; defina também esse campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>não é possível salvar o perfil ativo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>a base recusou carregar o %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>a base recusou salvar o %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nenhuma base encontrada (nenhum dispositivo HID com ID de fabricante 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>a base não enviou nenhuma configuração para aplicar</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
