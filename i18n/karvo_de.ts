@@ -1160,6 +1160,22 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <source>the wheel base sent no configuration to apply</source>
         <translation>die Wheelbase hat keine Konfiguration zum Übernehmen gesendet</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen der Wheelbase durch %1 ersetzen? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>das Profil kann nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>ein Schreibvorgang zur Wheelbase ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>die Wheelbase ist nicht bereit</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

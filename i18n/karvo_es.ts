@@ -1160,6 +1160,22 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>the wheel base sent no configuration to apply</source>
         <translation>la base no envió ninguna configuración que aplicar</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>¿Sustituir los cinco perfiles y los ajustes de hardware de la base por %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>no se puede aplicar el perfil: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>ha fallado una escritura en la base: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base no está lista</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1160,6 +1160,22 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <source>the wheel base sent no configuration to apply</source>
         <translation>la base n&apos;a envoyé aucune configuration à appliquer</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Remplacer les cinq profils et les réglages matériels de la base par %1 ? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>impossible d&apos;appliquer le profil : %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>une écriture vers la base a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base n&apos;est pas prête</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1160,6 +1160,22 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <source>the wheel base sent no configuration to apply</source>
         <translation>la base non ha inviato alcuna configurazione da applicare</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Sostituire i cinque profili e le impostazioni hardware della base con %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>impossibile applicare il profilo: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>una scrittura sulla base non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base non è pronta</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1160,6 +1160,22 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <source>the wheel base sent no configuration to apply</source>
         <translation>baza nie wysłała konfiguracji do zastosowania</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Zastąpić pięć profili i ustawienia sprzętu bazy zawartością %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>nie można zastosować profilu: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>zapis do bazy się nie powiódł: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>baza nie jest gotowa</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -1160,6 +1160,22 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>the wheel base sent no configuration to apply</source>
         <translation>a base não enviou nenhuma configuração para aplicar</translation>
     </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Substituir os cinco perfis e as configurações de hardware da base por %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>não é possível aplicar o perfil: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>uma gravação na base falhou: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>a base não está pronta</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>

@@ -131,7 +131,7 @@ void WheelSession::pressApply() {
         channel_.SendWheelBaseConfig([&wheelBaseShown] { return wheelBaseShown; });
         channel_.SendUserEffectConfig([&userEffectShown] { return userEffectShown; });
     } catch (const std::exception& error) {
-        recordFailure(QStringLiteral("cannot apply the profile: ") + errorText(error));
+        recordFailure(CompanionText::tr("cannot apply the profile: %1").arg(errorText(error)));
         throw;
     }
 }
@@ -146,9 +146,9 @@ void WheelSession::recordFailure(const QString& text) {
 void WheelSession::setStatusText(const QString& text) {
     const QString message = withoutTime(text);
     if (message.endsWith(kSendFailedStatus))
-        recordFailure(QStringLiteral("a write to the wheel base failed: ") + message);
+        recordFailure(CompanionText::tr("a write to the wheel base failed: %1").arg(message));
     else if (message == kNotReadyStatus)
-        recordFailure(QStringLiteral("the wheel base is not ready"));
+        recordFailure(CompanionText::tr("the wheel base is not ready"));
 }
 
 void WheelSession::appendLogLine(const QString& line) {
