@@ -573,6 +573,86 @@ als die Zeitgrenze stockt.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>was die Nutzung der Wheelbase verhindert und was zu tun ist</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Prüft der Reihe nach, was die Wheelbase braucht: dass sie an USB hängt, ihre HID-Schnittstelle
+und den Knoten /dev/hidraw, den Zugriff auf den Knoten (Gerätezugriffsregel installiert und
+angewendet, der Benutzer am Sitzplatz) und dass kein anderes Programm sie belegt; dann, was das
+Fenster daneben nutzt: logind, den Sitzungsbus, einen Systembereich, einen Benachrichtigungsdienst.
+Gibt je Prüfung eine Zeile aus und was beim ersten Problem zu tun ist; mit --json jede
+Prüfung mit ihrer ID, ihrem Zustand, ihrem Befund und ihrem Rat.
+--fix installiert die Gerätezugriffsregel, wenn ihr Fehlen das erste Problem ist (fragt
+über pkexec nach dem Passwort eines Administrators), und prüft dann erneut.
+Exit-Code 0, wenn nichts die Nutzung der Wheelbase verhindert, sonst der des
+ersten Problems: 3 keine Wheelbase, 4 kein Zugriff, 5 von einem anderen Programm belegt.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           Der Joystick der Wheelbase (ihr Event-Knoten) und was er bietet:
+                   Name, IDs, Achsen, die Effekttypen, wie viele Effekte er hält,
+                   Gain und Autozentrierung, der Treiber und der Kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Spielt ein kurzes Standardmuster von EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) über den Kernel für S Sekunden (höchstens 2)
+                   und sagt, was die Wheelbase wiedergegeben hat.
+ffb check [--strength P%] [--yes]
+                   Spielt jeden Effekttyp nacheinander und gibt jedes Urteil
+                   und eine Gesamtzeile aus; mit --json den Bericht.
+Die Stärke (Standard 25 %, höchstens 100 %) begrenzt Pegel, Betrag oder Koeffizienten
+jedes Effekts; Gain und Autozentrierung des Geräts werden nie geschrieben. Das Lenkrad
+bewegt sich: play und check fragen zuerst, außer --yes ist angegeben, und ohne Terminal
+zum Fragen ist --yes nötig. Exit-Code 0, wenn jeder gespielte Effekt die Wheelbase erreicht hat,
+1, wenn einer es nicht hat; 3, 4 oder 5, wenn die Wheelbase oder ihr Event-Knoten fehlt, nicht
+geöffnet werden kann oder belegt ist. Läuft das Fenster im selben Modus, wird es gebeten zu spielen
+(nach der Bestätigung hier): Es zeigt, was spielt, und antwortet mit den Urteilen.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  der Schalter, das Standardprofil und die Regeln
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            eine Regel: das Spiel NAME, erkannt an seiner Programmdatei
+                            oder seiner Steam-App-ID, lädt Profil N, wenn es startet
+games remove NAME           entfernt die Regel dieses Namens
+games default N|none        das Profil, das geladen wird, wenn das letzte Spiel endet
+games enable on|off         wechselt Profile je Spiel, oder nicht
+Die Regeln stehen in games.json im Einstellungsordner des Fensters. Mit --json gibt
+jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ als die Zeitgrenze stockt.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>die Wheelbase hat innerhalb von %1 ms keine Statistik gesendet</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 geladen (Speicherplatz %2) und übernommen; es ist jetzt das aktive Profil.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 gespeichert (Speicherplatz %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Kalibrierung gestartet (%1, Speicherplatz %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Zentrierung gestartet (%1, Speicherplatz %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>Das Lenkrad wird sich bewegen. Sind Ihre Hände weg vom Lenkrad oder fest daran? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>das Lenkrad wird sich bewegen; fügen Sie --yes hinzu</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>abgebrochen; nichts wurde abgespielt</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>das Fenster antwortete mit einem ungültigen Knoten: %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>das Fenster antwortete mit einem ungültigen Bericht: %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb braucht info, play oder check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb: &apos;%1&apos; ist nicht info, play oder check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength braucht einen Prozentwert</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength: &apos;%1&apos; ist kein Prozentwert von 1 bis 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds: &apos;%1&apos; ist keine Anzahl Sekunden über 0, höchstens 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play braucht einen Effekt</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play: &apos;%1&apos; ist keiner von constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>die Prüfung endete nicht innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>durch ein Signal beendet; jeder Effekt wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (Speicherplatz %2) geschrieben und gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (Speicherplatz %2) geschrieben; nicht gespeichert (fügen Sie --save hinzu, um es zu behalten).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 in Profil %2 (Speicherplatz %3) geschrieben und gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 in Profil %2 (Speicherplatz %3) geschrieben; nicht gespeichert (fügen Sie --save hinzu, um es zu behalten).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehrmals angegeben</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe braucht den Namen einer Programmdatei</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app braucht eine Steam-App-ID</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add braucht den Namen eines Spiels</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe und --steam-app schließen einander aus</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add braucht --exe NAME oder --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add braucht --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app: &apos;%1&apos; ist keine Steam-App-ID (1 bis 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games braucht &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; oder &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove braucht den Namen eines Spiels</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default braucht eine Profilnummer, 1 bis 5, oder &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default: &apos;%1&apos; ist keine Profilnummer (1 bis 5) und nicht &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable braucht &apos;on&apos; oder &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable: &apos;%1&apos; ist weder &apos;on&apos; noch &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games: unbekannte Aktion &apos;%1&apos; (list, add, remove, default oder enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Profilwechsel je Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Standardprofil: %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>Keine Spielregeln.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>ERKANNT AN</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>eine Regel namens &apos;%1&apos; gibt es schon</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>&quot;%1&quot; hinzugefügt: %2, Profil %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>keine Regel namens &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; entfernt</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>Joystick-Konfiguration</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>Motorkonfiguration</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>Wheelbase-Konfiguration</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>Benutzereffekte</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>Telemetrie-Konfiguration</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>Profilbefehl</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>die Wheelbase beantwortete %1 nicht innerhalb von %2 ms (keine Antwort auf: %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>das Lesen von Profil %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>das Lesen der Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>die Firmware-Anfrage</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>das Speichern von Speicherplatz %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>die Wheelbase hat das Speichern von Speicherplatz %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>die Statusabfrage</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>das Fenster beantwortete %1 nicht innerhalb von %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>das Fenster führte %1 nicht aus: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>keine Wheelbase gefunden (das Fenster am Sitzungsbus hat keine)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>die Wheelbase %1 (%2) kann nicht zum Lesen und Schreiben geöffnet werden; installieren Sie die udev-Regel 70-karvo-wheel.rules in /etc/udev/rules.d und stecken Sie sie neu ein</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>die Wheelbase wird von %1 belegt</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>das aktive Profil des Fensters (%1) ist keins der Profile 1 bis 5; nennen Sie eins mit --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>die Wheelbase beantwortete die Firmware-Anfrage nicht innerhalb von %1 ms (über das Fenster gefragt)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>das Laden von %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>das Speichern von %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>die Kalibrierung</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>die Zentrierung</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>das Fenster beantwortete %1 ohne JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>das Fenster beantwortete %1 mit einem ungültigen Datensatz: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>das Lesen von %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>das Schreiben von %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>das Schreiben der Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>die Sicherung</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; es wurde keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>die Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>die Abfrage des Force-Feedback-Knotens</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>das Abspielen von %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>die Force-Feedback-Prüfung</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>die Wheelbase wurde nicht innerhalb von %1 ms fertig</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>die Wheelbase hält %1; setzen Sie dieses Feld ebenfalls</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>das aktive Profil kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>die Wheelbase hat das Laden von %1 abgelehnt (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>die Wheelbase hat das Speichern von %1 abgelehnt (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>keine Wheelbase gefunden (kein HID-Gerät mit Hersteller-ID 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>die Wheelbase hat keine Konfiguration zum Übernehmen gesendet</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen der Wheelbase durch %1 ersetzen? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>das Profil kann nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>ein Schreibvorgang zur Wheelbase ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>die Wheelbase ist nicht bereit</translation>
     </message>
 </context>
 <context>

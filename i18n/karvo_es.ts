@@ -573,6 +573,86 @@ más que el tiempo de espera.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>qué impide usar la base y qué hacer</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Comprueba, en orden, lo que necesita la base: que esté en USB, su interfaz HID
+y su nodo /dev/hidraw, el acceso al nodo (la regla de acceso al dispositivo instalada y
+aplicada, el usuario en el puesto) y que ningún otro programa la tenga; después lo que la
+ventana usa junto a ella: logind, el bus de sesión, una bandeja, un servicio de notificaciones.
+Imprime una línea por comprobación y qué hacer con el primer problema; con --json,
+cada comprobación con su id, estado, hallazgo y consejo.
+--fix instala la regla de acceso al dispositivo cuando su ausencia es el primer problema (pidiendo
+la contraseña de un administrador mediante pkexec), y luego comprueba de nuevo.
+Código de salida 0 cuando nada impide usar la base; si no, el del
+primer problema: 3 sin base, 4 sin acceso, 5 en uso por otro programa.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           El joystick de la base (su nodo de eventos) y lo que ofrece:
+                   nombre, ids, ejes, los tipos de efecto, cuántos efectos admite,
+                   ganancia y autocentrado, el controlador y el kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Reproduce un patrón estándar corto de EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) mediante el kernel durante S segundos (máximo 2)
+                   y dice lo que la base ha reproducido.
+ffb check [--strength P%] [--yes]
+                   Reproduce cada tipo de efecto uno tras otro e imprime cada
+                   veredicto y una línea general; con --json, el informe.
+La intensidad (25 % por defecto, como máximo 100 %) limita el nivel, la magnitud o los
+coeficientes propios de cada efecto; la ganancia y el autocentrado del dispositivo nunca se escriben. El volante
+se mueve: play y check preguntan antes salvo que se indique --yes, y sin un terminal donde
+preguntar, hace falta --yes. Código de salida 0 cuando cada efecto reproducido llegó a la base, 1
+cuando alguno no; 3, 4 o 5 cuando falta la base o su nodo de eventos, no se puede
+abrir o está en uso. Mientras la ventana del mismo modo está abierta, se le pide que reproduzca
+(tras la confirmación aquí): muestra lo que se reproduce y responde con los veredictos.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  el interruptor, el perfil predeterminado y las reglas
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            una regla: el juego NAME, reconocido por el nombre de su ejecutable
+                            o su ID de aplicación de Steam, carga el perfil N cuando se inicia
+games remove NAME           elimina la regla con ese nombre
+games default N|none        el perfil que se carga cuando termina el último juego
+games enable on|off         cambia de perfil según el juego, o no
+Las reglas están en games.json, en la carpeta de ajustes de la ventana. Con --json, cada
+orden imprime las reglas tras el cambio como un único documento JSON.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ más que el tiempo de espera.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>la base no envió estadísticas en %1 ms</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 cargado (ranura %2) y aplicado; ahora es el perfil activo.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 guardado (ranura %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Calibración iniciada (%1, ranura %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Centrado iniciado (%1, ranura %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Enlace:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>El volante se moverá. ¿Tiene las manos lejos del volante, o sobre él? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>el volante se moverá; añada --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>cancelado; no se ha reproducido nada</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>la ventana respondió con un nodo no válido: %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>la ventana respondió con un informe no válido: %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb necesita info, play o check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb: &apos;%1&apos; no es info, play ni check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength necesita un porcentaje</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength: &apos;%1&apos; no es un porcentaje de 1 a 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds: &apos;%1&apos; no es un número de segundos mayor que 0, como máximo 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play necesita un efecto</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play: &apos;%1&apos; no es uno de constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>la comprobación no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>detenido por una señal; se ha borrado cada efecto</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (ranura %2) escrito y guardado.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (ranura %2) escrito; no guardado (añada --save para conservarlo).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 escrito en %2.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 escrito en el perfil %2 (ranura %3) y guardado.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 escrito en el perfil %2 (ranura %3); no guardado (añada --save para conservarlo).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se indica más de una vez</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe necesita un nombre de ejecutable</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app necesita un ID de aplicación de Steam</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add necesita el nombre de un juego</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe y --steam-app se excluyen</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add necesita --exe NAME o --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add necesita --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app: &apos;%1&apos; no es un ID de aplicación de Steam (1 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>no se puede añadir &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games necesita &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; o &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove necesita el nombre de un juego</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default necesita un número de perfil, de 1 a 5, o &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default: &apos;%1&apos; no es un número de perfil (1 a 5) ni &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable necesita &apos;on&apos; u &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable: &apos;%1&apos; no es &apos;on&apos; ni &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games: acción desconocida &apos;%1&apos; (list, add, remove, default o enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Cambio de perfil según el juego: %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Perfil predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>No hay reglas de juegos.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>JUEGO</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>RECONOCIDO POR</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PERFIL</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>ya existe una regla llamada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>&quot;%1&quot; añadido: %2, perfil %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>no hay ninguna regla llamada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; eliminado</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>versión de firmware</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>configuración del joystick</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>configuración del motor</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>configuración de la base</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>efectos de usuario</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>configuración de telemetría</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>orden de perfil</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>la base no respondió a %1 en %2 ms (sin respuesta a: %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>la lectura del perfil %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>la lectura de los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>la petición de firmware</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>la orden de guardar la ranura %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>la base se negó a guardar la ranura %1</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>el estado</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la ventana no dio respuesta para %1 en %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la ventana no llevó a cabo %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>no se encontró ninguna base (la ventana en el bus de sesión no tiene ninguna)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) no se puede abrir para lectura y escritura; instale la regla udev 70-karvo-wheel.rules en /etc/udev/rules.d y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base está en uso por %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>el perfil activo de la ventana (%1) no es uno de los perfiles 1 a 5; indique uno con --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base no respondió a la petición de firmware en %1 ms (preguntado a la ventana)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>la carga del %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>la orden de guardar el %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>la calibración</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>el centrado</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la ventana respondió para %1 sin objeto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la ventana respondió para %1 con un registro no válido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lectura del %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>la escritura del %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>la escritura de los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; no se ha escrito ningún archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>la restauración</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>el nodo de force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>la reproducción de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la comprobación de force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base no terminó en %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base tiene %1; ajuste también ese campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>no se puede guardar el perfil activo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base se negó a cargar el %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base se negó a guardar el %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>no se encontró ninguna base (ningún dispositivo HID con ID de fabricante 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base no envió ninguna configuración que aplicar</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>¿Sustituir los cinco perfiles y los ajustes de hardware de la base por %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>no se puede aplicar el perfil: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>ha fallado una escritura en la base: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base no está lista</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,86 @@ plus longtemps que le délai.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>ce qui empêche d&apos;utiliser la base, et que faire</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Vérifie, dans l&apos;ordre, ce dont la base a besoin : qu&apos;elle soit sur USB, son interface HID
+et son nœud /dev/hidraw, l&apos;accès au nœud (la règle d&apos;accès à l&apos;appareil installée et
+appliquée, l&apos;utilisateur au poste) et qu&apos;aucun autre programme ne la tienne ; puis ce que la
+fenêtre utilise à côté : logind, le bus de session, une zone de notification, un service de notifications.
+Affiche une ligne par vérification et ce qu&apos;il faut faire pour le premier problème ; avec --json,
+chaque vérification avec son identifiant, son état, son constat et son conseil.
+--fix installe la règle d&apos;accès à l&apos;appareil quand son absence est le premier problème (en
+demandant le mot de passe d&apos;un administrateur par pkexec), puis vérifie à nouveau.
+Code de sortie 0 quand rien n&apos;empêche d&apos;utiliser la base, sinon celui du
+premier problème : 3 pas de base, 4 pas d&apos;accès, 5 utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           Le joystick de la base (son nœud d&apos;événements) et ce qu&apos;il offre :
+                   nom, identifiants, axes, types d&apos;effets, nombre d&apos;effets qu&apos;il contient,
+                   gain et autocentrage, le pilote et le noyau.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Joue un court motif standard de EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) par le noyau pendant S secondes (au plus 2)
+                   et dit ce que la base a rendu.
+ffb check [--strength P%] [--yes]
+                   Joue chaque type d&apos;effet l&apos;un après l&apos;autre et affiche chaque
+                   verdict et une ligne globale ; avec --json, le rapport.
+La force (25 % par défaut, au plus 100 %) plafonne le niveau, l&apos;amplitude ou les
+coefficients propres à chaque effet ; le gain et l&apos;autocentrage de l&apos;appareil ne sont jamais écrits. Le volant
+bouge : play et check demandent d&apos;abord sauf si --yes est donné, et sans terminal pour
+demander, --yes est nécessaire. Code de sortie 0 quand chaque effet joué a atteint la base, 1
+quand l&apos;un ne l&apos;a pas atteinte ; 3, 4 ou 5 quand la base ou son nœud d&apos;événements manque, ne peut
+être ouvert ou est utilisé. Quand la fenêtre du même mode tourne, c&apos;est elle qui joue
+(après la confirmation ici) : elle montre ce qui joue et répond avec les verdicts.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  le commutateur, le profil par défaut et les règles
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            une règle : le jeu NAME, reconnu par le nom de son exécutable
+                            ou son ID d&apos;application Steam, charge le profil N à son lancement
+games remove NAME           retire la règle de ce nom
+games default N|none        le profil chargé quand le dernier jeu se termine
+games enable on|off         change de profil selon le jeu, ou non
+Les règles sont dans games.json, dans le dossier des réglages de la fenêtre. Avec --json,
+chaque commande affiche les règles après le changement en un seul document JSON.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ plus longtemps que le délai.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>la base n&apos;a envoyé aucune statistique en %1 ms</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 chargé (emplacement %2) et appliqué ; c&apos;est maintenant le profil actif.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 enregistré (emplacement %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Calibrage lancé (%1, emplacement %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Centrage lancé (%1, emplacement %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Liaison :</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produit :</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Micrologiciel :</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>Le volant va bouger. Vos mains sont-elles éloignées du volant, ou posées dessus ? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>le volant va bouger ; ajoutez --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>annulé ; rien n&apos;a été joué</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>la fenêtre a répondu avec un nœud non valide : %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>la fenêtre a répondu avec un rapport non valide : %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb attend info, play ou check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb : &apos;%1&apos; n&apos;est ni info, ni play, ni check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength attend un pourcentage</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength : &apos;%1&apos; n&apos;est pas un pourcentage de 1 à 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds : &apos;%1&apos; n&apos;est pas un nombre de secondes supérieur à 0, au plus 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play attend un effet</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play : &apos;%1&apos; n&apos;est pas l&apos;un de constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>la vérification ne s&apos;est pas terminée en %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>arrêté par un signal ; chaque effet a été effacé</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Réglages matériels</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (emplacement %2) écrit et enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (emplacement %2) écrit ; non enregistré (ajoutez --save pour le garder).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 écrit dans le profil %2 (emplacement %3) et enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 écrit dans le profil %2 (emplacement %3) ; non enregistré (ajoutez --save pour le garder).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe attend un nom d&apos;exécutable</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app attend un ID d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add attend le nom d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe et --steam-app s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add attend --exe NAME ou --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add attend --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app : &apos;%1&apos; n&apos;est pas un ID d&apos;application Steam (1 à 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;ajouter &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games attend &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; ou &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove attend le nom d&apos;un jeu</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default attend un numéro de profil, de 1 à 5, ou &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default : &apos;%1&apos; n&apos;est ni un numéro de profil (1 à 5) ni &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable attend &apos;on&apos; ou &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable : &apos;%1&apos; n&apos;est ni &apos;on&apos; ni &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games : action inconnue &apos;%1&apos; (list, add, remove, default ou enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Changement de profil selon le jeu : %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Profil par défaut : %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>Aucune règle de jeu.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>JEU</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>RECONNU PAR</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>une règle nommée &apos;%1&apos; existe déjà</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>« %1 » ajouté : %2, profil %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>aucune règle nommée &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>« %1 » retiré</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>configuration du joystick</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>configuration du moteur</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>configuration de la base</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>effets utilisateur</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>configuration de la télémétrie</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>commande de profil</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>la base n&apos;a pas répondu à %1 en %2 ms (pas de réponse à : %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>la lecture du profil %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>la lecture des réglages matériels</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>la demande du micrologiciel</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>l&apos;enregistrement de l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>la base a refusé d&apos;enregistrer l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>le statut</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la fenêtre n&apos;a pas répondu pour %1 en %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la fenêtre n&apos;a pas exécuté %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>aucune base trouvée (la fenêtre sur le bus de session n&apos;en a pas)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) ne peut pas être ouverte en lecture et en écriture ; installez la règle udev 70-karvo-wheel.rules dans /etc/udev/rules.d et rebranchez-la</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base est utilisée par %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>le profil actif de la fenêtre (%1) n&apos;est pas l&apos;un des profils 1 à 5 ; indiquez-en un avec --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base n&apos;a pas répondu à la demande du micrologiciel en %1 ms (demandé à la fenêtre)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>la demande de chargement du %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>l&apos;enregistrement du %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>le calibrage</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>le centrage</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la fenêtre a répondu pour %1 sans objet JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la fenêtre a répondu pour %1 avec un enregistrement non valide : %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lecture du %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>l&apos;écriture du %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>l&apos;écriture des réglages matériels</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1 ; aucun fichier de sauvegarde n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>la restauration</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>le nœud de retour de force</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>l&apos;exécution de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la vérification du retour de force</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base n&apos;a pas terminé en %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base contient %1 ; réglez aussi ce champ</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>impossible d&apos;enregistrer le profil actif : %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base a refusé de charger le %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base a refusé d&apos;enregistrer le %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>aucune base trouvée (aucun périphérique HID d&apos;identifiant fabricant 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base n&apos;a envoyé aucune configuration à appliquer</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Remplacer les cinq profils et les réglages matériels de la base par %1 ? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>impossible d&apos;appliquer le profil : %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>une écriture vers la base a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base n&apos;est pas prête</translation>
     </message>
 </context>
 <context>

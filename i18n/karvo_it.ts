@@ -573,6 +573,86 @@ più a lungo del tempo di attesa.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>cosa impedisce l&apos;uso della base e cosa fare</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Verifica, in ordine, ciò che serve alla base: che sia su USB, la sua interfaccia HID
+e il suo nodo /dev/hidraw, l&apos;accesso al nodo (la regola di accesso al dispositivo installata e
+applicata, l&apos;utente alla postazione) e che nessun altro programma la tenga; poi ciò che la
+finestra usa accanto: logind, il bus di sessione, un&apos;area di notifica, un servizio di notifiche.
+Stampa una riga per verifica e cosa fare per il primo problema; con --json,
+ogni verifica con il suo id, lo stato, l&apos;esito e il consiglio.
+--fix installa la regola di accesso al dispositivo quando la sua assenza è il primo problema
+(chiedendo la password di un amministratore tramite pkexec), poi verifica di nuovo.
+Codice di uscita 0 quando nulla impedisce di usare la base, altrimenti quello del
+primo problema: 3 nessuna base, 4 nessun accesso, 5 in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           Il joystick della base (il suo nodo eventi) e ciò che offre:
+                   nome, id, assi, i tipi di effetto, quanti effetti contiene,
+                   guadagno e autocentratura, il driver e il kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Riproduce un breve schema standard di EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) tramite il kernel per S secondi (al massimo 2)
+                   e dice cosa ha reso la base.
+ffb check [--strength P%] [--yes]
+                   Riproduce ogni tipo di effetto uno dopo l&apos;altro e stampa ogni
+                   verdetto e una riga complessiva; con --json, il rapporto.
+L&apos;intensità (predefinita 25 %, al massimo 100 %) limita il livello, l&apos;ampiezza o i
+coefficienti propri di ogni effetto; il guadagno e l&apos;autocentratura del dispositivo non vengono mai scritti. Il volante
+si muove: play e check chiedono prima, a meno che non si indichi --yes, e senza un terminale in cui
+chiedere serve --yes. Codice di uscita 0 quando ogni effetto riprodotto ha raggiunto la base, 1
+quando uno non l&apos;ha raggiunta; 3, 4 o 5 quando la base o il suo nodo eventi manca, non si può
+aprire o è in uso. Mentre la finestra della stessa modalità è aperta, le si chiede di riprodurre
+(dopo la conferma qui): mostra cosa si riproduce e risponde con i verdetti.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  l&apos;interruttore, il profilo predefinito e le regole
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            una regola: il gioco NAME, riconosciuto dal nome dell&apos;eseguibile
+                            o dal suo ID di app Steam, carica il profilo N quando si avvia
+games remove NAME           rimuove la regola con quel nome
+games default N|none        il profilo caricato quando l&apos;ultimo gioco termina
+games enable on|off         cambia profilo per gioco, o no
+Le regole sono in games.json nella cartella delle impostazioni della finestra. Con --json,
+ogni comando stampa le regole dopo la modifica come un unico documento JSON.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ più a lungo del tempo di attesa.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>la base non ha inviato statistiche entro %1 ms</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profilo %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 caricato (slot %2) e applicato; ora è il profilo attivo.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 salvato (slot %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Calibrazione avviata (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Centratura avviata (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Collegamento:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Prodotto:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>Il volante si muoverà. Le tue mani sono lontane dal volante, o ben salde su di esso? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>il volante si muoverà; aggiungi --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>annullato; non è stato riprodotto nulla</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>la finestra ha risposto con un nodo non valido: %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>la finestra ha risposto con un rapporto non valido: %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb richiede info, play o check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb: &apos;%1&apos; non è info, play o check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength richiede una percentuale</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength: &apos;%1&apos; non è una percentuale da 1 a 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds: &apos;%1&apos; non è un numero di secondi maggiore di 0, al massimo 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play richiede un effetto</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play: &apos;%1&apos; non è uno tra constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>la verifica non è terminata entro %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>interrotto da un segnale; ogni effetto è stato cancellato</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (slot %2) scritto e salvato.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (slot %2) scritto; non salvato (aggiungi --save per conservarlo).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 scritto in %2.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 scritto nel profilo %2 (slot %3) e salvato.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 scritto nel profilo %2 (slot %3); non salvato (aggiungi --save per conservarlo).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 è indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe richiede il nome di un eseguibile</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app richiede un ID di app Steam</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add richiede il nome di un gioco</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe e --steam-app si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add richiede --exe NAME o --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add richiede --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app: &apos;%1&apos; non è un ID di app Steam (da 1 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>impossibile aggiungere &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games richiede &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; o &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove richiede il nome di un gioco</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default richiede un numero di profilo, da 1 a 5, o &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default: &apos;%1&apos; non è un numero di profilo (da 1 a 5) né &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable richiede &apos;on&apos; o &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable: &apos;%1&apos; non è né &apos;on&apos; né &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games: azione sconosciuta &apos;%1&apos; (list, add, remove, default o enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivo</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Cambio profilo per gioco: %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Profilo predefinito: %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>Nessuna regola per i giochi.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>GIOCO</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>RICONOSCIUTO DA</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFILO</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>esiste già una regola di nome &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>&quot;%1&quot; aggiunto: %2, profilo %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>nessuna regola di nome &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; rimosso</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>versione del firmware</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>configurazione del joystick</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>configurazione del motore</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>configurazione della base</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>effetti utente</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>configurazione della telemetria</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>comando del profilo</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>la base non ha risposto entro %2 ms per %1 (nessuna risposta per: %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>la lettura del profilo %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>la lettura delle impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>la richiesta del firmware</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>il salvataggio dello slot %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>la base ha rifiutato di salvare lo slot %1</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>lo stato</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>la finestra non ha risposto entro %2 ms per %1</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>la finestra non ha eseguito %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nessuna base trovata (la finestra sul bus di sessione non ne ha)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>la base %1 (%2) non può essere aperta in lettura e scrittura; installa la regola udev 70-karvo-wheel.rules in /etc/udev/rules.d e ricollegala</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base è in uso da %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>il profilo attivo della finestra (%1) non è uno dei profili da 1 a 5; indicane uno con --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>la base non ha risposto alla richiesta del firmware entro %1 ms (chiesto alla finestra)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>il caricamento del %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>il salvataggio del %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>la calibrazione</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>la centratura</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>la finestra ha risposto per %1 senza un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>la finestra ha risposto per %1 con un record non valido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>la lettura del %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>la scrittura del %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>la scrittura delle impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>il backup</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nessun file di backup è stato scritto.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>il ripristino</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>il nodo force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>la riproduzione di %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>la verifica del force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>la base non ha finito entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>la base contiene %1; imposta anche quel campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>impossibile salvare il profilo attivo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>la base ha rifiutato di caricare il %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>la base ha rifiutato di salvare il %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nessuna base trovata (nessun dispositivo HID con ID produttore 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>la base non ha inviato alcuna configurazione da applicare</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Sostituire i cinque profili e le impostazioni hardware della base con %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>impossibile applicare il profilo: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>una scrittura sulla base non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>la base non è pronta</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,86 @@ niż limit czasu.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>co przeszkadza w używaniu bazy i co zrobić</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Sprawdza po kolei, czego potrzebuje baza: czy jest na USB, jej interfejs HID
+i węzeł /dev/hidraw, dostęp do węzła (reguła dostępu do urządzenia zainstalowana i
+zastosowana, użytkownik przy stanowisku) oraz czy żaden inny program jej nie trzyma; potem to, czego
+okno używa obok: logind, magistrali sesji, zasobnika, usługi powiadomień.
+Wypisuje jeden wiersz na sprawdzenie i co zrobić z pierwszym problemem; z --json
+każde sprawdzenie z jego id, stanem, wynikiem i radą.
+--fix instaluje regułę dostępu do urządzenia, gdy jej brak jest pierwszym problemem (pytając
+o hasło administratora przez pkexec), po czym sprawdza ponownie.
+Kod wyjścia 0, gdy nic nie przeszkadza w używaniu bazy, w przeciwnym razie kod
+pierwszego problemu: 3 brak bazy, 4 brak dostępu, 5 używana przez inny program.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           Joystick bazy (jej węzeł zdarzeń) i to, co oferuje:
+                   nazwa, identyfikatory, osie, typy efektów, ile efektów mieści,
+                   wzmocnienie i autocentrowanie, sterownik i jądro.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Odtwarza jeden krótki standardowy wzór EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) przez jądro przez S sekund (najwyżej 2)
+                   i mówi, co baza odtworzyła.
+ffb check [--strength P%] [--yes]
+                   Odtwarza kolejno każdy typ efektu i wypisuje każdy
+                   werdykt oraz wiersz podsumowania; z --json raport.
+Siła (domyślnie 25 %, najwyżej 100 %) ogranicza własny poziom, wielkość lub
+współczynniki każdego efektu; wzmocnienie i autocentrowanie urządzenia nie są nigdy zapisywane. Kierownica
+się porusza: play i check najpierw pytają, chyba że podano --yes, a bez terminala do
+zadania pytania --yes jest wymagane. Kod wyjścia 0, gdy każdy odtworzony efekt dotarł do bazy, 1,
+gdy któryś nie dotarł; 3, 4 lub 5, gdy brak bazy lub jej węzła zdarzeń, nie można go
+otworzyć albo jest zajęty. Gdy działa okno w tym samym trybie, to ono jest proszone o odtworzenie
+(po potwierdzeniu tutaj): pokazuje, co gra, i odpowiada werdyktami.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  przełącznik, profil domyślny i reguły
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            reguła: gra NAME, rozpoznawana po nazwie pliku wykonywalnego
+                            lub identyfikatorze aplikacji Steam, wczytuje profil N, gdy się uruchamia
+games remove NAME           usuwa regułę o tej nazwie
+games default N|none        profil wczytywany, gdy kończy się ostatnia gra
+games enable on|off         zmienia profile dla gry lub nie
+Reguły są w games.json w folderze ustawień okna. Z --json każde
+polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ niż limit czasu.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>baza nie wysłała statystyk w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 wczytany (slot %2) i zastosowany; jest teraz aktywnym profilem.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 zapisany (slot %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Kalibracja rozpoczęta (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Wyśrodkowanie rozpoczęte (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Połączenie:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Urządzenie:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>Kierownica się poruszy. Czy ręce są z dala od kierownicy albo pewnie na niej? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>kierownica się poruszy; dodaj --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>anulowano; nic nie zostało odtworzone</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>okno odpowiedziało nieprawidłowym węzłem: %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>okno odpowiedziało nieprawidłowym raportem: %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb wymaga info, play lub check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb: &apos;%1&apos; to nie info, play ani check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength wymaga wartości procentowej</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength: &apos;%1&apos; nie jest wartością procentową od 1 do 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds: &apos;%1&apos; nie jest liczbą sekund większą od 0, najwyżej 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play wymaga efektu</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play: &apos;%1&apos; nie jest żadnym z constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>sprawdzanie nie zakończyło się w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>zatrzymano sygnałem; każdy efekt został usunięty</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Ustawienia sprzętu</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (slot %2) wysłano i zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (slot %2) wysłano; nie zapisano (dodaj --save, aby go zachować).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 zapisano do %2.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 wysłano do profilu %2 (slot %3) i zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 wysłano do profilu %2 (slot %3); nie zapisano (dodaj --save, aby go zachować).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe wymaga nazwy pliku wykonywalnego</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app wymaga identyfikatora aplikacji Steam</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add wymaga nazwy gry</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe i --steam-app wykluczają się</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add wymaga --exe NAME lub --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add wymaga --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app: &apos;%1&apos; nie jest identyfikatorem aplikacji Steam (od 1 do 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>nie można dodać &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games wymaga &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; lub &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove wymaga nazwy gry</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default wymaga numeru profilu, od 1 do 5, lub &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default: &apos;%1&apos; nie jest numerem profilu (od 1 do 5) ani &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable wymaga &apos;on&apos; lub &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable: &apos;%1&apos; to ani &apos;on&apos;, ani &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games: nieznana czynność &apos;%1&apos; (list, add, remove, default lub enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>włączone</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wyłączone</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Zmiana profilu dla gry: %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Profil domyślny: %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>Brak reguł gier.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>GRA</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>ROZPOZNAWANA PO</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PROFIL</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>reguła o nazwie &apos;%1&apos; już istnieje</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>Dodano &quot;%1&quot;: %2, profil %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>brak reguły o nazwie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>Usunięto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>wersja firmware</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>konfiguracja joysticka</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>konfiguracja silnika</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>konfiguracja bazy</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>efekty użytkownika</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>konfiguracja telemetrii</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>polecenie profilu</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>baza nie odpowiedziała na %1 w ciągu %2 ms (brak odpowiedzi na: %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>odczyt profilu %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>odczyt ustawień sprzętu</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>zapytanie o firmware</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>zapis slotu %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>baza odmówiła zapisu slotu %1</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>odczyt stanu</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>okno nie odpowiedziało na %1 w ciągu %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>okno odrzuciło %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nie znaleziono bazy (okno na magistrali sesji nie ma żadnej)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>nie można otworzyć bazy %1 (%2) do odczytu i zapisu; zainstaluj regułę udev 70-karvo-wheel.rules w /etc/udev/rules.d i podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>baza jest używana przez %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>aktywny profil okna (%1) nie jest żadnym z profili od 1 do 5; wskaż jeden przez --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>baza nie odpowiedziała na zapytanie o firmware w ciągu %1 ms (zapytano okno)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>wczytanie %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>zapis %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>kalibrację</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>wyśrodkowanie</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>okno odpowiedziało na %1 bez obiektu JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>okno odpowiedziało na %1 nieprawidłowym rekordem: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>odczyt %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>zapis %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>zapis ustawień sprzętu</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>kopię zapasową</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nie zapisano pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>przywracanie</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>zapytanie o węzeł force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>odtworzenie %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>sprawdzenie force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>baza nie skończyła w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>baza przechowuje %1; ustaw także to pole</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>nie można zapisać aktywnego profilu: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>baza odmówiła wczytania %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>baza odmówiła zapisu %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nie znaleziono bazy (brak urządzenia HID o identyfikatorze producenta 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>baza nie wysłała konfiguracji do zastosowania</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Zastąpić pięć profili i ustawienia sprzętu bazy zawartością %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>nie można zastosować profilu: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>zapis do bazy się nie powiódł: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>baza nie jest gotowa</translation>
     </message>
 </context>
 <context>

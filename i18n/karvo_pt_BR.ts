@@ -573,6 +573,86 @@ mais tempo que o limite.</translation>
         <source>what keeps the wheel base from being used, and what to do</source>
         <translation>o que impede o uso da base e o que fazer</translation>
     </message>
+    <message>
+        <source>Checks, in order, what the wheel base needs: that it is on USB, its HID interface
+and /dev/hidraw node, access to the node (the device access rule installed and
+applied, the user at the seat), and that no other program holds it; then what the
+window uses beside it: logind, the session bus, a tray, a notification service.
+Prints one line per check and what to do about the first problem; with --json,
+every check with its id, state, finding and advice.
+--fix installs the device access rule when its absence is the first problem (asking
+for an administrator&apos;s password through pkexec), then checks again.
+Exit code 0 when nothing keeps the wheel base from being used, else that of the
+first problem: 3 no wheel base, 4 no access, 5 in use by another program.</source>
+        <translation>Verifica, em ordem, o que a base precisa: que esteja no USB, sua interface HID
+e seu nó /dev/hidraw, o acesso ao nó (a regra de acesso ao dispositivo instalada e
+aplicada, o usuário no posto) e que nenhum outro programa a esteja usando; depois o que a
+janela usa junto: logind, o barramento de sessão, uma bandeja, um serviço de notificações.
+Mostra uma linha por verificação e o que fazer com o primeiro problema; com --json,
+cada verificação com seu id, estado, constatação e conselho.
+--fix instala a regra de acesso ao dispositivo quando sua ausência é o primeiro problema (pedindo
+a senha de um administrador pelo pkexec), e depois verifica de novo.
+Código de saída 0 quando nada impede o uso da base; senão, o do
+primeiro problema: 3 nenhuma base, 4 sem acesso, 5 em uso por outro programa.</translation>
+    </message>
+    <message>
+        <source>ffb info           The wheel base&apos;s joystick (its event node) and what it offers:
+                   name, ids, axes, the effect types, how many effects it holds,
+                   gain and autocentre, the driver and the kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Plays one short standard pattern of EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) through the kernel for S seconds (at most 2)
+                   and says what the wheel base rendered.
+ffb check [--strength P%] [--yes]
+                   Plays every effect type one after the other and prints each
+                   verdict and an overall line; with --json, the report.
+The strength (default 25 %, at most 100 %) caps each effect&apos;s own level, magnitude or
+coefficients; the gain and autocentre of the device are never written. The wheel
+moves: play and check ask first unless --yes is given, and without a terminal to ask
+on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1
+when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot
+be opened or is in use. While the window of the same mode runs, it is asked to play
+(after the confirmation here): it shows what plays and answers with the verdicts.</source>
+        <translation>ffb info           O joystick da base (seu nó de eventos) e o que ele oferece:
+                   nome, ids, eixos, os tipos de efeito, quantos efeitos comporta,
+                   ganho e autocentralização, o driver e o kernel.
+ffb play EFFECT [--strength P%] [--seconds S] [--yes]
+                   Reproduz um padrão curto de EFFECT (constant, ramp,
+                   spring, damper, inertia, friction, square, triangle, sine,
+                   saw-up, saw-down) pelo kernel durante S segundos (no máximo 2)
+                   e diz o que a base reproduziu.
+ffb check [--strength P%] [--yes]
+                   Reproduz cada tipo de efeito um após o outro e mostra cada
+                   veredito e uma linha geral; com --json, o relatório.
+A intensidade (padrão 25 %, no máximo 100 %) limita o nível, a magnitude ou os
+coeficientes de cada efeito; o ganho e a autocentralização do dispositivo nunca são gravados. O volante
+se move: play e check perguntam antes, a menos que --yes seja dado, e sem um terminal para
+perguntar, --yes é necessário. Código de saída 0 quando cada efeito reproduzido chegou à base, 1
+quando algum não chegou; 3, 4 ou 5 quando a base ou seu nó de eventos falta, não pode
+ser aberto ou está em uso. Enquanto a janela do mesmo modo está aberta, ela é que reproduz
+(após a confirmação aqui): mostra o que está tocando e responde com os vereditos.</translation>
+    </message>
+    <message>
+        <source>games list                  the switch, the default profile and the rules
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            a rule: the game NAME, recognised by its executable name
+                            or its Steam app ID, loads profile N when it starts
+games remove NAME           removes the rule of that name
+games default N|none        the profile loaded when the last game ends
+games enable on|off         switches profiles by game, or not
+The rules live in games.json in the window&apos;s settings folder. With --json, each
+prints the rules after the change as one JSON document.</source>
+        <translation>games list                  a chave, o perfil padrão e as regras
+games add NAME (--exe NAME | --steam-app ID) --profile N
+                            uma regra: o jogo NAME, reconhecido pelo nome do executável
+                            ou pelo ID de aplicativo Steam, carrega o perfil N quando inicia
+games remove NAME           remove a regra com esse nome
+games default N|none        o perfil carregado quando o último jogo termina
+games enable on|off         troca de perfil por jogo, ou não
+As regras ficam em games.json, na pasta de configurações da janela. Com --json, cada
+comando mostra as regras após a mudança como um único documento JSON.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::CompanionText</name>
@@ -675,6 +755,426 @@ mais tempo que o limite.</translation>
     <message>
         <source>the wheel base sent no statistics within %1 ms</source>
         <translation>a base não enviou estatísticas em %1 ms</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <source>%1 loaded (slot %2) and applied; it is the active profile now.</source>
+        <translation>%1 carregado (slot %2) e aplicado; agora é o perfil ativo.</translation>
+    </message>
+    <message>
+        <source>%1 saved (slot %2).</source>
+        <translation>%1 salvo (slot %2).</translation>
+    </message>
+    <message>
+        <source>Calibration started (%1, slot %2).</source>
+        <translation>Calibração iniciada (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Centring started (%1, slot %2).</source>
+        <translation>Centralização iniciada (%1, slot %2).</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Conexão:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Produto:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Are your hands clear of the wheel, or on it? [y/N] </source>
+        <translation>O volante vai se mover. Suas mãos estão longe do volante, ou firmes nele? [y/N] </translation>
+    </message>
+    <message>
+        <source>the wheel will move; add --yes</source>
+        <translation>o volante vai se mover; acrescente --yes</translation>
+    </message>
+    <message>
+        <source>cancelled; nothing was played</source>
+        <translation>cancelado; nada foi reproduzido</translation>
+    </message>
+    <message>
+        <source>the window answered with a node that is not valid: %1</source>
+        <translation>a janela respondeu com um nó inválido: %1</translation>
+    </message>
+    <message>
+        <source>the window answered with a report that is not valid: %1</source>
+        <translation>a janela respondeu com um relatório inválido: %1</translation>
+    </message>
+    <message>
+        <source>ffb needs info, play or check</source>
+        <translation>ffb precisa de info, play ou check</translation>
+    </message>
+    <message>
+        <source>ffb: &apos;%1&apos; is not info, play or check</source>
+        <translation>ffb: &apos;%1&apos; não é info, play nem check</translation>
+    </message>
+    <message>
+        <source>--strength needs a percentage</source>
+        <translation>--strength precisa de uma porcentagem</translation>
+    </message>
+    <message>
+        <source>--strength: &apos;%1&apos; is not a percentage from 1 to 100</source>
+        <translation>--strength: &apos;%1&apos; não é uma porcentagem de 1 a 100</translation>
+    </message>
+    <message>
+        <source>--seconds: &apos;%1&apos; is not a number of seconds above 0, at most 2</source>
+        <translation>--seconds: &apos;%1&apos; não é um número de segundos acima de 0, no máximo 2</translation>
+    </message>
+    <message>
+        <source>ffb play needs an effect</source>
+        <translation>ffb play precisa de um efeito</translation>
+    </message>
+    <message>
+        <source>ffb play: &apos;%1&apos; is not one of constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</source>
+        <translation>ffb play: &apos;%1&apos; não é um de constant, ramp, spring, damper, inertia, friction, square, triangle, sine, saw-up, saw-down</translation>
+    </message>
+    <message>
+        <source>the check did not end within %1 s</source>
+        <translation>a verificação não terminou em %1 s</translation>
+    </message>
+    <message>
+        <source>stopped by a signal; every effect was erased</source>
+        <translation>interrompido por um sinal; todos os efeitos foram apagados</translation>
+    </message>
+    <message>
+        <source>Hardware settings</source>
+        <translation>Configurações de hardware</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written and saved.</source>
+        <translation>%1 (slot %2) gravado e salvo.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) written; not saved (add --save to keep it).</source>
+        <translation>%1 (slot %2) gravado; não salvo (acrescente --save para mantê-lo).</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 gravado em %2.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3) and saved.</source>
+        <translation>%1 gravado no perfil %2 (slot %3) e salvo.</translation>
+    </message>
+    <message>
+        <source>%1 written to Profile %2 (slot %3); not saved (add --save to keep it).</source>
+        <translation>%1 gravado no perfil %2 (slot %3); não salvo (acrescente --save para mantê-lo).</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 foi informado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--exe needs an executable name</source>
+        <translation>--exe precisa de um nome de executável</translation>
+    </message>
+    <message>
+        <source>--steam-app needs a Steam app ID</source>
+        <translation>--steam-app precisa de um ID de aplicativo Steam</translation>
+    </message>
+    <message>
+        <source>games add needs a game&apos;s name</source>
+        <translation>games add precisa do nome de um jogo</translation>
+    </message>
+    <message>
+        <source>--exe and --steam-app exclude each other</source>
+        <translation>--exe e --steam-app se excluem</translation>
+    </message>
+    <message>
+        <source>games add needs --exe NAME or --steam-app ID</source>
+        <translation>games add precisa de --exe NAME ou --steam-app ID</translation>
+    </message>
+    <message>
+        <source>games add needs --profile N</source>
+        <translation>games add precisa de --profile N</translation>
+    </message>
+    <message>
+        <source>--steam-app: &apos;%1&apos; is not a Steam app ID (1 to 4294967295)</source>
+        <translation>--steam-app: &apos;%1&apos; não é um ID de aplicativo Steam (1 a 4294967295)</translation>
+    </message>
+    <message>
+        <source>cannot add &apos;%1&apos;: %2</source>
+        <translation>não é possível adicionar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>games needs &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; or &apos;enable&apos;</source>
+        <translation>games precisa de &apos;list&apos;, &apos;add&apos;, &apos;remove&apos;, &apos;default&apos; ou &apos;enable&apos;</translation>
+    </message>
+    <message>
+        <source>games remove needs a game&apos;s name</source>
+        <translation>games remove precisa do nome de um jogo</translation>
+    </message>
+    <message>
+        <source>games default needs a profile number, 1 to 5, or &apos;none&apos;</source>
+        <translation>games default precisa de um número de perfil, de 1 a 5, ou &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games default: &apos;%1&apos; is not a profile number (1 to 5) or &apos;none&apos;</source>
+        <translation>games default: &apos;%1&apos; não é um número de perfil (1 a 5) nem &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>games enable needs &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable precisa de &apos;on&apos; ou &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games enable: &apos;%1&apos; is not &apos;on&apos; or &apos;off&apos;</source>
+        <translation>games enable: &apos;%1&apos; não é &apos;on&apos; nem &apos;off&apos;</translation>
+    </message>
+    <message>
+        <source>games: unknown action &apos;%1&apos; (list, add, remove, default or enable)</source>
+        <translation>games: ação desconhecida &apos;%1&apos; (list, add, remove, default ou enable)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>Switching: %1</source>
+        <translation>Troca de perfil por jogo: %1</translation>
+    </message>
+    <message>
+        <source>Default profile: %1</source>
+        <translation>Perfil padrão: %1</translation>
+    </message>
+    <message>
+        <source>No game rules.</source>
+        <translation>Nenhuma regra de jogo.</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>JOGO</translation>
+    </message>
+    <message>
+        <source>RECOGNISED BY</source>
+        <translation>RECONHECIDO POR</translation>
+    </message>
+    <message>
+        <source>PROFILE</source>
+        <translation>PERFIL</translation>
+    </message>
+    <message>
+        <source>a rule named &apos;%1&apos; exists already</source>
+        <translation>já existe uma regra chamada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot;: %2, Profile %3</source>
+        <translation>&quot;%1&quot; adicionado: %2, perfil %3</translation>
+    </message>
+    <message>
+        <source>no rule named &apos;%1&apos;</source>
+        <translation>nenhuma regra chamada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; removido</translation>
+    </message>
+    <message>
+        <source>firmware version</source>
+        <translation>versão do firmware</translation>
+    </message>
+    <message>
+        <source>joystick configuration</source>
+        <translation>configuração do joystick</translation>
+    </message>
+    <message>
+        <source>motor configuration</source>
+        <translation>configuração do motor</translation>
+    </message>
+    <message>
+        <source>wheel base configuration</source>
+        <translation>configuração da base</translation>
+    </message>
+    <message>
+        <source>user effects</source>
+        <translation>efeitos do usuário</translation>
+    </message>
+    <message>
+        <source>telemetry configuration</source>
+        <translation>configuração da telemetria</translation>
+    </message>
+    <message>
+        <source>profile command</source>
+        <translation>comando de perfil</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
+        <translation>a base não deu resposta para %1 em %2 ms (sem resposta para: %3)</translation>
+    </message>
+    <message>
+        <source>the read of Profile %1</source>
+        <translation>a leitura do perfil %1</translation>
+    </message>
+    <message>
+        <source>the read of the hardware settings</source>
+        <translation>a leitura das configurações de hardware</translation>
+    </message>
+    <message>
+        <source>the firmware request</source>
+        <translation>o pedido de firmware</translation>
+    </message>
+    <message>
+        <source>the save of slot %1</source>
+        <translation>o salvamento do slot %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save slot %1</source>
+        <translation>a base recusou salvar o slot %1</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>o status</translation>
+    </message>
+    <message>
+        <source>the window did not answer %1 within %2 ms</source>
+        <translation>a janela não deu resposta para %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>the window did not carry out %1: %2 (%3)</source>
+        <translation>a janela não realizou %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (the window on the session bus has none)</source>
+        <translation>nenhuma base encontrada (a janela no barramento de sessão não tem nenhuma)</translation>
+    </message>
+    <message>
+        <source>the wheel base %1 (%2) cannot be opened for reading and writing; install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in again</source>
+        <translation>a base %1 (%2) não pode ser aberta para leitura e gravação; instale a regra udev 70-karvo-wheel.rules em /etc/udev/rules.d e conecte-a de novo</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>a base está em uso por %1</translation>
+    </message>
+    <message>
+        <source>the window&apos;s active profile (%1) is not one of the profiles 1 to 5; name one with --profile N</source>
+        <translation>o perfil ativo da janela (%1) não é um dos perfis de 1 a 5; indique um com --profile N</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer the firmware request within %1 ms (asked the window)</source>
+        <translation>a base não respondeu ao pedido de firmware em %1 ms (perguntado à janela)</translation>
+    </message>
+    <message>
+        <source>the load of %1</source>
+        <translation>o carregamento do %1</translation>
+    </message>
+    <message>
+        <source>the save of %1</source>
+        <translation>o salvamento do %1</translation>
+    </message>
+    <message>
+        <source>the calibration</source>
+        <translation>a calibração</translation>
+    </message>
+    <message>
+        <source>the centring</source>
+        <translation>a centralização</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with no JSON object</source>
+        <translation>a janela respondeu para %1 sem objeto JSON</translation>
+    </message>
+    <message>
+        <source>the window answered %1 with a record that is not valid: %2</source>
+        <translation>a janela respondeu para %1 com um registro inválido: %2</translation>
+    </message>
+    <message>
+        <source>the read of %1</source>
+        <translation>a leitura do %1</translation>
+    </message>
+    <message>
+        <source>the write of %1</source>
+        <translation>a gravação do %1</translation>
+    </message>
+    <message>
+        <source>the write of the hardware settings</source>
+        <translation>a gravação das configurações de hardware</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>o backup</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nenhum arquivo de backup foi gravado.</translation>
+    </message>
+    <message>
+        <source>the restore</source>
+        <translation>a restauração</translation>
+    </message>
+    <message>
+        <source>the force-feedback node</source>
+        <translation>o nó de force feedback</translation>
+    </message>
+    <message>
+        <source>the play of %1</source>
+        <translation>a reprodução de %1</translation>
+    </message>
+    <message>
+        <source>the force-feedback check</source>
+        <translation>a verificação de force feedback</translation>
+    </message>
+    <message>
+        <source>the wheel base did not finish within %1 ms</source>
+        <translation>a base não terminou em %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base holds %1; set that field as well</source>
+        <translation>a base guarda %1; defina também esse campo</translation>
+    </message>
+    <message>
+        <source>cannot store the active profile: %1</source>
+        <translation>não é possível salvar o perfil ativo: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to load %1 (slot %2)</source>
+        <translation>a base recusou carregar o %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>the wheel base refused to save %1 (slot %2)</source>
+        <translation>a base recusou salvar o %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
+        <translation>nenhuma base encontrada (nenhum dispositivo HID com ID de fabricante 0x%1)</translation>
+    </message>
+    <message>
+        <source>the wheel base sent no configuration to apply</source>
+        <translation>a base não enviou nenhuma configuração para aplicar</translation>
+    </message>
+    <message>
+        <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
+        <translation>Substituir os cinco perfis e as configurações de hardware da base por %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>cannot apply the profile: %1</source>
+        <translation>não é possível aplicar o perfil: %1</translation>
+    </message>
+    <message>
+        <source>a write to the wheel base failed: %1</source>
+        <translation>uma gravação na base falhou: %1</translation>
+    </message>
+    <message>
+        <source>the wheel base is not ready</source>
+        <translation>a base não está pronta</translation>
     </message>
 </context>
 <context>

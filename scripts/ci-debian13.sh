@@ -23,9 +23,10 @@ done
 
 # What the build, the tests and the package need, as scripts/deps.sh installs them on Debian 12:
 # the build's own packages, a session bus, Xvfb and the AT-SPI stack for the accessibility test,
-# groff for the man page test and dpkg-dev for the package.
+# groff for the man page test, and dpkg-dev and file (its shared-library dependencies) for the
+# package.
 read -r -a run_packages <<<"$(scripts/deps.sh list run)"
-packages=("${run_packages[@]}" dbus-daemon xvfb xauth at-spi2-core python3-pyatspi groff-base dpkg-dev)
+packages=("${run_packages[@]}" dbus-daemon xvfb xauth at-spi2-core python3-pyatspi groff-base dpkg-dev file)
 ccache_dir=${KARVO_DEBIAN13_CCACHE:-}
 if [ -n "$ccache_dir" ]; then
   mkdir -p "$ccache_dir"

@@ -42,7 +42,7 @@ int runRestoreCommand(const CommandContext& context) {
     }
     if (!confirmed) {
         const QString question =
-            QStringLiteral(
+            CompanionText::tr(
                 "Replace the five profiles and the hardware settings of the wheel base "
                 "with %1? [y/N] ")
                 .arg(path);

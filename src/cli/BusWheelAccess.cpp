@@ -44,7 +44,7 @@ const QString kMotor = QString::fromLatin1(files::kMotorKey);
 const QString kJoystick = QString::fromLatin1(files::kJoystickKey);
 
 QString profileName(int index) {
-    return QStringLiteral("Profile %1").arg(index + 1);
+    return CompanionText::tr("Profile %1").arg(index + 1);
 }
 
 // A path as a D-Bus address value carries it: bytes other than [-0-9A-Za-z_/.\*] as %XX.
@@ -150,7 +150,7 @@ std::unique_ptr<BusWheelAccess> BusWheelAccess::find(const CommandContext& conte
     if (!access->fetchStatus(&error)) {
         // A window that left in between leaves the command to the direct way.
         if (!nameGone(error))
-            *exitCode = access->callFailed(error, QStringLiteral("the status"));
+            *exitCode = access->callFailed(error, CompanionText::tr("the status"));
         return nullptr;
     }
     *exitCode = access->checkStatus();
@@ -182,13 +182,13 @@ void BusWheelAccess::expectAnswer(Wait wait) {
 int BusWheelAccess::callFailed(const QDBusError& error, const QString& what) const {
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
         return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the window did not answer %1 within %2 ms")
+                             CompanionText::tr("the window did not answer %1 within %2 ms")
                                  .arg(what)
                                  .arg(proxy_->timeout()));
     const int code = bus::exitCodeForError(error.name());
     if (bus::errorFromName(error.name()) && !error.message().isEmpty())
         return context_.fail(code, error.message());
-    return context_.fail(code, QStringLiteral("the window did not carry out %1: %2 (%3)")
+    return context_.fail(code, CompanionText::tr("the window did not carry out %1: %2 (%3)")
                                    .arg(what, error.message(), error.name()));
 }
 
@@ -210,18 +210,18 @@ int BusWheelAccess::checkStatus() {
     const QString heldBy = status_.value(QString::fromLatin1(bus::kStatusHeldBy)).toString();
     if (!status_.value(QString::fromLatin1(bus::kStatusFound)).toBool())
         return context_.fail(ExitCode::NoDevice,
-                             QStringLiteral("no wheel base found (the window on the session bus "
-                                            "has none)"));
+                             CompanionText::tr("no wheel base found (the window on the session bus "
+                                               "has none)"));
     if (!status_.value(QString::fromLatin1(bus::kStatusAccessible)).toBool())
         return context_.fail(
             ExitCode::NotAccessible,
-            QStringLiteral("the wheel base %1 (%2) cannot be opened for reading and writing; "
-                           "install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d "
-                           "and plug it in again")
+            CompanionText::tr("the wheel base %1 (%2) cannot be opened for reading and writing; "
+                              "install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d "
+                              "and plug it in again")
                 .arg(product, node));
     if (!heldBy.isEmpty())
         return context_.fail(ExitCode::InUse,
-                             QStringLiteral("the wheel base is in use by %1").arg(heldBy));
+                             CompanionText::tr("the wheel base is in use by %1").arg(heldBy));
     return ExitCode::Done;
 }
 
@@ -230,8 +230,8 @@ std::optional<int> BusWheelAccess::profileIndex(std::optional<int> named) {
         return named;
     const int active = status_.value(QString::fromLatin1(bus::kStatusActiveProfile)).toInt();
     if (active < 1 || active > files::kProfileSlotCount) {
-        context_.usageError(QStringLiteral("the window's active profile (%1) is not one of the "
-                                           "profiles 1 to 5; name one with --profile N")
+        context_.usageError(CompanionText::tr("the window's active profile (%1) is not one of the "
+                                              "profiles 1 to 5; name one with --profile N")
                                 .arg(active));
         return std::nullopt;
     }
@@ -246,14 +246,14 @@ int BusWheelAccess::readFirmware(QString* version) {
     while (status_.value(key).toString().isEmpty()) {
         if (deadline.hasExpired())
             return context_.fail(ExitCode::DeviceFailed,
-                                 QStringLiteral("the wheel base did not answer the firmware "
-                                                "request within %1 ms (asked the window)")
+                                 CompanionText::tr("the wheel base did not answer the firmware "
+                                                   "request within %1 ms (asked the window)")
                                      .arg(context_.timeoutMs));
         QThread::msleep(static_cast<unsigned long>(
             std::clamp<qint64>(deadline.remainingTime(), 0, kStatusPollMs)));
         QDBusError error;
         if (!fetchStatus(&error))
-            return callFailed(error, QStringLiteral("the status"));
+            return callFailed(error, CompanionText::tr("the status"));
     }
     *version = status_.value(key).toString();
     return ExitCode::Done;
@@ -274,18 +274,18 @@ int BusWheelAccess::loadProfile(int index) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply = proxy_->LoadProfile(index + 1, context_.timeoutMs);
     reply.waitForFinished();
-    return reply.isError()
-               ? callFailed(reply.error(), QStringLiteral("the load of ") + profileName(index))
-               : ExitCode::Done;
+    return reply.isError() ? callFailed(reply.error(),
+                                        CompanionText::tr("the load of %1").arg(profileName(index)))
+                           : ExitCode::Done;
 }
 
 int BusWheelAccess::saveProfile(int index) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<> reply = proxy_->SaveProfile(index + 1, context_.timeoutMs);
     reply.waitForFinished();
-    return reply.isError()
-               ? callFailed(reply.error(), QStringLiteral("the save of ") + profileName(index))
-               : ExitCode::Done;
+    return reply.isError() ? callFailed(reply.error(),
+                                        CompanionText::tr("the save of %1").arg(profileName(index)))
+                           : ExitCode::Done;
 }
 
 int BusWheelAccess::startWheelAction(int index, bool calibrate) {
@@ -293,9 +293,10 @@ int BusWheelAccess::startWheelAction(int index, bool calibrate) {
     QDBusPendingReply<> reply = calibrate ? proxy_->Calibrate(index + 1, context_.timeoutMs)
                                           : proxy_->Center(index + 1, context_.timeoutMs);
     reply.waitForFinished();
-    return reply.isError() ? callFailed(reply.error(), calibrate ? QStringLiteral("the calibration")
-                                                                 : QStringLiteral("the centring"))
-                           : ExitCode::Done;
+    return reply.isError()
+               ? callFailed(reply.error(), calibrate ? CompanionText::tr("the calibration")
+                                                     : CompanionText::tr("the centring"))
+               : ExitCode::Done;
 }
 
 int BusWheelAccess::readRecords(int profile, QJsonObject* records, const QString& what) {
@@ -309,27 +310,18 @@ int BusWheelAccess::writeRecords(int profile, const QJsonObject& records, bool s
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply =
         proxy_->WriteRecords(profile, compactJson(records), save, context_.timeoutMs);
-    reply.waitForFinished();
-    if (reply.isError())
-        return callFailed(reply.error(), what);
-    const QJsonDocument document = QJsonDocument::fromJson(reply.value().toUtf8());
-    if (!document.isObject())
-        return context_.fail(
-            ExitCode::DeviceFailed,
-            QStringLiteral("the window answered %1 with no JSON object").arg(what));
-    *written = document.object();
-    return ExitCode::Done;
+    return jsonAnswer(reply, what, written);
 }
 
 int BusWheelAccess::badRecords(const QString& what, const QString& fault) const {
     return context_.fail(
         ExitCode::DeviceFailed,
-        QStringLiteral("the window answered %1 with a record that is not valid: %2")
+        CompanionText::tr("the window answered %1 with a record that is not valid: %2")
             .arg(what, fault));
 }
 
 int BusWheelAccess::readProfile(int index, files::ProfileSettings* records) {
-    const QString what = QStringLiteral("the read of ") + profileName(index);
+    const QString what = CompanionText::tr("the read of %1").arg(profileName(index));
     QJsonObject json;
     if (const int code = readRecords(index + 1, &json, what); code != ExitCode::Done)
         return code;
@@ -342,7 +334,7 @@ int BusWheelAccess::readProfile(int index, files::ProfileSettings* records) {
 }
 
 int BusWheelAccess::readHardware(files::HardwareSettings* records) {
-    const QString what = QStringLiteral("the read of the hardware settings");
+    const QString what = CompanionText::tr("the read of the hardware settings");
     QJsonObject json;
     if (const int code = readRecords(0, &json, what); code != ExitCode::Done)
         return code;
@@ -356,7 +348,7 @@ int BusWheelAccess::readHardware(files::HardwareSettings* records) {
 
 int BusWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save,
                                   files::ProfileSettings* written) {
-    const QString what = QStringLiteral("the write of ") + profileName(index);
+    const QString what = CompanionText::tr("the write of %1").arg(profileName(index));
     QJsonObject json;
     try {
         const QJsonObject changes = changedFields<files::ProfileSettings>(fields);
@@ -373,7 +365,7 @@ int BusWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save
 int BusWheelAccess::changeHardware(int, const FieldTexts& fields, bool save,
                                    files::HardwareSettings* written) {
     // The window's writes carry its selected profile's slot.
-    const QString what = QStringLiteral("the write of the hardware settings");
+    const QString what = CompanionText::tr("the write of the hardware settings");
     QJsonObject json;
     try {
         const QJsonObject changes = changedFields<files::HardwareSettings>(fields);
@@ -389,7 +381,7 @@ int BusWheelAccess::changeHardware(int, const FieldTexts& fields, bool save,
 int BusWheelAccess::writeProfile(int index, const files::ProfileSettings& records, bool save) {
     QJsonObject written;
     return writeRecords(index + 1, profileToJson(records), save, &written,
-                        QStringLiteral("the write of ") + profileName(index));
+                        CompanionText::tr("the write of %1").arg(profileName(index)));
 }
 
 int BusWheelAccess::backup(const QString& path, TransferResult* result) {
@@ -397,21 +389,23 @@ int BusWheelAccess::backup(const QString& path, TransferResult* result) {
     QDBusPendingReply<QString> reply = proxy_->Backup(context_.timeoutMs);
     reply.waitForFinished();
     if (reply.isError())
-        return callFailed(reply.error(), QStringLiteral("the backup"));
+        return callFailed(reply.error(), CompanionText::tr("the backup"));
     // The file is the companion's: checked as a restore would read it, then written whole.
     files::BackupDocument document;
     try {
         document =
             files::parseBackup(reply.value().toUtf8(), QStringLiteral("the window's backup"));
     } catch (const KarvoError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             error.message() + QStringLiteral("; no backup file was written."));
+        return context_.fail(
+            ExitCode::DeviceFailed,
+            CompanionText::tr("%1; no backup file was written.").arg(error.message()));
     }
     try {
         files::writeBackupFile(path, document);
     } catch (const KarvoError& error) {
-        return context_.fail(ExitCode::DeviceFailed,
-                             error.message() + QStringLiteral("; no backup file was written."));
+        return context_.fail(
+            ExitCode::DeviceFailed,
+            CompanionText::tr("%1; no backup file was written.").arg(error.message()));
     }
     result->firmware = document.firmware;
     result->message =
@@ -425,7 +419,7 @@ int BusWheelAccess::restore(const files::BackupDocument& backup, TransferResult*
         proxy_->Restore(QString::fromUtf8(files::backupToJson(backup)), context_.timeoutMs);
     reply.waitForFinished();
     if (reply.isError())
-        return callFailed(reply.error(), QStringLiteral("the restore"));
+        return callFailed(reply.error(), CompanionText::tr("the restore"));
     result->restoredSlots.clear();
     for (int i = 0; i < files::kProfileSlotCount; ++i)
         result->restoredSlots.append(static_cast<quint8>(files::kFirstProfileSlot + i));
@@ -443,7 +437,7 @@ int BusWheelAccess::jsonAnswer(QDBusPendingReply<QString>& reply, const QString&
     if (!document.isObject())
         return context_.fail(
             ExitCode::DeviceFailed,
-            QStringLiteral("the window answered %1 with no JSON object").arg(what));
+            CompanionText::tr("the window answered %1 with no JSON object").arg(what));
     *object = document.object();
     return ExitCode::Done;
 }
@@ -451,7 +445,7 @@ int BusWheelAccess::jsonAnswer(QDBusPendingReply<QString>& reply, const QString&
 int BusWheelAccess::ffbInfo(QJsonObject* node) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply = ffbProxy_->Info(static_cast<uint>(context_.timeoutMs));
-    return jsonAnswer(reply, QStringLiteral("the force-feedback node"), node);
+    return jsonAnswer(reply, CompanionText::tr("the force-feedback node"), node);
 }
 
 int BusWheelAccess::ffbPlay(const QString& effect, int strengthPercent, int lengthMs,
@@ -460,14 +454,14 @@ int BusWheelAccess::ffbPlay(const QString& effect, int strengthPercent, int leng
     QDBusPendingReply<QString> reply =
         ffbProxy_->Play(effect, static_cast<uint>(strengthPercent), static_cast<uint>(lengthMs),
                         static_cast<uint>(context_.timeoutMs));
-    return jsonAnswer(reply, QStringLiteral("the play of ") + effect, report);
+    return jsonAnswer(reply, CompanionText::tr("the play of %1").arg(effect), report);
 }
 
 int BusWheelAccess::ffbCheck(int strengthPercent, QJsonObject* report) {
     expectAnswer(Wait::Operation);
     QDBusPendingReply<QString> reply =
         ffbProxy_->Check(static_cast<uint>(strengthPercent), static_cast<uint>(context_.timeoutMs));
-    return jsonAnswer(reply, QStringLiteral("the force-feedback check"), report);
+    return jsonAnswer(reply, CompanionText::tr("the force-feedback check"), report);
 }
 
 }  // namespace karvo

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <utility>
 
 #include "CommandContext.h"
 #include "CommandPacket.h"
@@ -13,7 +15,7 @@ namespace karvo {
 namespace {
 
 QString profileName(int index) {
-    return QStringLiteral("Profile %1").arg(index + 1);
+    return CompanionText::tr("Profile %1").arg(index + 1);
 }
 
 int profileLoad(const CommandContext& context, int index) {
@@ -30,8 +32,11 @@ int profileLoad(const CommandContext& context, int index) {
                            {"loaded", true},
                            {"settingsFile", context.environment.settingsPath}});
     } else {
-        context.out << profileName(index) << " loaded (slot " << slot
-                    << ") and applied; it is the active profile now." << Qt::endl;
+        context.out << CompanionText::tr(
+                           "%1 loaded (slot %2) and applied; it is the active profile now.")
+                           .arg(profileName(index))
+                           .arg(slot)
+                    << Qt::endl;
     }
     return ExitCode::Done;
 }
@@ -47,7 +52,8 @@ int profileSave(const CommandContext& context, int index) {
     if (context.json) {
         context.printJson({{"profile", index + 1}, {"slot", slot}, {"saved", true}});
     } else {
-        context.out << profileName(index) << " saved (slot " << slot << ")." << Qt::endl;
+        context.out << CompanionText::tr("%1 saved (slot %2).").arg(profileName(index)).arg(slot)
+                    << Qt::endl;
     }
     return ExitCode::Done;
 }
@@ -75,8 +81,9 @@ int wheelAction(const CommandContext& context, bool calibrate) {
     if (context.json) {
         context.printJson({{"command", command}, {"profile", *index + 1}, {"slot", slot}});
     } else {
-        context.out << (calibrate ? "Calibration" : "Centring") << " started ("
-                    << profileName(*index) << ", slot " << slot << ")." << Qt::endl;
+        const QString started = calibrate ? CompanionText::tr("Calibration started (%1, slot %2).")
+                                          : CompanionText::tr("Centring started (%1, slot %2).");
+        context.out << started.arg(profileName(*index)).arg(slot) << Qt::endl;
     }
     return ExitCode::Done;
 }
@@ -99,10 +106,18 @@ int runStatusCommand(const CommandContext& context) {
                            {"productName", status.product},
                            {"firmwareVersion", status.firmware}});
     } else {
-        context.out << "Link:     " << status.link << '\n'
-                    << "Device:   " << status.node << '\n'
-                    << "Product:  " << status.product << '\n'
-                    << "Firmware: " << status.firmware << Qt::endl;
+        // The values line up one space after the longest label of the language.
+        const QList<std::pair<QString, QString>> lines = {
+            {CompanionText::tr("Link:"), status.link},
+            {CompanionText::tr("Device:"), status.node},
+            {CompanionText::tr("Product:"), status.product},
+            {CompanionText::tr("Firmware:"), status.firmware}};
+        qsizetype width = 0;
+        for (const auto& line : lines)
+            width = std::max(width, line.first.size());
+        for (const auto& line : lines)
+            context.out << line.first.leftJustified(width + 1) << line.second << '\n';
+        context.out.flush();
     }
     return ExitCode::Done;
 }

@@ -20,7 +20,7 @@ namespace {
 using files::DeviceTransfer;
 
 QString profileName(int index) {
-    return QStringLiteral("Profile %1").arg(index + 1);
+    return CompanionText::tr("Profile %1").arg(index + 1);
 }
 
 // Runs a started transfer to its end; every answer it waits for has the command's time-out, and
@@ -42,7 +42,7 @@ int finishTransfer(const CommandContext& context, WheelSession& session, DeviceT
         transfer.cancel();
         // A failed write or a base that was not ready ends the wait at once: say which.
         *message = session.failure().isEmpty()
-                       ? QStringLiteral("the wheel base did not finish within %1 ms").arg(bound)
+                       ? CompanionText::tr("the wheel base did not finish within %1 ms").arg(bound)
                        : session.failure();
         return ExitCode::DeviceFailed;
     }
@@ -63,7 +63,7 @@ int mergeFieldTexts(const CommandContext& context, const WheelAccess::FieldTexts
     }
     if (const std::optional<RangeFault> held = files::firstRangeFault(records))
         return context.usageError(
-            QStringLiteral("the wheel base holds %1; set that field as well").arg(held->text()));
+            CompanionText::tr("the wheel base holds %1; set that field as well").arg(held->text()));
     return ExitCode::Done;
 }
 
@@ -100,8 +100,9 @@ bool DirectWheelAccess::storeActiveProfile() {
         session_->profiles().StoreActiveProfile();
         return true;
     } catch (const std::exception& error) {
-        context_.fail(ExitCode::DeviceFailed,
-                      QStringLiteral("cannot store the active profile: ") + errorText(error));
+        context_.fail(
+            ExitCode::DeviceFailed,
+            CompanionText::tr("cannot store the active profile: %1").arg(errorText(error)));
         return false;
     }
 }
@@ -143,12 +144,13 @@ int DirectWheelAccess::loadProfile(int index) {
                session.profiles().loadApplied();
     };
     if (!session.waitUntil(done, context_.timeoutMs))
-        return reportTimeout(context_, session, QStringLiteral("the load of ") + profileName(index),
+        return reportTimeout(context_, session,
+                             CompanionText::tr("the load of %1").arg(profileName(index)),
                              {RequestId::Profile, RequestId::WheelBase, RequestId::UserEffect,
                               RequestId::Telemetry});
     if (profileCommandRefused(session))
         return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the wheel base refused to load %1 (slot %2)")
+                             CompanionText::tr("the wheel base refused to load %1 (slot %2)")
                                  .arg(profileName(index))
                                  .arg(slot));
     return failureOr(ExitCode::Done);
@@ -172,11 +174,12 @@ int DirectWheelAccess::saveProfile(int index) {
     }
     if (!session.waitUntil([&session] { return session.answered(RequestId::Profile); },
                            context_.timeoutMs))
-        return reportTimeout(context_, session, QStringLiteral("the save of ") + profileName(index),
+        return reportTimeout(context_, session,
+                             CompanionText::tr("the save of %1").arg(profileName(index)),
                              {RequestId::Profile});
     if (profileCommandRefused(session))
         return context_.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the wheel base refused to save %1 (slot %2)")
+                             CompanionText::tr("the wheel base refused to save %1 (slot %2)")
                                  .arg(profileName(index))
                                  .arg(slot));
     return failureOr(ExitCode::Done);

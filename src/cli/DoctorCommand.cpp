@@ -128,7 +128,8 @@ int doctorExitCode(const SetupReport& report) {
 }
 
 QString doctorCommandHelp() {
-    return QStringLiteral(
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "karvo::CommandTable",
         "Checks, in order, what the wheel base needs: that it is on USB, its HID interface\n"
         "and /dev/hidraw node, access to the node (the device access rule installed and\n"
         "applied, the user at the seat), and that no other program holds it; then what the\n"
@@ -138,7 +139,7 @@ QString doctorCommandHelp() {
         "--fix installs the device access rule when its absence is the first problem (asking\n"
         "for an administrator's password through pkexec), then checks again.\n"
         "Exit code 0 when nothing keeps the wheel base from being used, else that of the\n"
-        "first problem: 3 no wheel base, 4 no access, 5 in use by another program.");
+        "first problem: 3 no wheel base, 4 no access, 5 in use by another program."));
 }
 
 int runDoctorCommand(const CommandContext& context) {

@@ -91,16 +91,16 @@ int exitCodeOf(FfbNodeOpening::Status status) {
 std::optional<int> refuseUnlessConfirmed(const CommandContext& context, bool confirmed) {
     if (confirmed)
         return std::nullopt;
-    const QString question =
-        QStringLiteral("The wheel will move. Are your hands clear of the wheel, or on it? [y/N] ");
+    const QString question = CompanionText::tr(
+        "The wheel will move. Are your hands clear of the wheel, or on it? [y/N] ");
     const std::optional<QString> answer =
         context.environment.askLine ? context.environment.askLine(question) : std::nullopt;
     if (!answer)
-        return context.usageError(QStringLiteral("the wheel will move; add --yes"));
+        return context.usageError(CompanionText::tr("the wheel will move; add --yes"));
     const QString reply = answer->trimmed().toLower();
     if (reply != QLatin1String("y") && reply != QLatin1String("yes"))
         return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("cancelled; nothing was played"));
+                            CompanionText::tr("cancelled; nothing was played"));
     return std::nullopt;
 }
 
@@ -128,8 +128,8 @@ int runThroughWindow(const CommandContext& context, BusWheelAccess& window, bool
         const auto node = FfbNodeInfo::fromJson(answer, &fault);
         if (!node)
             return context.fail(ExitCode::DeviceFailed,
-                                QStringLiteral("the window answered with a node that is not "
-                                               "valid: %1")
+                                CompanionText::tr("the window answered with a node that is not "
+                                                  "valid: %1")
                                     .arg(fault));
         printInfo(context, *node);
         return ExitCode::Done;
@@ -141,8 +141,8 @@ int runThroughWindow(const CommandContext& context, BusWheelAccess& window, bool
     const auto report = FfbReport::fromJson(answer, &fault);
     if (!report)
         return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("the window answered with a report that is not "
-                                           "valid: %1")
+                            CompanionText::tr("the window answered with a report that is not "
+                                              "valid: %1")
                                 .arg(fault));
     printVerdicts(context, *report);
     return report->allReached() ? ExitCode::Done : ExitCode::DeviceFailed;
@@ -151,7 +151,8 @@ int runThroughWindow(const CommandContext& context, BusWheelAccess& window, bool
 }  // namespace
 
 QString ffbCommandHelp() {
-    return QStringLiteral(
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "karvo::CommandTable",
         "ffb info           The wheel base's joystick (its event node) and what it offers:\n"
         "                   name, ids, axes, the effect types, how many effects it holds,\n"
         "                   gain and autocentre, the driver and the kernel.\n"
@@ -169,17 +170,18 @@ QString ffbCommandHelp() {
         "on, --yes is needed. Exit code 0 when every effect played reached the wheel base, 1\n"
         "when one did not; 3, 4 or 5 when the wheel base or its event node is missing, cannot\n"
         "be opened or is in use. While the window of the same mode runs, it is asked to play\n"
-        "(after the confirmation here): it shows what plays and answers with the verdicts.");
+        "(after the confirmation here): it shows what plays and answers with the verdicts."));
 }
 
 int runFfbCommand(const CommandContext& context) {
     QStringList arguments = context.arguments;
     if (arguments.isEmpty())
-        return context.usageError(QStringLiteral("ffb needs info, play or check"));
+        return context.usageError(CompanionText::tr("ffb needs info, play or check"));
     const QString verb = arguments.takeFirst();
     if (verb != QLatin1String("info") && verb != QLatin1String("play") &&
         verb != QLatin1String("check"))
-        return context.usageError(QStringLiteral("ffb: '%1' is not info, play or check").arg(verb));
+        return context.usageError(
+            CompanionText::tr("ffb: '%1' is not info, play or check").arg(verb));
     const bool info = verb == QLatin1String("info");
     const bool confirmed = CommandContext::takeFlag(arguments, QStringLiteral("--yes"));
     bool missing = false;
@@ -190,12 +192,12 @@ int runFfbCommand(const CommandContext& context) {
         const auto strengthText =
             CommandContext::takeValue(arguments, QStringLiteral("--strength"), &missing);
         if (missing)
-            return context.usageError(QStringLiteral("--strength needs a percentage"));
+            return context.usageError(CompanionText::tr("--strength needs a percentage"));
         if (strengthText) {
             const auto parsed = parseStrength(*strengthText);
             if (!parsed)
                 return context.usageError(
-                    QStringLiteral("--strength: '%1' is not a percentage from 1 to 100")
+                    CompanionText::tr("--strength: '%1' is not a percentage from 1 to 100")
                         .arg(*strengthText));
             strength = *parsed;
         }
@@ -204,24 +206,25 @@ int runFfbCommand(const CommandContext& context) {
         const auto secondsText =
             CommandContext::takeValue(arguments, QStringLiteral("--seconds"), &missing);
         if (missing)
-            return context.usageError(QStringLiteral("--seconds needs a number of seconds"));
+            return context.usageError(CompanionText::tr("--seconds needs a number of seconds"));
         if (secondsText) {
             bool ok = false;
             const double seconds = secondsText->toDouble(&ok);
             if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
                 return context.usageError(
-                    QStringLiteral("--seconds: '%1' is not a number of seconds above 0, at most 2")
+                    CompanionText::tr(
+                        "--seconds: '%1' is not a number of seconds above 0, at most 2")
                         .arg(*secondsText));
             lengthMs = std::max(1, static_cast<int>(std::lround(seconds * 1000.0)));
         }
         if (arguments.isEmpty())
-            return context.usageError(QStringLiteral("ffb play needs an effect"));
+            return context.usageError(CompanionText::tr("ffb play needs an effect"));
         const QString name = arguments.takeFirst();
         kind = parseEffectName(name);
         if (!kind)
             return context.usageError(
-                QStringLiteral("ffb play: '%1' is not one of constant, ramp, spring, damper, "
-                               "inertia, friction, square, triangle, sine, saw-up, saw-down")
+                CompanionText::tr("ffb play: '%1' is not one of constant, ramp, spring, damper, "
+                                  "inertia, friction, square, triangle, sine, saw-up, saw-down")
                     .arg(name));
     }
     if (!context.noneLeft(arguments))
@@ -286,11 +289,11 @@ int runFfbCommand(const CommandContext& context) {
         check.stop();
         return context.fail(
             ExitCode::DeviceFailed,
-            QStringLiteral("the check did not end within %1 s").arg(kCheckDeadlineMs / 1000));
+            CompanionText::tr("the check did not end within %1 s").arg(kCheckDeadlineMs / 1000));
     }
     if (terminated)
         return context.fail(ExitCode::DeviceFailed,
-                            QStringLiteral("stopped by a signal; every effect was erased"));
+                            CompanionText::tr("stopped by a signal; every effect was erased"));
     FfbReport report = check.report();
     if (kind) {
         const auto played = check.result(*kind);

@@ -231,10 +231,12 @@ int runSetCommand(const CommandContext& context) {
         }
         context.printJson(result);
     } else {
-        const QString where = target.hardware ? QStringLiteral("Hardware settings")
-                                              : QStringLiteral("Profile %1").arg(*index + 1);
-        context.out << where << " (slot " << slot << ") written"
-                    << (save ? " and saved." : "; not saved (add --save to keep it).") << Qt::endl;
+        const QString where = target.hardware ? CompanionText::tr("Hardware settings")
+                                              : CompanionText::tr("Profile %1").arg(*index + 1);
+        const QString written =
+            save ? CompanionText::tr("%1 (slot %2) written and saved.")
+                 : CompanionText::tr("%1 (slot %2) written; not saved (add --save to keep it).");
+        context.out << written.arg(where).arg(slot) << Qt::endl;
     }
     return ExitCode::Done;
 }
@@ -269,7 +271,9 @@ int runExportCommand(const CommandContext& context) {
     if (context.json)
         context.printJson({{"profile", *index + 1}, {"file", path}});
     else
-        context.out << document.name << " written to " << path << '.' << Qt::endl;
+        context.out << CompanionText::tr("%1 written to %2.")
+                           .arg(CompanionText::tr("Profile %1").arg(*index + 1), path)
+                    << Qt::endl;
     return ExitCode::Done;
 }
 
@@ -302,8 +306,12 @@ int runImportCommand(const CommandContext& context) {
         context.printJson(
             {{"profile", *index + 1}, {"slot", slot}, {"file", path}, {"saved", save}});
     } else {
-        context.out << path << " written to Profile " << *index + 1 << " (slot " << slot << ")"
-                    << (save ? " and saved." : "; not saved (add --save to keep it).") << Qt::endl;
+        const QString written =
+            save ? CompanionText::tr("%1 written to Profile %2 (slot %3) and saved.")
+                 : CompanionText::tr(
+                       "%1 written to Profile %2 (slot %3); not saved (add --save to keep it).");
+        context.out << written.arg(path, QString::number(*index + 1), QString::number(slot))
+                    << Qt::endl;
     }
     return ExitCode::Done;
 }

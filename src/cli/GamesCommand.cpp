@@ -26,15 +26,15 @@ struct GamesChange {
 
 // Takes "--name VALUE" once; false after a usage error (no value, or the option twice).
 bool takeOnce(const CommandContext& context, QStringList& arguments, const QString& name,
-              const QString& needs, std::optional<QString>* value) {
+              const QString& needsValue, std::optional<QString>* value) {
     bool missing = false;
     *value = CommandContext::takeValue(arguments, name, &missing);
     if (missing) {
-        context.usageError(QStringLiteral("%1 needs %2").arg(name, needs));
+        context.usageError(needsValue);
         return false;
     }
     if (*value && (CommandContext::takeValue(arguments, name, &missing) || missing)) {
-        context.usageError(QStringLiteral("%1 is given more than once").arg(name));
+        context.usageError(CompanionText::tr("%1 is given more than once").arg(name));
         return false;
     }
     return true;
@@ -43,34 +43,36 @@ bool takeOnce(const CommandContext& context, QStringList& arguments, const QStri
 // "games add NAME (--exe NAME | --steam-app ID) --profile N"; false after a usage error.
 bool parseAdd(const CommandContext& context, QStringList arguments, GameRule* rule) {
     std::optional<QString> executable, steamApp;
-    if (!takeOnce(context, arguments, kExe, QStringLiteral("an executable name"), &executable) ||
-        !takeOnce(context, arguments, kSteamApp, QStringLiteral("a Steam app ID"), &steamApp))
+    if (!takeOnce(context, arguments, kExe, CompanionText::tr("--exe needs an executable name"),
+                  &executable) ||
+        !takeOnce(context, arguments, kSteamApp,
+                  CompanionText::tr("--steam-app needs a Steam app ID"), &steamApp))
         return false;
     std::optional<int> index;
     if (!context.takeProfileOption(arguments, &index))
         return false;
     if (arguments.isEmpty() || arguments.first().startsWith(QLatin1String("--"))) {
-        context.usageError(QStringLiteral("games add needs a game's name"));
+        context.usageError(CompanionText::tr("games add needs a game's name"));
         return false;
     }
     rule->name = arguments.takeFirst();
     if (!context.noneLeft(arguments))
         return false;
     if (executable && steamApp) {
-        context.usageError(QStringLiteral("--exe and --steam-app exclude each other"));
+        context.usageError(CompanionText::tr("--exe and --steam-app exclude each other"));
         return false;
     }
     if (!executable && !steamApp) {
-        context.usageError(QStringLiteral("games add needs --exe NAME or --steam-app ID"));
+        context.usageError(CompanionText::tr("games add needs --exe NAME or --steam-app ID"));
         return false;
     }
     if (!index) {
-        context.usageError(QStringLiteral("games add needs --profile N"));
+        context.usageError(CompanionText::tr("games add needs --profile N"));
         return false;
     }
     if (executable) {
         if (executable->isEmpty()) {
-            context.usageError(QStringLiteral("--exe needs an executable name"));
+            context.usageError(CompanionText::tr("--exe needs an executable name"));
             return false;
         }
         rule->executable = *executable;
@@ -79,7 +81,7 @@ bool parseAdd(const CommandContext& context, QStringList arguments, GameRule* ru
         const qulonglong id = steamApp->toULongLong(&ok, 10);
         if (!ok || id == 0 || id > 4294967295ULL || steamApp->startsWith(u'+')) {
             context.usageError(
-                QStringLiteral("--steam-app: '%1' is not a Steam app ID (1 to 4294967295)")
+                CompanionText::tr("--steam-app: '%1' is not a Steam app ID (1 to 4294967295)")
                     .arg(*steamApp));
             return false;
         }
@@ -87,7 +89,7 @@ bool parseAdd(const CommandContext& context, QStringList arguments, GameRule* ru
     }
     rule->profile = *index + 1;
     if (const QString problem = ruleProblem(*rule); !problem.isEmpty()) {
-        context.usageError(QStringLiteral("cannot add '%1': %2").arg(rule->name, problem));
+        context.usageError(CompanionText::tr("cannot add '%1': %2").arg(rule->name, problem));
         return false;
     }
     return true;
@@ -98,7 +100,7 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
     QStringList arguments = context.arguments;
     if (arguments.isEmpty()) {
         context.usageError(
-            QStringLiteral("games needs 'list', 'add', 'remove', 'default' or 'enable'"));
+            CompanionText::tr("games needs 'list', 'add', 'remove', 'default' or 'enable'"));
         return false;
     }
     change->action = arguments.takeFirst();
@@ -109,7 +111,7 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
         return parseAdd(context, arguments, &change->added);
     if (action == QLatin1String("remove")) {
         if (arguments.isEmpty()) {
-            context.usageError(QStringLiteral("games remove needs a game's name"));
+            context.usageError(CompanionText::tr("games remove needs a game's name"));
             return false;
         }
         change->removed = arguments.takeFirst();
@@ -118,7 +120,7 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
     if (action == QLatin1String("default")) {
         if (arguments.isEmpty()) {
             context.usageError(
-                QStringLiteral("games default needs a profile number, 1 to 5, or 'none'"));
+                CompanionText::tr("games default needs a profile number, 1 to 5, or 'none'"));
             return false;
         }
         const QString value = arguments.takeFirst();
@@ -126,7 +128,8 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
             const std::optional<int> index = parseProfileNumber(value);
             if (!index) {
                 context.usageError(
-                    QStringLiteral("games default: '%1' is not a profile number (1 to 5) or 'none'")
+                    CompanionText::tr(
+                        "games default: '%1' is not a profile number (1 to 5) or 'none'")
                         .arg(value));
                 return false;
             }
@@ -136,36 +139,42 @@ bool parseChange(const CommandContext& context, GamesChange* change) {
     }
     if (action == QLatin1String("enable")) {
         if (arguments.isEmpty()) {
-            context.usageError(QStringLiteral("games enable needs 'on' or 'off'"));
+            context.usageError(CompanionText::tr("games enable needs 'on' or 'off'"));
             return false;
         }
         const QString value = arguments.takeFirst();
         if (value != QLatin1String("on") && value != QLatin1String("off")) {
             context.usageError(
-                QStringLiteral("games enable: '%1' is not 'on' or 'off'").arg(value));
+                CompanionText::tr("games enable: '%1' is not 'on' or 'off'").arg(value));
             return false;
         }
         change->newEnabled = value == QLatin1String("on");
         return context.noneLeft(arguments);
     }
     context.usageError(
-        QStringLiteral("games: unknown action '%1' (list, add, remove, default or enable)")
+        CompanionText::tr("games: unknown action '%1' (list, add, remove, default or enable)")
             .arg(action));
     return false;
 }
 
 QString profileText(const std::optional<int>& profile) {
-    return profile ? QStringLiteral("Profile %1").arg(*profile) : QStringLiteral("none");
+    return profile ? CompanionText::tr("Profile %1").arg(*profile) : CompanionText::tr("none");
+}
+
+QString onOff(bool on) {
+    return on ? CompanionText::tr("on") : CompanionText::tr("off");
 }
 
 void printList(const GamesConfig& config, QTextStream& out) {
-    out << "Switching: " << (config.enabled ? "on" : "off") << '\n';
-    out << "Default profile: " << profileText(config.defaultProfile) << '\n';
+    out << CompanionText::tr("Switching: %1").arg(onOff(config.enabled)) << '\n';
+    out << CompanionText::tr("Default profile: %1").arg(profileText(config.defaultProfile)) << '\n';
     if (config.rules.isEmpty()) {
-        out << "No game rules.\n";
+        out << CompanionText::tr("No game rules.") << '\n';
         return;
     }
-    qsizetype nameWidth = 4, matchWidth = 13;
+    const QString gameHeader = CompanionText::tr("GAME");
+    const QString matchHeader = CompanionText::tr("RECOGNISED BY");
+    qsizetype nameWidth = gameHeader.size(), matchWidth = matchHeader.size();
     for (const GameRule& rule : config.rules) {
         nameWidth = std::max(nameWidth, rule.name.size());
         matchWidth = std::max(matchWidth, describeRecognition(rule).size());
@@ -174,7 +183,7 @@ void printList(const GamesConfig& config, QTextStream& out) {
         out << name.leftJustified(nameWidth + 2) << match.leftJustified(matchWidth + 2) << profile
             << '\n';
     };
-    row(QStringLiteral("GAME"), QStringLiteral("RECOGNISED BY"), QStringLiteral("PROFILE"));
+    row(gameHeader, matchHeader, CompanionText::tr("PROFILE"));
     for (const GameRule& rule : config.rules)
         row(rule.name, describeRecognition(rule), QString::number(rule.profile));
 }
@@ -188,7 +197,8 @@ void printJson(const GamesConfig& config, QTextStream& out) {
 }  // namespace
 
 QString gamesCommandHelp() {
-    return QStringLiteral(
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "karvo::CommandTable",
         "games list                  the switch, the default profile and the rules\n"
         "games add NAME (--exe NAME | --steam-app ID) --profile N\n"
         "                            a rule: the game NAME, recognised by its executable name\n"
@@ -197,7 +207,7 @@ QString gamesCommandHelp() {
         "games default N|none        the profile loaded when the last game ends\n"
         "games enable on|off         switches profiles by game, or not\n"
         "The rules live in games.json in the window's settings folder. With --json, each\n"
-        "prints the rules after the change as one JSON document.");
+        "prints the rules after the change as one JSON document."));
 }
 
 int runGamesCommand(const CommandContext& context) {
@@ -227,26 +237,26 @@ int runGamesCommand(const CommandContext& context, const QString& filePath) {
         const GameRule& added = change.added;
         if (config.indexOf(added.name) >= 0)
             return context.usageError(
-                QStringLiteral("a rule named '%1' exists already").arg(added.name));
+                CompanionText::tr("a rule named '%1' exists already").arg(added.name));
         if (const QString sameGame = sameGameProblem(config, added); !sameGame.isEmpty())
             return context.usageError(
-                QStringLiteral("cannot add '%1': %2").arg(added.name, sameGame));
+                CompanionText::tr("cannot add '%1': %2").arg(added.name, sameGame));
         config.rules.append(added);
-        done = QStringLiteral("Added \"%1\": %2, Profile %3")
+        done = CompanionText::tr("Added \"%1\": %2, Profile %3")
                    .arg(added.name, describeRecognition(added))
                    .arg(added.profile);
     } else if (action == QLatin1String("remove")) {
         const int index = config.indexOf(change.removed);
         if (index < 0)
-            return context.usageError(QStringLiteral("no rule named '%1'").arg(change.removed));
-        done = QStringLiteral("Removed \"%1\"").arg(config.rules[index].name);
+            return context.usageError(CompanionText::tr("no rule named '%1'").arg(change.removed));
+        done = CompanionText::tr("Removed \"%1\"").arg(config.rules[index].name);
         config.rules.removeAt(index);
     } else if (action == QLatin1String("default")) {
         config.defaultProfile = change.newDefault;
-        done = QStringLiteral("Default profile: %1").arg(profileText(change.newDefault));
+        done = CompanionText::tr("Default profile: %1").arg(profileText(change.newDefault));
     } else {
         config.enabled = change.newEnabled;
-        done = QStringLiteral("Switching: %1").arg(change.newEnabled ? "on" : "off");
+        done = CompanionText::tr("Switching: %1").arg(onOff(change.newEnabled));
     }
 
     try {

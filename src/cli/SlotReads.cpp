@@ -15,19 +15,19 @@ namespace {
 QString requestName(quint8 id) {
     switch (id) {
         case RequestId::Firmware:
-            return QStringLiteral("firmware version");
+            return CompanionText::tr("firmware version");
         case RequestId::Joystick:
-            return QStringLiteral("joystick configuration");
+            return CompanionText::tr("joystick configuration");
         case RequestId::Motor:
-            return QStringLiteral("motor configuration");
+            return CompanionText::tr("motor configuration");
         case RequestId::WheelBase:
-            return QStringLiteral("wheel base configuration");
+            return CompanionText::tr("wheel base configuration");
         case RequestId::UserEffect:
-            return QStringLiteral("user effects");
+            return CompanionText::tr("user effects");
         case RequestId::Telemetry:
-            return QStringLiteral("telemetry configuration");
+            return CompanionText::tr("telemetry configuration");
         case RequestId::Profile:
-            return QStringLiteral("profile command");
+            return CompanionText::tr("profile command");
         default:
             return QString::number(id);
     }
@@ -57,12 +57,13 @@ int reportTimeout(const CommandContext& context, const WheelSession& session, co
     for (const quint8 id : requestIds)
         if (!session.answered(id))
             missing << requestName(id);
-    return context.fail(ExitCode::DeviceFailed,
-                        QStringLiteral("the wheel base did not answer %1 within %2 ms (no answer "
-                                       "to: %3)")
-                            .arg(what)
-                            .arg(context.timeoutMs)
-                            .arg(missing.join(QStringLiteral(", "))));
+    return context.fail(
+        ExitCode::DeviceFailed,
+        CompanionText::tr("the wheel base did not answer %1 within %2 ms (no answer "
+                          "to: %3)")
+            .arg(what)
+            .arg(context.timeoutMs)
+            .arg(missing.join(QStringLiteral(", "))));
 }
 
 bool profileCommandRefused(const WheelSession& session) {
@@ -86,31 +87,31 @@ bool readProfileSlot(const CommandContext& context, WheelSession& session, int p
     channel.Recv(slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
                  QStringLiteral("LoadUserEffect"));
     return waitForAnswers(context, session,
-                          QStringLiteral("the read of Profile %1").arg(profileIndex + 1),
+                          CompanionText::tr("the read of Profile %1").arg(profileIndex + 1),
                           {RequestId::WheelBase, RequestId::UserEffect}, code);
 }
 
 bool readHardware(const CommandContext& context, WheelSession& session, int* code) {
     session.channel().RequestJoystickConfig();
     session.channel().RequestMotorConfig();
-    return waitForAnswers(context, session, QStringLiteral("the read of the hardware settings"),
+    return waitForAnswers(context, session, CompanionText::tr("the read of the hardware settings"),
                           {RequestId::Joystick, RequestId::Motor}, code);
 }
 
 bool readFirmware(const CommandContext& context, WheelSession& session, int* code) {
     session.channel().RequestFirmware();
-    return waitForAnswers(context, session, QStringLiteral("the firmware request"),
+    return waitForAnswers(context, session, CompanionText::tr("the firmware request"),
                           {RequestId::Firmware}, code);
 }
 
 bool saveSlot(const CommandContext& context, WheelSession& session, quint8 slot, int* code) {
     session.channel().Save(slot);
-    if (!waitForAnswers(context, session, QStringLiteral("the save of slot %1").arg(slot),
+    if (!waitForAnswers(context, session, CompanionText::tr("the save of slot %1").arg(slot),
                         {RequestId::Profile}, code))
         return false;
     if (profileCommandRefused(session)) {
         *code = context.fail(ExitCode::DeviceFailed,
-                             QStringLiteral("the wheel base refused to save slot %1").arg(slot));
+                             CompanionText::tr("the wheel base refused to save slot %1").arg(slot));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "BaseEditorRoundTrip.h"
+#include "CommandContext.h"
 #include "CommandPacket.h"
 #include "ExitCode.h"
 #include "HidBackend.h"
@@ -58,7 +59,7 @@ int WheelSession::open(QString* error) {
         return ExitCode::InUse;
     }
     if (!found) {
-        *error = QStringLiteral("no wheel base found (no HID device with vendor ID 0x%1)")
+        *error = CompanionText::tr("no wheel base found (no HID device with vendor ID 0x%1)")
                      .arg(kWheelBaseVendorId, 4, 16, QLatin1Char('0'));
         return ExitCode::NoDevice;
     }
@@ -124,13 +125,13 @@ void WheelSession::pressApply() {
     // just read, each passed through its editor.
     try {
         if (!wheelBase || !userEffect)
-            throw KarvoError(QStringLiteral("the wheel base sent no configuration to apply"));
+            throw KarvoError(CompanionText::tr("the wheel base sent no configuration to apply"));
         const TWheelBaseConfig wheelBaseShown = wheelBaseThroughEditors(*wheelBase, QLocale());
         const TUserEffectConfig userEffectShown = userEffectThroughEditors(*userEffect);
         channel_.SendWheelBaseConfig([&wheelBaseShown] { return wheelBaseShown; });
         channel_.SendUserEffectConfig([&userEffectShown] { return userEffectShown; });
     } catch (const std::exception& error) {
-        recordFailure(QStringLiteral("cannot apply the profile: ") + errorText(error));
+        recordFailure(CompanionText::tr("cannot apply the profile: %1").arg(errorText(error)));
         throw;
     }
 }
@@ -145,9 +146,9 @@ void WheelSession::recordFailure(const QString& text) {
 void WheelSession::setStatusText(const QString& text) {
     const QString message = withoutTime(text);
     if (message.endsWith(kSendFailedStatus))
-        recordFailure(QStringLiteral("a write to the wheel base failed: ") + message);
+        recordFailure(CompanionText::tr("a write to the wheel base failed: %1").arg(message));
     else if (message == kNotReadyStatus)
-        recordFailure(QStringLiteral("the wheel base is not ready"));
+        recordFailure(CompanionText::tr("the wheel base is not ready"));
 }
 
 void WheelSession::appendLogLine(const QString& line) {

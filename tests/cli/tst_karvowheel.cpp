@@ -465,6 +465,10 @@ void TestKarvoWheel::helpTexts_data() {
         << QStringList{"--help"} << "--direct            send to the wheel base directly";
     QTest::newRow("--help: exit code 5")
         << QStringList{"--help"} << "5 another program holds the wheel base";
+    // A command's own help in the language asked for (kept in the table, shown translated).
+    QTest::newRow("--lang de ffb --help")
+        << QStringList{"--lang", "de", "ffb", "--help"}
+        << "Spielt jeden Effekttyp nacheinander und gibt jedes Urteil";
 }
 
 void TestKarvoWheel::helpTexts() {
@@ -489,6 +493,11 @@ void TestKarvoWheel::languageChangesTheTextsButNotTheJson() {
              qPrintable(wrong.err));
     const Run english = fixture->run({"--help"});
     QVERIFY(english.out.contains(QStringLiteral("Commands:")));
+    // The human lines of a command too.
+    const Run games = fixture->run({"--lang", "de", "games", "list"});
+    QCOMPARE(games.code, 0);
+    QVERIFY2(games.out.contains(QStringLiteral("Standardprofil: keines\nKeine Spielregeln.")),
+             qPrintable(games.out));
 
     // JSON is the same in every language.
     const Run jsonEnglish = fixture->run({"--json", "games", "list"});
