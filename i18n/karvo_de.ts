@@ -989,38 +989,6 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <translation>&quot;%1&quot; entfernt</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>Joystick-Konfiguration</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>Motorkonfiguration</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>Wheelbase-Konfiguration</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>Benutzereffekte</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>Telemetrie-Konfiguration</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>Profilbefehl</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>die Wheelbase beantwortete %1 nicht innerhalb von %2 ms (keine Antwort auf: %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>das Lesen von Profil %1</translation>
     </message>
@@ -1031,14 +999,6 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     <message>
         <source>the firmware request</source>
         <translation>die Firmware-Anfrage</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>das Speichern von Speicherplatz %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>die Wheelbase hat das Speichern von Speicherplatz %1 abgelehnt</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <translation>die Force-Feedback-Prüfung</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>die Wheelbase wurde nicht innerhalb von %1 ms fertig</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>die Wheelbase hält %1; setzen Sie dieses Feld ebenfalls</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>das aktive Profil kann nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>die Wheelbase hat das Laden von %1 abgelehnt (Speicherplatz %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>die Wheelbase hat das Speichern von %1 abgelehnt (Speicherplatz %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>keine Wheelbase gefunden (kein HID-Gerät mit Hersteller-ID 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>die Wheelbase hat keine Konfiguration zum Übernehmen gesendet</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <translation>das Profil kann nicht übernommen werden: %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>ein Schreibvorgang zur Wheelbase ist fehlgeschlagen: %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>die Wheelbase hält %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>die Wheelbase ist nicht bereit</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>die Wheelbase beantwortete %1 nicht innerhalb von %2 ms</translation>
     </message>
 </context>
 <context>

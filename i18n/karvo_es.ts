@@ -989,38 +989,6 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <translation>&quot;%1&quot; eliminado</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>versión de firmware</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>configuración del joystick</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>configuración del motor</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>configuración de la base</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>efectos de usuario</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>configuración de telemetría</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>orden de perfil</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>la base no respondió a %1 en %2 ms (sin respuesta a: %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>la lectura del perfil %1</translation>
     </message>
@@ -1031,14 +999,6 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>the firmware request</source>
         <translation>la petición de firmware</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>la orden de guardar la ranura %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>la base se negó a guardar la ranura %1</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <translation>la comprobación de force feedback</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>la base no terminó en %1 ms</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>la base tiene %1; ajuste también ese campo</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>no se puede guardar el perfil activo: %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>la base se negó a cargar el %1 (ranura %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>la base se negó a guardar el %1 (ranura %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>no se encontró ninguna base (ningún dispositivo HID con ID de fabricante 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>la base no envió ninguna configuración que aplicar</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <translation>no se puede aplicar el perfil: %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>ha fallado una escritura en la base: %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>la base tiene %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>la base no está lista</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>la base no respondió a %1 en %2 ms</translation>
     </message>
 </context>
 <context>

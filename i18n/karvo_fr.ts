@@ -989,38 +989,6 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <translation>« %1 » retiré</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>version du micrologiciel</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>configuration du joystick</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>configuration du moteur</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>configuration de la base</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>effets utilisateur</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>configuration de la télémétrie</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>commande de profil</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>la base n&apos;a pas répondu à %1 en %2 ms (pas de réponse à : %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>la lecture du profil %1</translation>
     </message>
@@ -1031,14 +999,6 @@ chaque commande affiche les règles après le changement en un seul document JSO
     <message>
         <source>the firmware request</source>
         <translation>la demande du micrologiciel</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>l&apos;enregistrement de l&apos;emplacement %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>la base a refusé d&apos;enregistrer l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <translation>la vérification du retour de force</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>la base n&apos;a pas terminé en %1 ms</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>la base contient %1 ; réglez aussi ce champ</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>impossible d&apos;enregistrer le profil actif : %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>la base a refusé de charger le %1 (emplacement %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>la base a refusé d&apos;enregistrer le %1 (emplacement %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>aucune base trouvée (aucun périphérique HID d&apos;identifiant fabricant 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>la base n&apos;a envoyé aucune configuration à appliquer</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <translation>impossible d&apos;appliquer le profil : %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>une écriture vers la base a échoué : %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>la base contient %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>la base n&apos;est pas prête</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>la base n&apos;a pas répondu à %1 en %2 ms</translation>
     </message>
 </context>
 <context>

@@ -989,38 +989,6 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <translation>&quot;%1&quot; rimosso</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>versione del firmware</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>configurazione del joystick</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>configurazione del motore</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>configurazione della base</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>effetti utente</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>configurazione della telemetria</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>comando del profilo</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>la base non ha risposto entro %2 ms per %1 (nessuna risposta per: %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>la lettura del profilo %1</translation>
     </message>
@@ -1031,14 +999,6 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     <message>
         <source>the firmware request</source>
         <translation>la richiesta del firmware</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>il salvataggio dello slot %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>la base ha rifiutato di salvare lo slot %1</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <translation>la verifica del force feedback</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>la base non ha finito entro %1 ms</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>la base contiene %1; imposta anche quel campo</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>impossibile salvare il profilo attivo: %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>la base ha rifiutato di caricare il %1 (slot %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>la base ha rifiutato di salvare il %1 (slot %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>nessuna base trovata (nessun dispositivo HID con ID produttore 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>la base non ha inviato alcuna configurazione da applicare</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <translation>impossibile applicare il profilo: %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>una scrittura sulla base non è riuscita: %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>la base contiene %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>la base non è pronta</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>la base non ha risposto entro %2 ms per %1</translation>
     </message>
 </context>
 <context>

@@ -989,38 +989,6 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <translation>Usunięto &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>wersja firmware</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>konfiguracja joysticka</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>konfiguracja silnika</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>konfiguracja bazy</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>efekty użytkownika</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>konfiguracja telemetrii</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>polecenie profilu</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>baza nie odpowiedziała na %1 w ciągu %2 ms (brak odpowiedzi na: %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>odczyt profilu %1</translation>
     </message>
@@ -1031,14 +999,6 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     <message>
         <source>the firmware request</source>
         <translation>zapytanie o firmware</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>zapis slotu %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>baza odmówiła zapisu slotu %1</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <translation>sprawdzenie force feedback</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>baza nie skończyła w ciągu %1 ms</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>baza przechowuje %1; ustaw także to pole</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>nie można zapisać aktywnego profilu: %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>baza odmówiła wczytania %1 (slot %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>baza odmówiła zapisu %1 (slot %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>nie znaleziono bazy (brak urządzenia HID o identyfikatorze producenta 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>baza nie wysłała konfiguracji do zastosowania</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <translation>nie można zastosować profilu: %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>zapis do bazy się nie powiódł: %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>baza przechowuje %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>baza nie jest gotowa</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>baza nie odpowiedziała na %1 w ciągu %2 ms</translation>
     </message>
 </context>
 <context>

@@ -989,38 +989,6 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <translation>&quot;%1&quot; removido</translation>
     </message>
     <message>
-        <source>firmware version</source>
-        <translation>versão do firmware</translation>
-    </message>
-    <message>
-        <source>joystick configuration</source>
-        <translation>configuração do joystick</translation>
-    </message>
-    <message>
-        <source>motor configuration</source>
-        <translation>configuração do motor</translation>
-    </message>
-    <message>
-        <source>wheel base configuration</source>
-        <translation>configuração da base</translation>
-    </message>
-    <message>
-        <source>user effects</source>
-        <translation>efeitos do usuário</translation>
-    </message>
-    <message>
-        <source>telemetry configuration</source>
-        <translation>configuração da telemetria</translation>
-    </message>
-    <message>
-        <source>profile command</source>
-        <translation>comando de perfil</translation>
-    </message>
-    <message>
-        <source>the wheel base did not answer %1 within %2 ms (no answer to: %3)</source>
-        <translation>a base não deu resposta para %1 em %2 ms (sem resposta para: %3)</translation>
-    </message>
-    <message>
         <source>the read of Profile %1</source>
         <translation>a leitura do perfil %1</translation>
     </message>
@@ -1031,14 +999,6 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>the firmware request</source>
         <translation>o pedido de firmware</translation>
-    </message>
-    <message>
-        <source>the save of slot %1</source>
-        <translation>o salvamento do slot %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save slot %1</source>
-        <translation>a base recusou salvar o slot %1</translation>
     </message>
     <message>
         <source>the status</source>
@@ -1133,32 +1093,8 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <translation>a verificação de force feedback</translation>
     </message>
     <message>
-        <source>the wheel base did not finish within %1 ms</source>
-        <translation>a base não terminou em %1 ms</translation>
-    </message>
-    <message>
-        <source>the wheel base holds %1; set that field as well</source>
-        <translation>a base guarda %1; defina também esse campo</translation>
-    </message>
-    <message>
-        <source>cannot store the active profile: %1</source>
-        <translation>não é possível salvar o perfil ativo: %1</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to load %1 (slot %2)</source>
-        <translation>a base recusou carregar o %1 (slot %2)</translation>
-    </message>
-    <message>
-        <source>the wheel base refused to save %1 (slot %2)</source>
-        <translation>a base recusou salvar o %1 (slot %2)</translation>
-    </message>
-    <message>
         <source>no wheel base found (no HID device with vendor ID 0x%1)</source>
         <translation>nenhuma base encontrada (nenhum dispositivo HID com ID de fabricante 0x%1)</translation>
-    </message>
-    <message>
-        <source>the wheel base sent no configuration to apply</source>
-        <translation>a base não enviou nenhuma configuração para aplicar</translation>
     </message>
     <message>
         <source>Replace the five profiles and the hardware settings of the wheel base with %1? [y/N] </source>
@@ -1169,12 +1105,12 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <translation>não é possível aplicar o perfil: %1</translation>
     </message>
     <message>
-        <source>a write to the wheel base failed: %1</source>
-        <translation>uma gravação na base falhou: %1</translation>
+        <source>the wheel base holds %1</source>
+        <translation>a base guarda %1</translation>
     </message>
     <message>
-        <source>the wheel base is not ready</source>
-        <translation>a base não está pronta</translation>
+        <source>the wheel base did not answer %1 within %2 ms</source>
+        <translation>a base não deu resposta para %1 em %2 ms</translation>
     </message>
 </context>
 <context>

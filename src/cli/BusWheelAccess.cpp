@@ -18,6 +18,7 @@
 #include "DeviceLink.h"
 #include "ExitCode.h"
 #include "ForceFeedbackProxy.h"
+#include "RecordChanges.h"
 #include "WheelConfigProxy.h"
 
 namespace karvo {
@@ -37,11 +38,6 @@ constexpr int kStatusPollMs = 100;
 // answer of the base, a held operation's watchdog) bound the operation. The companion waits for
 // that answer; this cap only keeps a window that hangs from holding the companion forever.
 constexpr qint64 kOperationCapMs = 10 * 60 * 1000;
-
-const QString kWheelBase = QString::fromLatin1(files::kWheelBaseKey);
-const QString kUserEffect = QString::fromLatin1(files::kUserEffectKey);
-const QString kMotor = QString::fromLatin1(files::kMotorKey);
-const QString kJoystick = QString::fromLatin1(files::kJoystickKey);
 
 QString profileName(int index) {
     return CompanionText::tr("Profile %1").arg(index + 1);
@@ -64,50 +60,6 @@ QString escapedAddressValue(const QString& value) {
 bool nameGone(const QDBusError& error) {
     return error.type() == QDBusError::ServiceUnknown ||
            error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
-}
-
-// A partial record object: only the named fields, each as the field's JSON value. The texts
-// have been checked, so setting them on a scratch record cannot fail.
-template <typename Settings>
-QJsonObject changedFields(const WheelAccess::FieldTexts& fields) {
-    Settings scratch;
-    QJsonObject changes;
-    for (const auto& [path, text] : fields) {
-        files::setFieldFromText(scratch, path, text);
-        const qsizetype dot = path.indexOf(u'.');
-        const QString record = path.left(dot);
-        const QString field = path.mid(dot + 1);
-        QJsonObject whole;
-        if constexpr (std::is_same_v<Settings, files::ProfileSettings>)
-            whole = record == kWheelBase ? files::recordToJson(scratch.wheelBase)
-                                         : files::recordToJson(scratch.userEffect);
-        else
-            whole = record == kMotor ? files::recordToJson(scratch.motor)
-                                     : files::recordToJson(scratch.joystick);
-        QJsonObject changed = changes.value(record).toObject();
-        changed.insert(field, whole.value(field));
-        changes.insert(record, changed);
-    }
-    return changes;
-}
-
-files::ProfileSettings profileFromJson(const QJsonObject& records) {
-    return {files::wheelBaseFromJson(records.value(kWheelBase).toObject(), kWheelBase),
-            files::userEffectFromJson(records.value(kUserEffect).toObject(), kUserEffect)};
-}
-
-files::HardwareSettings hardwareFromJson(const QJsonObject& records) {
-    return {files::motorFromJson(records.value(kMotor).toObject(), kMotor),
-            files::joystickFromJson(records.value(kJoystick).toObject(), kJoystick)};
-}
-
-QJsonObject profileToJson(const files::ProfileSettings& records) {
-    return {{kWheelBase, files::recordToJson(records.wheelBase)},
-            {kUserEffect, files::recordToJson(records.userEffect)}};
-}
-
-QString compactJson(const QJsonObject& object) {
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace
@@ -351,7 +303,7 @@ int BusWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save
     const QString what = CompanionText::tr("the write of %1").arg(profileName(index));
     QJsonObject json;
     try {
-        const QJsonObject changes = changedFields<files::ProfileSettings>(fields);
+        const QJsonObject changes = changedProfileFields(fields);
         if (const int code = writeRecords(index + 1, changes, save, &json, what);
             code != ExitCode::Done)
             return code;
@@ -368,7 +320,7 @@ int BusWheelAccess::changeHardware(int, const FieldTexts& fields, bool save,
     const QString what = CompanionText::tr("the write of the hardware settings");
     QJsonObject json;
     try {
-        const QJsonObject changes = changedFields<files::HardwareSettings>(fields);
+        const QJsonObject changes = changedHardwareFields(fields);
         if (const int code = writeRecords(0, changes, save, &json, what); code != ExitCode::Done)
             return code;
         *written = hardwareFromJson(json);

@@ -9,6 +9,7 @@
 #include "DirectWheelAccess.h"
 #include "ExitCode.h"
 #include "LinuxHidBackend.h"
+#include "Profiles.h"
 #include "SimulatedWheelBase.h"
 #include "WheelSession.h"
 #include "WireTrace.h"
@@ -65,7 +66,8 @@ std::unique_ptr<WheelSession> CommandContext::openSession(bool streaming, int* e
         options.backend = std::make_unique<LinuxHidBackend>();
     }
     options.settingsPath = environment.settingsPath;
-    options.readyTimeoutMs = timeoutMs;
+    options.simulated = simulate;
+    options.answerTimeoutMs = timeoutMs;
     options.logLines = verbose ? &err : nullptr;
     options.exclusive = exclusive.value_or(!streaming);  // the monitor only reads: it leaves the
                                                          // wheel base unlocked
@@ -151,7 +153,7 @@ std::optional<int> CommandContext::profileIndex(std::optional<int> named,
                                                 WheelSession& session) const {
     if (named)
         return named;
-    const int stored = session.profiles().ReadActiveProfile();
+    const int stored = session.service().profiles().ReadActiveProfile();
     if (stored < 0 || stored >= kProfileCount) {
         usageError(CompanionText::tr("the active profile stored in %1 (ActiveProfile=%2 in "
                                      "[Profiles]) is not one of the profiles 1 to 5; name one "

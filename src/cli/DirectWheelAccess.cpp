@@ -1,70 +1,24 @@
 #include "DirectWheelAccess.h"
 
-#include <QObject>
-#include <algorithm>
-#include <climits>
+#include <QJsonDocument>
 
 #include "CommandContext.h"
 #include "CommandPacket.h"
+#include "DeviceLink.h"
 #include "DeviceTransfer.h"
 #include "ExitCode.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
-#include "SlotReads.h"
+#include "RecordChanges.h"
+#include "WheelBaseModel.h"
 #include "WheelSession.h"
 
 namespace karvo {
 
 namespace {
 
-using files::DeviceTransfer;
-
 QString profileName(int index) {
     return CompanionText::tr("Profile %1").arg(index + 1);
-}
-
-// Runs a started transfer to its end; every answer it waits for has the command's time-out, and
-// the whole run is bounded by the number of its steps.
-int finishTransfer(const CommandContext& context, WheelSession& session, DeviceTransfer& transfer,
-                   QString* message) {
-    bool finished = false;
-    DeviceTransfer::Outcome outcome = DeviceTransfer::Outcome::TimedOut;
-    QObject::connect(&transfer, &DeviceTransfer::finished, &transfer,
-                     [&](DeviceTransfer::Outcome result, const QString& text) {
-                         finished = true;
-                         outcome = result;
-                         *message = text;
-                         session.wake();
-                     });
-    const qint64 bound = static_cast<qint64>(transfer.stepCount() + 1) * context.timeoutMs;
-    if (!session.waitUntil([&finished] { return finished; },
-                           static_cast<int>(std::min<qint64>(bound, INT_MAX)))) {
-        transfer.cancel();
-        // A failed write or a base that was not ready ends the wait at once: say which.
-        *message = session.failure().isEmpty()
-                       ? CompanionText::tr("the wheel base did not finish within %1 ms").arg(bound)
-                       : session.failure();
-        return ExitCode::DeviceFailed;
-    }
-    return outcome == DeviceTransfer::Outcome::Completed ? ExitCode::Done : ExitCode::DeviceFailed;
-}
-
-// Puts the given field texts into the records read from the base. The records go out whole: a
-// field the base holds outside its range (a slot never written) is refused as a value given
-// here would be.
-template <typename Settings>
-int mergeFieldTexts(const CommandContext& context, const WheelAccess::FieldTexts& fields,
-                    Settings& records) {
-    try {
-        for (const auto& [path, text] : fields)
-            files::setFieldFromText(records, path, text);
-    } catch (const files::FieldFaultError& error) {
-        return context.usageError(error.fault().text());
-    }
-    if (const std::optional<RangeFault> held = files::firstRangeFault(records))
-        return context.usageError(
-            CompanionText::tr("the wheel base holds %1; set that field as well").arg(held->text()));
-    return ExitCode::Done;
 }
 
 }  // namespace
@@ -87,217 +41,199 @@ std::optional<int> DirectWheelAccess::profileIndex(std::optional<int> named) {
     return context_.profileIndex(named, *session_);
 }
 
-int DirectWheelAccess::failureOr(int code) const {
-    if (!session_->failure().isEmpty())
-        return context_.fail(ExitCode::DeviceFailed, session_->failure());
-    return code;
-}
-
-// Writes the active profile before anything is sent, so that a settings file that cannot be
-// written stops the command before it changes the device.
-bool DirectWheelAccess::storeActiveProfile() {
-    try {
-        session_->profiles().StoreActiveProfile();
-        return true;
-    } catch (const std::exception& error) {
-        context_.fail(
-            ExitCode::DeviceFailed,
-            CompanionText::tr("cannot store the active profile: %1").arg(errorText(error)));
-        return false;
-    }
-}
-
 int DirectWheelAccess::readStatus(Status* status) {
     if (const int code = readFirmware(&status->firmware); code != ExitCode::Done)
         return code;
-    const HidDevice* device = session_->device();
-    status->link = session_->linkText();
-    status->node = device->path();
-    status->product = device->productName();
+    const WheelBaseModel& model = session_->service().model();
+    status->link =
+        model.link().link == WheelBaseModel::Link::Connected ? kLinkConnected : kLinkDisconnected;
+    status->node = model.link().node;
+    status->product = model.link().product;
     return ExitCode::Done;
 }
 
 int DirectWheelAccess::readFirmware(QString* version) {
-    int code = ExitCode::Done;
-    if (!karvo::readFirmware(context_, *session_, &code))
+    WheelService& service = session_->service();
+    const OperationResult result = session_->run(
+        [&service](WheelService::Request request) { service.readFirmware(std::move(request)); });
+    if (const int code =
+            session_->exitCode(context_, result, CompanionText::tr("the firmware request"));
+        code != ExitCode::Done)
         return code;
-    *version = session_->firmwareVersion;
+    *version = service.model().firmware();
     return ExitCode::Done;
 }
 
 int DirectWheelAccess::loadProfile(int index) {
-    WheelSession& session = *session_;
-    session.setProfileIndex(index);
-    const quint8 slot = profileSlot(index);
-    if (!storeActiveProfile())
-        return ExitCode::DeviceFailed;
-    try {
-        // The window's "Load": the load command, three reads, the active profile, the tracker
-        // that re-applies the "Base" page once the three answers are in.
-        session.profiles().beginLoad();
-    } catch (const std::exception& error) {
-        return context_.fail(ExitCode::DeviceFailed, errorText(error));
-    }
-    const auto done = [&session] {
-        return session.answered(RequestId::Profile) && session.answered(RequestId::WheelBase) &&
-               session.answered(RequestId::UserEffect) && session.answered(RequestId::Telemetry) &&
-               session.profiles().loadApplied();
-    };
-    if (!session.waitUntil(done, context_.timeoutMs))
-        return reportTimeout(context_, session,
-                             CompanionText::tr("the load of %1").arg(profileName(index)),
-                             {RequestId::Profile, RequestId::WheelBase, RequestId::UserEffect,
-                              RequestId::Telemetry});
-    if (profileCommandRefused(session))
-        return context_.fail(ExitCode::DeviceFailed,
-                             CompanionText::tr("the wheel base refused to load %1 (slot %2)")
-                                 .arg(profileName(index))
-                                 .arg(slot));
-    return failureOr(ExitCode::Done);
+    WheelService& service = session_->service();
+    return session_->exitCode(context_,
+                              session_->run([&service, index](WheelService::Request request) {
+                                  service.load(index, std::move(request));
+                              }),
+                              CompanionText::tr("the load of %1").arg(profileName(index)));
 }
 
 int DirectWheelAccess::saveProfile(int index) {
-    WheelSession& session = *session_;
-    session.setProfileIndex(index);
-    const quint8 slot = profileSlot(index);
-    // The window's "Save" applies what its editors hold; the companion's editors hold what the
-    // slot holds now, so it reads the slot first.
-    int code = ExitCode::Done;
-    if (!readProfileSlot(context_, session, index, &code))
+    // The window's "Save" applies what its editors hold; the companion's hold what the slot
+    // holds now, so it reads the slot first.
+    files::ProfileSettings stored;
+    if (const int code = readProfile(index, &stored); code != ExitCode::Done)
         return code;
-    if (!storeActiveProfile())
-        return ExitCode::DeviceFailed;
-    try {
-        session.profiles().beginSave();
-    } catch (const std::exception& error) {
-        return context_.fail(ExitCode::DeviceFailed, errorText(error));
-    }
-    if (!session.waitUntil([&session] { return session.answered(RequestId::Profile); },
-                           context_.timeoutMs))
-        return reportTimeout(context_, session,
-                             CompanionText::tr("the save of %1").arg(profileName(index)),
-                             {RequestId::Profile});
-    if (profileCommandRefused(session))
-        return context_.fail(ExitCode::DeviceFailed,
-                             CompanionText::tr("the wheel base refused to save %1 (slot %2)")
-                                 .arg(profileName(index))
-                                 .arg(slot));
-    return failureOr(ExitCode::Done);
+    session_->showInEditors(stored.wheelBase, stored.userEffect);
+    WheelService& service = session_->service();
+    return session_->exitCode(context_,
+                              session_->run([&service, index](WheelService::Request request) {
+                                  service.save(index, std::move(request));
+                              }),
+                              CompanionText::tr("the save of %1").arg(profileName(index)));
 }
 
-// Calibrate and centre: one header-only packet for the profile's slot; the wheel base does not
-// answer them.
 int DirectWheelAccess::startWheelAction(int index, bool calibrate) {
-    session_->setProfileIndex(index);
+    WheelService& service = session_->service();
     const quint8 slot = profileSlot(index);
-    if (calibrate)
-        session_->channel().calibrate(slot);
-    else
-        session_->channel().centre(slot);
-    return failureOr(ExitCode::Done);
+    return session_->exitCode(
+        context_, session_->run([&service, slot, calibrate](WheelService::Request request) {
+            if (calibrate)
+                service.calibrate(slot, std::move(request));
+            else
+                service.centre(slot, std::move(request));
+        }),
+        calibrate ? CompanionText::tr("the calibration") : CompanionText::tr("the centring"));
+}
+
+int DirectWheelAccess::readRecords(int profile, QJsonObject* records, const QString& what) {
+    WheelService& service = session_->service();
+    const OperationResult result =
+        session_->run([&service, profile](WheelService::Request request) {
+            service.readRecords(profile, std::move(request));
+        });
+    if (const int code = session_->exitCode(context_, result, what); code != ExitCode::Done)
+        return code;
+    *records = QJsonDocument::fromJson(result.json.toUtf8()).object();
+    return ExitCode::Done;
+}
+
+int DirectWheelAccess::writeRecords(int profile, const QJsonObject& changes, bool save,
+                                    QJsonObject* written, const QString& what) {
+    WheelService& service = session_->service();
+    // The packets carry the profile written as the selected one, as the window's would after
+    // choosing it in the list.
+    if (profile != 0)
+        service.setSelectedProfileIndex(profile - 1);
+    const OperationResult result =
+        session_->run([&service, profile, &changes, save](WheelService::Request request) {
+            service.writeRecords(profile, changes, save, std::move(request));
+        });
+    if (const int code = session_->exitCode(context_, result, what); code != ExitCode::Done)
+        return code;
+    *written = QJsonDocument::fromJson(result.json.toUtf8()).object();
+    return ExitCode::Done;
 }
 
 int DirectWheelAccess::readProfile(int index, files::ProfileSettings* records) {
-    int code = ExitCode::Done;
-    if (!readProfileSlot(context_, *session_, index, &code))
+    QJsonObject json;
+    if (const int code = readRecords(index + 1, &json,
+                                     CompanionText::tr("the read of %1").arg(profileName(index)));
+        code != ExitCode::Done)
         return code;
-    *records = {*session_->wheelBase, *session_->userEffect};
+    // The model holds the slot as read, also a value outside its field's range (a slot never
+    // written), which the records' JSON form would refuse.
+    const WheelBaseModel::SlotRecords slot = session_->service().model().slot(index + 1);
+    *records = {*slot.wheelBase, *slot.userEffect};
     return ExitCode::Done;
 }
 
 int DirectWheelAccess::readHardware(files::HardwareSettings* records) {
-    int code = ExitCode::Done;
-    if (!karvo::readHardware(context_, *session_, &code))
+    QJsonObject json;
+    if (const int code =
+            readRecords(0, &json, CompanionText::tr("the read of the hardware settings"));
+        code != ExitCode::Done)
         return code;
-    *records = {*session_->motor, *session_->joystick};
+    try {
+        *records = hardwareFromJson(json);
+    } catch (const FieldFaultError& error) {
+        return context_.fail(
+            ExitCode::DeviceFailed,
+            CompanionText::tr("the wheel base holds %1").arg(error.fault().text()));
+    }
     return ExitCode::Done;
-}
-
-void DirectWheelAccess::sendProfile(const files::ProfileSettings& records) {
-    session_->channel().SendWheelBaseConfig([&records] { return records.wheelBase; });
-    session_->channel().SendUserEffectConfig([&records] { return records.userEffect; });
 }
 
 int DirectWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save,
                                      files::ProfileSettings* written) {
-    if (const int code = readProfile(index, written); code != ExitCode::Done)
+    QJsonObject json;
+    if (const int code = writeRecords(index + 1, changedProfileFields(fields), save, &json,
+                                      CompanionText::tr("the write of %1").arg(profileName(index)));
+        code != ExitCode::Done)
         return code;
-    session_->setProfileIndex(index);
-    if (const int code = mergeFieldTexts(context_, fields, *written); code != ExitCode::Done)
-        return code;
-    // As "Apply" on the "Base" page sends them.
-    sendProfile(*written);
-    if (const int code = failureOr(ExitCode::Done); code != ExitCode::Done)
-        return code;
-    int code = ExitCode::Done;
-    if (save && !saveSlot(context_, *session_, profileSlot(index), &code))
-        return code;
+    *written = profileFromJson(json);
     return ExitCode::Done;
 }
 
 int DirectWheelAccess::changeHardware(int index, const FieldTexts& fields, bool save,
                                       files::HardwareSettings* written) {
-    if (const int code = readHardware(written); code != ExitCode::Done)
-        return code;
     // The hardware writes carry the selected profile's slot, as the window's do.
-    session_->setProfileIndex(index);
-    if (const int code = mergeFieldTexts(context_, fields, *written); code != ExitCode::Done)
+    session_->service().setSelectedProfileIndex(index);
+    QJsonObject json;
+    if (const int code = writeRecords(0, changedHardwareFields(fields), save, &json,
+                                      CompanionText::tr("the write of the hardware settings"));
+        code != ExitCode::Done)
         return code;
-    // "Apply" on the "Hardware" page: joystick, then motor.
-    session_->channel().SendJoystickConfig([written] { return written->joystick; });
-    session_->channel().SendMotorConfig([written] { return written->motor; });
-    if (const int code = failureOr(ExitCode::Done); code != ExitCode::Done)
-        return code;
-    int code = ExitCode::Done;
-    if (save && !saveSlot(context_, *session_, kHardwareSlot, &code))
-        return code;
+    *written = hardwareFromJson(json);
     return ExitCode::Done;
 }
 
 int DirectWheelAccess::writeProfile(int index, const files::ProfileSettings& records, bool save) {
-    session_->setProfileIndex(index);
-    sendProfile(records);
-    if (const int code = failureOr(ExitCode::Done); code != ExitCode::Done)
-        return code;
-    int code = ExitCode::Done;
-    if (save && !saveSlot(context_, *session_, profileSlot(index), &code))
-        return code;
-    return ExitCode::Done;
+    QJsonObject written;
+    return writeRecords(index + 1, profileToJson(records), save, &written,
+                        CompanionText::tr("the write of %1").arg(profileName(index)));
 }
 
-int DirectWheelAccess::runTransfer(const std::function<void(DeviceTransfer&)>& start,
-                                   const std::function<void(const DeviceTransfer&)>& done,
-                                   QString* message) {
+int DirectWheelAccess::transfer(bool restore,
+                                const std::function<void(WheelService::Request)>& start,
+                                TransferResult* result, WheelService::TransferStarted* started) {
     // The sequences end by loading the selected profile again: the active one.
     const std::optional<int> index = profileIndex(std::nullopt);
     if (!index)
         return ExitCode::Usage;
-    session_->setProfileIndex(*index);
-
-    DeviceTransfer transfer(session_->channel(), session_->reports(), session_->link());
-    transfer.setAnswerTimeout(context_.timeoutMs);
-    start(transfer);  // a new transfer always starts
-    const int code = finishTransfer(context_, *session_, transfer, message);
-    if (code != ExitCode::Done)
-        return context_.fail(code, *message);
-    done(transfer);
-    return ExitCode::Done;
+    session_->service().setSelectedProfileIndex(*index);
+    // What the transfer did, taken when it finishes (it goes away with its operation).
+    *started = [result, restore](files::DeviceTransfer& transfer) {
+        QObject::connect(
+            &transfer, &files::DeviceTransfer::finished, &transfer,
+            [result, restore, &transfer](files::DeviceTransfer::Outcome, const QString& message) {
+                result->message = message;
+                if (restore) {
+                    result->restoredSlots = transfer.restoredSlots();
+                    result->hardwareRestored = transfer.hardwareRestored();
+                } else {
+                    result->firmware = transfer.backup().firmware;
+                }
+            });
+    };
+    return session_->exitCode(
+        context_, session_->run(start),
+        restore ? CompanionText::tr("the restore") : CompanionText::tr("the backup"));
 }
 
 int DirectWheelAccess::backup(const QString& path, TransferResult* result) {
-    return runTransfer(
-        [&path](DeviceTransfer& transfer) { transfer.startBackup(path); },
-        [result](const DeviceTransfer& transfer) { result->firmware = transfer.backup().firmware; },
-        &result->message);
+    WheelService& service = session_->service();
+    WheelService::TransferStarted started;
+    return transfer(
+        false,
+        [&](WheelService::Request request) { service.backup(path, std::move(request), started); },
+        result, &started);
 }
 
 int DirectWheelAccess::restore(const files::BackupDocument& backup, TransferResult* result) {
-    return runTransfer([&backup](DeviceTransfer& transfer) { transfer.startRestore(backup); },
-                       [result](const DeviceTransfer& transfer) {
-                           result->restoredSlots = transfer.restoredSlots();
-                           result->hardwareRestored = transfer.hardwareRestored();
-                       },
-                       &result->message);
+    WheelService& service = session_->service();
+    WheelService::TransferStarted started;
+    return transfer(
+        true,
+        [&](WheelService::Request request) {
+            service.restore(backup, std::move(request), started);
+        },
+        result, &started);
 }
 
 }  // namespace karvo

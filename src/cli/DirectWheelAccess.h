@@ -1,21 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "WheelAccess.h"
+#include "WheelService.h"
 
 namespace karvo {
 
 struct CommandContext;
 class WheelSession;
 
-namespace files {
-class DeviceTransfer;
-}
-
-// The wheel base used by the companion itself: its own WheelSession runs the window's sequences
-// (the simulated base with --simulate).
+// The wheel base used by the companion itself (the simulated base with --simulate): every
+// operation is one operation of its own wheel service, the one the window runs, run to its end.
 class DirectWheelAccess : public WheelAccess {
 public:
     // Opens the wheel base; nullptr after the error has been written, with the exit code in
@@ -42,14 +38,14 @@ public:
     int restore(const files::BackupDocument& backup, TransferResult* result) override;
 
 private:
-    bool storeActiveProfile();
-    // Sends what "Apply" on the "Base" page sends for a profile's two records.
-    void sendProfile(const files::ProfileSettings& records);
-    int failureOr(int code) const;
-    // Runs a backup or restore that `start` begins to its end; *message says how it ended.
-    int runTransfer(const std::function<void(files::DeviceTransfer&)>& start,
-                    const std::function<void(const files::DeviceTransfer&)>& done,
-                    QString* message);
+    // Reads a slot's records (profile 1 to 5, 0 for the hardware) as JSON.
+    int readRecords(int profile, QJsonObject* records, const QString& what);
+    int writeRecords(int profile, const QJsonObject& changes, bool save, QJsonObject* written,
+                     const QString& what);
+    // A backup or a restore, with the active profile selected (the sequences end by loading the
+    // selected profile again).
+    int transfer(bool restore, const std::function<void(WheelService::Request)>& start,
+                 TransferResult* result, WheelService::TransferStarted* started);
 
     const CommandContext& context_;
     std::unique_ptr<WheelSession> session_;

@@ -9,8 +9,9 @@
 #include "CommandContext.h"
 #include "ExitCode.h"
 #include "FfbCheck.h"
-#include "SlotReads.h"
+#include "HidDevice.h"
 #include "TerminationSignals.h"
+#include "WheelBaseModel.h"
 #include "WheelSession.h"
 
 namespace karvo {
@@ -255,20 +256,25 @@ int runFfbCommand(const CommandContext& context) {
     FfbCheck check;
     check.confirmHandsClear(true);  // asked above, or --yes
     check.setStrength(strength);
-    if (!readFirmware(context, *session, &code))
-        return code;
-    check.setFirmwareVersion(session->firmwareVersion);
+    WheelService& service = session->service();
+    const OperationResult firmware = session->run(
+        [&service](WheelService::Request request) { service.readFirmware(std::move(request)); });
+    if (!firmware.ok())
+        return session->exitCode(context, firmware, CompanionText::tr("the firmware request"));
+    check.setFirmwareVersion(service.model().firmware());
     const std::optional<int> profile = context.profileIndex(std::nullopt, *session);
     if (!profile)
         return ExitCode::Usage;
-    if (!readProfileSlot(context, *session, *profile, &code))
-        return code;
-    if (session->wheelBase)
-        check.setProfile(*session->wheelBase);
-    session->ffbReports = [&check](const TFFBReport& forces) { check.addForces(forces); };
-    session->encoderReports = [&check](const TEncoderStats& stats) {
-        check.addEncoderStats(stats);
-    };
+    const OperationResult read = session->run([&service, &profile](WheelService::Request request) {
+        service.readRecords(*profile + 1, std::move(request));
+    });
+    if (!read.ok())
+        return session->exitCode(context, read,
+                                 CompanionText::tr("the read of Profile %1").arg(*profile + 1));
+    check.setProfile(*service.model().slot(*profile + 1).wheelBase);
+    session->setFfbReports([&check](const TFFBReport& forces) { check.addForces(forces); });
+    session->setEncoderReports(
+        [&check](const TEncoderStats& stats) { check.addEncoderStats(stats); });
     check.setNode(std::move(opening));
 
     // A signal to end ends the check first: every effect stopped and erased.

@@ -5,57 +5,125 @@
 #include <QTimer>
 
 #include "BaseEditorRoundTrip.h"
+#include "CommandChannel.h"
 #include "CommandContext.h"
-#include "CommandPacket.h"
+#include "DeviceLink.h"
 #include "ExitCode.h"
 #include "HidBackend.h"
+#include "HidController.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
+#include "ServiceView.h"
 #include "StatisticsJson.h"
-#include "WindowFieldText.h"
+#include "SystemLog.h"
 
 namespace karvo {
 
 namespace {
 
-// A status or log line without its "[time] " prefix.
-QString withoutTime(const QString& line) {
-    const qsizetype end = line.indexOf(QStringLiteral("] "));
-    return line.startsWith(u'[') && end >= 0 ? line.mid(end + 2) : line;
+// A record as the editors would send it back; a value they cannot show fails the "Apply".
+template <typename Build>
+auto throughEditors(Build build) {
+    try {
+        return build();
+    } catch (const std::exception& error) {
+        throw KarvoError(CompanionText::tr("cannot apply the profile: %1").arg(errorText(error)));
+    }
 }
 
 }  // namespace
 
-WheelSession::WheelSession(Options options)
-    : hid_(std::make_unique<HidController>(std::move(options.backend))),
-      log_(*this),
-      link_(*hid_, *this),
-      channel_(link_, log_, [this] { return profileIndex_; }),
-      reports_(channel_, *this, log_),
-      settings_(options.settingsPath),
-      profiles_(channel_, settings_, log_, *this),
-      logLines_(options.logLines) {
+// What the service shows, as the companion takes it: log lines for --verbose, statistics and
+// forces for the commands that stream them, and the profile records shown last as the "Base"
+// page's editors would hold them. What its "Apply" sends passes through the window's editors
+// first, so the companion sends the bytes the window sends and fails where the window's "Apply"
+// fails.
+class WheelSession::View : public ServiceView {
+public:
+    QTextStream* logLines = nullptr;
+    StatisticsSink statistics;
+    std::function<void(const TFFBReport&)> ffbReports;
+    std::function<void(const TEncoderStats&)> encoderReports;
+    // Something came that a waiting condition may depend on.
+    std::function<void()> changed;
+
+    void appendLogLine(const QString& line) override {
+        if (logLines)
+            *logLines << line << Qt::endl;
+    }
+    // The companion's "editors": the profile records last shown (a load's reads, or a slot the
+    // command read), as the window's "Base" page would hold them.
+    std::optional<TWheelBaseConfig> shownWheelBase;
+    std::optional<TUserEffectConfig> shownUserEffect;
+
+    bool hasEditors() const override { return shownWheelBase && shownUserEffect; }
+    std::optional<TWheelBaseConfig> editedWheelBase() override {
+        if (!shownWheelBase)
+            return std::nullopt;
+        return throughEditors([this] { return wheelBaseThroughEditors(*shownWheelBase, {}); });
+    }
+    std::optional<TUserEffectConfig> editedUserEffect() override {
+        if (!shownUserEffect)
+            return std::nullopt;
+        return throughEditors([this] { return userEffectThroughEditors(*shownUserEffect); });
+    }
+    void showWheelBaseConfig(const TWheelBaseConfig& record) override { shownWheelBase = record; }
+    void showUserEffectConfig(const TUserEffectConfig& record) override {
+        shownUserEffect = record;
+    }
+    void showAxes(const TAxesReport& axes) override {
+        stream(kAxesName, statisticsJson(axes), windowFields(axes));
+    }
+    void showEncoderStats(const TEncoderStats& record) override {
+        if (encoderReports)
+            encoderReports(record);
+        stream(kEncoderStatsName, statisticsJson(record), windowFields(record));
+    }
+    void showPwmStats(const TPwmStats& record) override {
+        stream(kPwmStatsName, statisticsJson(record), windowFields(record));
+    }
+    void showCalculatedParams(const TCalculatedParams& record) override {
+        stream(kCalculatedParamsName, statisticsJson(record), windowFields(record));
+    }
+    void showFfbReport(const TFFBReport& record) override {
+        if (ffbReports)
+            ffbReports(record);
+        stream(kFfbReportName, statisticsJson(record), windowFields(record));
+    }
+
+private:
+    void stream(const char* name, const QJsonObject& fields, const QList<ShownField>& shown) {
+        if (statistics)
+            statistics(QString::fromLatin1(name), fields, shown);
+        if (changed)
+            changed();
+    }
+};
+
+WheelSession::WheelSession(Options options) : view_(std::make_unique<View>()) {
+    WheelService::Options serviceOptions;
+    serviceOptions.backend = std::move(options.backend);
+    serviceOptions.settingsPath = options.settingsPath;
+    serviceOptions.simulated = options.simulated;
+    serviceOptions.loadOnConnect = false;
+    service_ = std::make_unique<WheelService>(std::move(serviceOptions), *view_);
+    view_->logLines = options.logLines;
+    view_->changed = [this] { wake(); };
     // A script may run anywhere, a game's folder included: the companion keeps no log file.
-    log_.setLogFilePath(QString());
-    channel_.setReadyTimeout(options.readyTimeoutMs);
-    link_.setExclusive(options.exclusive);
-    channel_.setAcknowledgedHandler([this](quint8 requestId) { profiles_.trackerStep(requestId); });
-    hid_->setInputReportHandler([this](HidDevice* device, quint8 id, const quint8* data,
-                                       quint16 size) { handleReport(device, id, data, size); });
+    service_->log().setLogFilePath(QString());
+    service_->channel().setReadyTimeout(options.answerTimeoutMs);
+    service_->setAnswerTimeout(options.answerTimeoutMs);
+    service_->link().setExclusive(options.exclusive);
 }
 
-WheelSession::~WheelSession() {
-    reports_.Closing = true;
-    hid_->stopAllReaders();
-    if (link_.CurrentDevice)
-        hid_->checkIn(link_.CurrentDevice);
-}
+WheelSession::~WheelSession() = default;
 
 int WheelSession::open(QString* error) {
-    link_.runPass();
-    HidDevice* found = link_.CurrentDevice;
-    if (!found && !link_.inUse().isEmpty()) {
-        *error = link_.inUse();
+    DeviceLink& link = service_->link();
+    link.runPass();
+    HidDevice* found = link.CurrentDevice;
+    if (!found && !link.inUse().isEmpty()) {
+        *error = link.inUse();
         return ExitCode::InUse;
     }
     if (!found) {
@@ -64,7 +132,7 @@ int WheelSession::open(QString* error) {
         return ExitCode::NoDevice;
     }
     if (!found->readWriteAccess()) {
-        *error = QStringLiteral(
+        *error = CompanionText::tr(
                      "the wheel base %1 (%2) cannot be opened for reading and writing; install "
                      "the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d and plug it in "
                      "again")
@@ -74,29 +142,32 @@ int WheelSession::open(QString* error) {
     return ExitCode::Done;
 }
 
-void WheelSession::deviceConnected(bool) {
-    // The window asks for the firmware version at every connection; the companion asks only
-    // when a command needs it, so a command sends nothing it does not need.
+HidDevice* WheelSession::device() const {
+    return service_->link().CurrentDevice;
 }
 
-void WheelSession::handleReport(HidDevice* device, quint8 reportId, const quint8* data,
-                                quint16 size) {
-    // The answer to a load or a save, kept whole when it will be processed (its request is
-    // pending), so that a refusal can be told from a success.
-    if (reportId == kResponseReportId && data && size >= 2 && data[1] == RequestId::Profile &&
-        channel_.isPending(RequestId::Profile)) {
-        profileAnswer = QByteArray(reinterpret_cast<const char*>(data), size);
-    }
-    reports_.HIDCtlDeviceData(device, reportId, data, size);
-    if (waitLoop_ && ((waitDone_ && waitDone_()) || !failure_.isEmpty()))
-        waitLoop_->quit();
+HidBackend& WheelSession::backend() {
+    return service_->hid().backend();
+}
+
+OperationResult WheelSession::run(const Start& start) {
+    std::optional<OperationResult> ended;
+    OperationRequest request;
+    request.done = [this, &ended](const OperationResult& result) {
+        ended = result;
+        wake();
+    };
+    start(std::move(request));
+    // The service's own time-outs (each answer, a held operation's watchdog) end every
+    // operation; the wait needs no bound of its own.
+    while (!ended)
+        waitUntil([&ended] { return ended.has_value(); }, 60 * 1000);
+    return *ended;
 }
 
 bool WheelSession::waitUntil(const std::function<bool()>& done, int timeoutMs) {
     if (done())
         return true;
-    if (!failure_.isEmpty())
-        return false;
     QEventLoop loop;
     QTimer giveUp;
     giveUp.setSingleShot(true);
@@ -116,77 +187,45 @@ void WheelSession::wake() {
         waitLoop_->quit();
 }
 
-bool WheelSession::answered(quint8 requestId) const {
-    return channel_.isAnswered(requestId);
-}
-
-void WheelSession::pressApply() {
-    // The window's "Apply" writes what its editors show; here they would show the records
-    // just read, each passed through its editor.
-    try {
-        if (!wheelBase || !userEffect)
-            throw KarvoError(CompanionText::tr("the wheel base sent no configuration to apply"));
-        const TWheelBaseConfig wheelBaseShown = wheelBaseThroughEditors(*wheelBase, QLocale());
-        const TUserEffectConfig userEffectShown = userEffectThroughEditors(*userEffect);
-        channel_.SendWheelBaseConfig([&wheelBaseShown] { return wheelBaseShown; });
-        channel_.SendUserEffectConfig([&userEffectShown] { return userEffectShown; });
-    } catch (const std::exception& error) {
-        recordFailure(CompanionText::tr("cannot apply the profile: %1").arg(errorText(error)));
-        throw;
+int WheelSession::exitCode(const CommandContext& context, const OperationResult& result,
+                           const QString& what) const {
+    switch (result.error) {
+        case OperationError::None:
+            return ExitCode::Done;
+        case OperationError::NoDevice:
+            return context.fail(ExitCode::NoDevice, result.message);
+        case OperationError::InUse:
+            return context.fail(ExitCode::InUse, result.message);
+        case OperationError::NotAccessible:
+            return context.fail(ExitCode::NotAccessible, result.message);
+        case OperationError::InvalidArgument:
+            return context.usageError(result.message);
+        case OperationError::TimedOut:
+            return context.fail(ExitCode::DeviceFailed,
+                                CompanionText::tr("the wheel base did not answer %1 within %2 ms")
+                                    .arg(what)
+                                    .arg(context.timeoutMs));
+        default:
+            return context.fail(ExitCode::DeviceFailed, result.message);
     }
 }
 
-void WheelSession::recordFailure(const QString& text) {
-    if (failure_.isEmpty())
-        failure_ = text;
-    if (waitLoop_)
-        waitLoop_->quit();
+void WheelSession::showInEditors(const TWheelBaseConfig& wheelBase,
+                                 const TUserEffectConfig& userEffect) {
+    view_->shownWheelBase = wheelBase;
+    view_->shownUserEffect = userEffect;
 }
 
-void WheelSession::setStatusText(const QString& text) {
-    const QString message = withoutTime(text);
-    if (message.endsWith(kSendFailedStatus))
-        recordFailure(CompanionText::tr("a write to the wheel base failed: %1").arg(message));
-    else if (message == kNotReadyStatus)
-        recordFailure(CompanionText::tr("the wheel base is not ready"));
+void WheelSession::setStatisticsSink(StatisticsSink sink) {
+    view_->statistics = std::move(sink);
 }
 
-void WheelSession::appendLogLine(const QString& line) {
-    if (logLines_)
-        *logLines_ << line << Qt::endl;
+void WheelSession::setFfbReports(std::function<void(const TFFBReport&)> sink) {
+    view_->ffbReports = std::move(sink);
 }
 
-void WheelSession::showAxes(const TAxesReport& axes) {
-    if (statistics_)
-        statistics_(QString::fromLatin1(kAxesName), statisticsJson(axes), windowFields(axes));
-}
-
-void WheelSession::showEncoderStats(const TEncoderStats& record) {
-    if (encoderReports)
-        encoderReports(record);
-    if (statistics_)
-        statistics_(QString::fromLatin1(kEncoderStatsName), statisticsJson(record),
-                    windowFields(record));
-}
-
-void WheelSession::showPwmStats(const TPwmStats& record) {
-    if (statistics_)
-        statistics_(QString::fromLatin1(kPwmStatsName), statisticsJson(record),
-                    windowFields(record));
-}
-
-void WheelSession::showCalculatedParams(const TCalculatedParams& record) {
-    if (statistics_)
-        statistics_(QString::fromLatin1(kCalculatedParamsName), statisticsJson(record),
-                    windowFields(record));
-}
-
-void WheelSession::showFfbReport(const TFFBReport& record) {
-    if (ffbReports)
-        ffbReports(record);
-    if (statistics_)
-        statistics_(QString::fromLatin1(kFfbReportName), statisticsJson(record),
-                    windowFields(record));
+void WheelSession::setEncoderReports(std::function<void(const TEncoderStats&)> sink) {
+    view_->encoderReports = std::move(sink);
 }
 
 }  // namespace karvo

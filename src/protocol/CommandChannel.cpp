@@ -43,8 +43,11 @@ bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
 bool CommandChannel::sendPacket(const TCommandPacket& packet, const QString& identifier) {
     const std::vector<quint8> bytes = packet.bytes();
     const bool sent = Send(bytes.data(), identifier, packet.length);
-    if (!sent)
+    if (!sent) {
         ++sendFailures_;
+        lastSendFailure_ =
+            QStringLiteral("[") + identifier + QStringLiteral("]") + kSendFailedStatus;
+    }
     return sent;
 }
 

@@ -97,6 +97,9 @@ public:
     // How many packets could not be written since the start: a caller compares the count
     // before and after its writes to tell whether they all reached the base.
     int sendFailures() const { return sendFailures_; }
+    // The status text of the last packet that could not be written ("[Calibrate]Failed to send
+    // data to device"): what an operation that failed by it says.
+    QString lastSendFailure() const { return lastSendFailure_; }
 
 private:
     bool sendPacket(const TCommandPacket& packet, const QString& identifier);
@@ -106,6 +109,7 @@ private:
     bool waitForReady();
 
     int sendFailures_ = 0;
+    QString lastSendFailure_;
     DeviceLink& link_;
     SystemLog& log_;
     ProfileIndex profileIndex_;

@@ -8,6 +8,7 @@
 #include "CommandPacket.h"
 #include "DeviceLink.h"
 #include "DeviceTransfer.h"
+#include "FieldRanges.h"
 #include "HidController.h"
 #include "HidDevice.h"
 #include "KarvoError.h"
@@ -25,8 +26,6 @@
 namespace karvo {
 
 namespace {
-
-constexpr int kAnswerTimeoutMs = DeviceQueue::kDefaultAnswerTimeoutMs;
 
 QString profileText(int profile) {
     return profile == 0 ? QStringLiteral("the hardware settings")
@@ -85,6 +84,25 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
         if (!it.value().isObject())
             throw files::FieldFaultError({it.key(), QStringLiteral("not a record object")});
     }
+    // The records go out whole: a field the base holds outside its range (a slot never written)
+    // must be set too, or nothing is written.
+    const auto requireSet = [&changes](const std::optional<RangeFault>& fault) {
+        if (!fault)
+            return;
+        const qsizetype dot = fault->field.indexOf(u'.');
+        if (changes.value(fault->field.left(dot)).toObject().contains(fault->field.mid(dot + 1)))
+            return;
+        throw files::FieldFaultError(
+            {QString(),
+             QStringLiteral("the wheel base holds %1; set that field as well").arg(fault->text())});
+    };
+    if (profile == 0) {
+        requireSet(firstRangeFault(read.motor));
+        requireSet(firstRangeFault(read.joystick));
+    } else {
+        requireSet(firstRangeFault(read.wheelBase));
+        requireSet(firstRangeFault(read.userEffect));
+    }
     const QJsonObject current = recordsJson(profile, read);
     RecordReads::Records result = read;
     const auto overlay = [&](const char* key) {
@@ -110,6 +128,20 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
                                                       QLatin1String(files::kUserEffectKey));
     }
     return result;
+}
+
+// Whether `changes` names every field of the records it would change: then what the slot holds
+// does not matter.
+bool wholeRecords(int profile, const QJsonObject& changes) {
+    const QJsonObject every = recordsJson(profile, RecordReads::Records{});
+    for (auto record = every.begin(); record != every.end(); ++record) {
+        const QJsonObject given = changes.value(record.key()).toObject();
+        const QJsonObject fields = record.value().toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            if (!given.contains(field.key()))
+                return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -148,7 +180,10 @@ QString errorName(WheelService::Error error) {
 }
 
 WheelService::WheelService(Options options, ServiceView& view, QObject* parent)
-    : QObject(parent), view_(view), simulated_(options.simulated) {
+    : QObject(parent),
+      view_(view),
+      simulated_(options.simulated),
+      loadOnConnect_(options.loadOnConnect) {
     model_ = std::make_unique<WheelBaseModel>(simulated_);
     hid_ = new HidController(std::move(options.backend), this);
     devMon_ = new ThreadTimer(this);
@@ -238,6 +273,11 @@ void WheelService::start() {
     devMon_->setEnabled(true);
 }
 
+void WheelService::setAnswerTimeout(int milliseconds) {
+    answerTimeoutMs_ = milliseconds;
+    queue_->setAnswerTimeout(milliseconds);
+}
+
 void WheelService::close(const QString& why) {
     closingReason_ = why;
     queue_->failAll(DeviceQueue::Result::Closing, why + QStringLiteral("; nothing was done"));
@@ -271,6 +311,8 @@ void WheelService::SetSysLog(const QString& msg) {
 }
 
 void WheelService::deviceConnected(bool firstConnection) {
+    if (!loadOnConnect_)
+        return;
     readFirmware();
     connectedOnce_ = true;
     if (firstConnection)
@@ -462,7 +504,15 @@ DeviceQueue::OperationId WheelService::enqueue(const QString& name, const QStrin
         try {
             if (started)
                 started();
+            const int failuresBefore = channel_->sendFailures();
             start(*operation);
+            // A request that could not be written awaits no answer: without this the operation
+            // would end as if it had been carried out.
+            if (channel_->sendFailures() != failuresBefore && operation->result.ok())
+                operation->result = {Error::Failed,
+                                     QStringLiteral("a write to the wheel base failed: %1")
+                                         .arg(channel_->lastSendFailure()),
+                                     {}};
         } catch (const std::exception& error) {
             const QString text = errorText(error);
             operation->result = {Error::Failed, text, {}};
@@ -486,17 +536,13 @@ DeviceQueue::OperationId WheelService::runWrite(const QString& name, const QStri
                                                 std::function<void()> write, Request request) {
     return enqueue(
         name, nothingDone,
-        [this, doneText, write = std::move(write)](Operation& operation) {
+        [this, doneText, write = std::move(write)](Operation&) {
             const int failuresBefore = channel_->sendFailures();
             write();
-            // A packet that could not be written has said so on the status line already.
+            // A packet that could not be written has said so on the status line already, and
+            // ends the operation as failed.
             if (channel_->sendFailures() == failuresBefore)
                 log_->SetStatusAndSysLog(doneText);
-            else
-                operation.result = {Error::Failed,
-                                    QStringLiteral("a packet could not be written to the wheel "
-                                                   "base"),
-                                    {}};
         },
         std::move(request));
 }
@@ -533,12 +579,10 @@ DeviceQueue::OperationId WheelService::profileCommand(int index, bool save, Requ
                         const quint8 slot = profileSlot(index);
                         answer->result = {
                             Error::Refused,
-                            save
-                                ? QStringLiteral("the wheel base refused to save slot %1").arg(slot)
-                                : QStringLiteral("the wheel base refused to load Profile %1 "
-                                                 "(slot %2)")
-                                      .arg(index + 1)
-                                      .arg(slot),
+                            QStringLiteral("the wheel base refused to %1 Profile %2 (slot %3)")
+                                .arg(save ? QStringLiteral("save") : QStringLiteral("load"))
+                                .arg(index + 1)
+                                .arg(slot),
                             {}};
                     }
                     return false;
@@ -586,14 +630,8 @@ DeviceQueue::OperationId WheelService::readHardware(Request request) {
                     Error::NoDevice, QStringLiteral("no wheel base is connected"), {}};
                 return;
             }
-            const int failuresBefore = channel_->sendFailures();
             channel_->RequestJoystickConfig();
             channel_->RequestMotorConfig();
-            if (channel_->sendFailures() != failuresBefore)
-                operation.result = {Error::Failed,
-                                    QStringLiteral("a request could not be written to the wheel "
-                                                   "base"),
-                                    {}};
         },
         std::move(request));
 }
@@ -660,7 +698,7 @@ DeviceQueue::OperationId WheelService::readRecords(int profile, Request request)
             const DeviceQueue::OperationId id = queue_->currentId();
             Operation* out = &operation;
             RecordReads::start(
-                *queue_, *reports_, kAnswerTimeoutMs, readIds(profile),
+                *queue_, *reports_, answerTimeoutMs_, readIds(profile),
                 [this, id, profile, out](bool ok, const RecordReads::Records& records) {
                     if (!ok) {
                         queue_->finish(id, DeviceQueue::Result::TimedOut,
@@ -687,49 +725,61 @@ DeviceQueue::OperationId WheelService::writeRecords(int profile, const QJsonObje
             queue_->hold();
             const DeviceQueue::OperationId id = queue_->currentId();
             Operation* out = &operation;
-            RecordReads::start(
-                *queue_, *reports_, kAnswerTimeoutMs, readIds(profile),
-                [this, id, profile, changes, save, out](bool ok, const RecordReads::Records& read) {
-                    if (!ok) {
-                        queue_->finish(id, DeviceQueue::Result::TimedOut,
-                                       QStringLiteral("the wheel base did not answer in time"));
-                        return;
-                    }
-                    RecordReads::Records written;
-                    try {
-                        written = merged(profile, read, changes);
-                    } catch (const files::FieldFaultError& error) {
-                        out->result = {Error::InvalidArgument, error.fault().text(), {}};
-                        queue_->finish(id, DeviceQueue::Result::Failed, error.fault().text());
-                        return;
-                    }
-                    writeToBase(profile, written.wheelBase, written.userEffect, written.joystick,
-                                written.motor);
-                    out->result.json = jsonText(recordsJson(profile, written));
-                    if (!save) {
+            const RecordReads::Done write = [this, id, profile, changes, save, out](
+                                                bool ok, const RecordReads::Records& read) {
+                if (!ok) {
+                    queue_->finish(id, DeviceQueue::Result::TimedOut,
+                                   QStringLiteral("the wheel base did not answer in time"));
+                    return;
+                }
+                RecordReads::Records written;
+                try {
+                    written = merged(profile, read, changes);
+                } catch (const files::FieldFaultError& error) {
+                    out->result = {Error::InvalidArgument, error.fault().text(), {}};
+                    queue_->finish(id, DeviceQueue::Result::Failed, error.fault().text());
+                    return;
+                }
+                const int failuresBefore = channel_->sendFailures();
+                writeToBase(profile, written.wheelBase, written.userEffect, written.joystick,
+                            written.motor);
+                if (channel_->sendFailures() != failuresBefore) {
+                    const QString text = QStringLiteral("a write to the wheel base failed: %1")
+                                             .arg(channel_->lastSendFailure());
+                    out->result = {Error::Failed, text, {}};
+                    queue_->finish(id, DeviceQueue::Result::Failed, text);
+                    return;
+                }
+                out->result.json = jsonText(recordsJson(profile, written));
+                if (!save) {
+                    queue_->finish(id, DeviceQueue::Result::Done);
+                    return;
+                }
+                const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
+                RecordReads::start(
+                    *queue_, *reports_, answerTimeoutMs_, {RequestId::Profile},
+                    [this, id, slot, out](bool saved, const RecordReads::Records& answer) {
+                        if (!saved) {
+                            queue_->finish(id, DeviceQueue::Result::TimedOut,
+                                           QStringLiteral("the wheel base did not answer "
+                                                          "the save in time"));
+                            return;
+                        }
+                        if (refused(answer.profileAnswer))
+                            out->result = {
+                                Error::Refused,
+                                QStringLiteral("the wheel base refused to save slot %1").arg(slot),
+                                {}};
                         queue_->finish(id, DeviceQueue::Result::Done);
-                        return;
-                    }
-                    const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
-                    RecordReads::start(
-                        *queue_, *reports_, kAnswerTimeoutMs, {RequestId::Profile},
-                        [this, id, slot, out](bool saved, const RecordReads::Records& answer) {
-                            if (!saved) {
-                                queue_->finish(id, DeviceQueue::Result::TimedOut,
-                                               QStringLiteral("the wheel base did not answer "
-                                                              "the save in time"));
-                                return;
-                            }
-                            if (refused(answer.profileAnswer))
-                                out->result = {
-                                    Error::Refused,
-                                    QStringLiteral("the wheel base refused to save slot %1")
-                                        .arg(slot),
-                                    {}};
-                            queue_->finish(id, DeviceQueue::Result::Done);
-                        });
-                    channel_->Save(slot);
-                });
+                    });
+                channel_->Save(slot);
+            };
+            // Whole records need nothing of what the slot holds: they go out without a read.
+            if (wholeRecords(profile, changes)) {
+                write(true, {});
+                return;
+            }
+            RecordReads::start(*queue_, *reports_, answerTimeoutMs_, readIds(profile), write);
             sendReads(*channel_, profile);
         },
         std::move(request));
@@ -791,6 +841,7 @@ DeviceQueue::OperationId WheelService::transfer(bool restore,
             // The transfer belongs to the operation and goes away with it.
             auto* transfer =
                 new files::DeviceTransfer(*channel_, *reports_, *link_, queue_->scope());
+            transfer->setAnswerTimeout(answerTimeoutMs_);
             connect(
                 queue_->scope(), &OperationScope::ended, transfer,
                 [this, name, transfer, out](DeviceQueue::Result result, const QString& message) {

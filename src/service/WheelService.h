@@ -82,6 +82,10 @@ public:
         QString settingsPath;
         bool simulated = false;
         bool manualTimers = false;  // tests drive the watchdog's timer by hand
+        // The window's way: every connection asks for the firmware version and the first loads
+        // the stored active profile. A client that runs one command (the companion) asks only
+        // for what its command needs.
+        bool loadOnConnect = true;
     };
 
     using Error = OperationError;
@@ -111,6 +115,10 @@ public:
 
     // Starts following the devices: the first device-change notification and the watchdog.
     void start();
+    // How long each answer of the base is awaited, in every operation (a read, a load, each step
+    // of a backup or restore).
+    void setAnswerTimeout(int milliseconds);
+    int answerTimeout() const { return answerTimeoutMs_; }
     // The program closes: waiting and running operations end with Closing, reports are dropped.
     void close(const QString& why);
 
@@ -217,6 +225,8 @@ private:
     ServiceView& view_;
     bool simulated_;
     bool connectedOnce_ = false;
+    bool loadOnConnect_ = true;
+    int answerTimeoutMs_ = DeviceQueue::kDefaultAnswerTimeoutMs;
     QString closingReason_ = QStringLiteral("the program is closing");
     Operation* profileOperation_ = nullptr;  // the load or save running, if one does
     std::unique_ptr<WheelBaseModel> model_;

@@ -136,7 +136,7 @@ private slots:
         const WheelService::Result save =
             f.run([&](Request request) { f.service().save(1, std::move(request)); });
         QCOMPARE(save.error, Error::Refused);
-        QCOMPARE(save.message, QStringLiteral("the wheel base refused to save slot 7"));
+        QCOMPARE(save.message, QStringLiteral("the wheel base refused to save Profile 2 (slot 7)"));
         QCOMPARE(f.model().activeProfile(), 1);
     }
 
