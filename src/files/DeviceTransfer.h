@@ -4,8 +4,7 @@
 // and the read and the write of one slot. Each runs as a sequence of the catalogue's packets,
 // one request at a time, each answer awaited with a time-out; the answers are taken through the
 // report handler's capture hook, so whatever shows the records (the window's editors) keeps what
-// it showed. Everything runs on the GUI thread and returns to the
-// event loop between steps.
+// it showed. Everything runs on the GUI thread and returns to the event loop between steps.
 //
 // Backup, with S the slot of the selected profile:
 //   Firmware (224); for each slot N of 6 to 10: Load-N (254), LoadWheelBase (N, 227),
@@ -77,7 +76,7 @@ public:
     };
     // Called by a write between its read and its save, with the records read: turns them into
     // the records to write and sends them. Returns an empty text when they went out; else what
-    // is wrong with them, and then nothing may have been sent.
+    // is wrong with them, having sent nothing.
     using WriteRecords = std::function<QString(SlotRecords& records)>;
 
     void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
