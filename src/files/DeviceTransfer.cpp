@@ -45,6 +45,17 @@ QStringList differences(const Record& written, const Record& kept, const QString
     return found;
 }
 
+// The slot of profile 1 to 5, or (0) the hardware slot.
+quint8 slotOf(int profile) {
+    return profile == 0 ? kHardwareSlot : static_cast<quint8>(kFirstProfileSlot + profile - 1);
+}
+
+// "profile 2 (slot 7)", or "the hardware settings (slot 11)".
+QString slotText(int profile) {
+    return profile == 0 ? QStringLiteral("the hardware settings (slot 11)")
+                        : QStringLiteral("profile %1 (slot %2)").arg(profile).arg(slotOf(profile));
+}
+
 }  // namespace
 
 DeviceTransfer::DeviceTransfer(CommandChannel& channel, ReportHandler& reports, DeviceLink& link,
@@ -84,7 +95,10 @@ void DeviceTransfer::stopRunning() {
 }
 
 QString DeviceTransfer::writtenSoFar() const {
-    if (kind_ == Kind::Backup)
+    if (kind_ == Kind::Write && slotWritten_)
+        return QStringLiteral("%1 written%2")
+            .arg(slotText(profile_), slotSaved_ ? QStringLiteral(" and saved") : QString());
+    if (kind_ != Kind::Restore)
         return QStringLiteral("nothing was written to the wheel base");
     if (savedSlots_.isEmpty() && restoredSlots_.isEmpty())
         return QStringLiteral("no profile slot was written");
@@ -230,6 +244,82 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
     return true;
 }
 
+bool DeviceTransfer::startRead(int profile) {
+    if (running_ || profile < 0 || profile > kProfileSlotCount)
+        return false;
+    steps_.clear();
+    profile_ = profile;
+    write_ = {};
+    slotRecords_ = SlotRecords{};
+    slotWritten_ = false;
+    slotSaved_ = false;
+    addRecordReads(profile);
+    begin(Kind::Read);
+    return true;
+}
+
+bool DeviceTransfer::startWrite(int profile, WriteRecords write, bool save, bool readFirst) {
+    if (running_ || profile < 0 || profile > kProfileSlotCount || !write)
+        return false;
+    steps_.clear();
+    profile_ = profile;
+    write_ = std::move(write);
+    slotRecords_ = SlotRecords{};
+    slotWritten_ = false;
+    slotSaved_ = false;
+    if (readFirst)
+        addRecordReads(profile);
+    steps_.push_back(Step{QStringLiteral("Writing %1").arg(slotText(profile)),
+                          [this] {
+                              const QString fault = write_(slotRecords_);
+                              if (fault.isEmpty())
+                                  slotWritten_ = true;
+                              else
+                                  stop(Outcome::InvalidValue, fault);
+                              return RequestOutcome::Sent;  // writes are not answered
+                          },
+                          0,
+                          {}});
+    if (save) {
+        addProfileCommand(QStringLiteral("Saving %1").arg(slotText(profile)), true,
+                          slotOf(profile));
+        auto& saved = steps_.back().take;
+        saved = [this, previous = saved](quint8 type, ByteView payload) {
+            previous(type, payload);
+            slotSaved_ = refusal_.isEmpty();
+        };
+    }
+    begin(Kind::Write);
+    return true;
+}
+
+void DeviceTransfer::addRecordReads(int profile) {
+    const QString label = QStringLiteral("Reading %1").arg(slotText(profile));
+    if (profile == 0)
+        addHardwareReads(label, slotRecords_.hardware);
+    else
+        addProfileReads(label, slotOf(profile), slotRecords_.profile);
+}
+
+void DeviceTransfer::addProfileReads(const QString& label, quint8 slot, ProfileSettings& into) {
+    addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
+            QStringLiteral("LoadWheelBase"),
+            [&into](quint8, ByteView payload) { into.wheelBase = decodeWheelBaseConfig(payload); });
+    addRead(label, slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
+            QStringLiteral("LoadUserEffect"), [&into](quint8, ByteView payload) {
+                into.userEffect = decodeUserEffectConfig(payload);
+            });
+}
+
+void DeviceTransfer::addHardwareReads(const QString& label, HardwareSettings& into) {
+    addRead(label, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
+            QStringLiteral("LoadJoy"),
+            [&into](quint8, ByteView payload) { into.joystick = decodeJoystickConfig(payload); });
+    addRead(label, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
+            QStringLiteral("LoadMotor"),
+            [&into](quint8, ByteView payload) { into.motor = decodeMotorConfig(payload); });
+}
+
 void DeviceTransfer::addReadBack() {
     // Loading a slot first makes the base answer with what it has stored, as a backup reads it.
     addSlotReads(readBack_, QStringLiteral("Reading back profile %1 (slot %2)"),
@@ -243,24 +333,10 @@ void DeviceTransfer::addSlotReads(BackupDocument& into, const QString& profileLa
         ProfileSettings& target = into.profiles[static_cast<std::size_t>(i)];
         const QString label = profileLabel.arg(i + 1).arg(slot);
         addProfileCommand(label, false, slot);
-        addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
-                QStringLiteral("LoadWheelBase"), [&target](quint8, ByteView payload) {
-                    target.wheelBase = decodeWheelBaseConfig(payload);
-                });
-        addRead(label, slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
-                QStringLiteral("LoadUserEffect"), [&target](quint8, ByteView payload) {
-                    target.userEffect = decodeUserEffectConfig(payload);
-                });
+        addProfileReads(label, slot, target);
     }
     addProfileCommand(hardwareLabel, false, kHardwareSlot);
-    addRead(hardwareLabel, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
-            QStringLiteral("LoadJoy"), [&into](quint8, ByteView payload) {
-                into.hardware.joystick = decodeJoystickConfig(payload);
-            });
-    addRead(hardwareLabel, kHardwareSlot, RecordType::MotorConfig, 2, RequestId::Motor,
-            QStringLiteral("LoadMotor"), [&into](quint8, ByteView payload) {
-                into.hardware.motor = decodeMotorConfig(payload);
-            });
+    addHardwareReads(hardwareLabel, into.hardware);
 }
 
 void DeviceTransfer::begin(Kind kind) {
@@ -387,7 +463,7 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
     // A backup loads other slots and a restore writes them: the base goes back to running the
     // selected profile as stored, when it is still there to hear it. The result follows the
     // answer to that load (or its time-out), so that it comes after every packet of the run.
-    if (link_.isUp() && outcome != Outcome::ConnectionLost) {
+    if (loadsSlots() && link_.isUp() && outcome != Outcome::ConnectionLost) {
         returning_ = true;
         endOutcome_ = outcome;
         endMessage_ = message;
@@ -413,8 +489,10 @@ QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) c
     QString why;
     switch (outcome) {
         case Outcome::Cancelled:
-            why = kind_ == Kind::Backup ? QStringLiteral("Backup cancelled")
-                                        : QStringLiteral("Restore cancelled");
+            why = kind_ == Kind::Backup    ? QStringLiteral("Backup cancelled")
+                  : kind_ == Kind::Restore ? QStringLiteral("Restore cancelled")
+                  : kind_ == Kind::Read    ? QStringLiteral("Read cancelled")
+                                           : QStringLiteral("Write cancelled");
             break;
         case Outcome::TimedOut:
             why =
@@ -429,6 +507,11 @@ QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) c
     }
     if (kind_ == Kind::Backup)
         return why + QStringLiteral("; no backup file was written.");
+    if (kind_ == Kind::Read)
+        return why + QLatin1Char('.');
+    if (kind_ == Kind::Write)
+        return why + (!slotWritten_ ? QStringLiteral("; nothing was written.")
+                                    : QStringLiteral("; the records were written, not saved."));
     // Stopped before the read-back: what was saved has not been checked.
     QString done = savedSlots_.isEmpty()
                        ? QStringLiteral("no profile slot was restored")
@@ -482,6 +565,17 @@ void DeviceTransfer::completeRestore() {
 void DeviceTransfer::complete() {
     if (kind_ == Kind::Restore) {
         completeRestore();
+        return;
+    }
+    if (kind_ == Kind::Read) {
+        finish(Outcome::Completed, QStringLiteral("Read %1.").arg(slotText(profile_)));
+        return;
+    }
+    if (kind_ == Kind::Write) {
+        finish(
+            Outcome::Completed,
+            QStringLiteral("Wrote %1%2.")
+                .arg(slotText(profile_), slotSaved_ ? QStringLiteral(" and saved it") : QString()));
         return;
     }
     backup_.created = QDateTime::currentDateTimeUtc();

@@ -1,10 +1,10 @@
 #pragma once
 
-// Whole-device backup and restore over the command channel. Both run as a sequence of the
-// catalogue's packets, one request at a time, each answer awaited with a time-out; the answers
-// are taken through the report handler's capture hook, so whatever shows the records (the
-// window's editors) keeps what it showed. Everything runs on the GUI thread and returns to the
-// event loop between steps.
+// The sequences of several requests over the command channel: whole-device backup and restore,
+// and the read and the write of one slot. Each runs as a sequence of the catalogue's packets,
+// one request at a time, each answer awaited with a time-out; the answers are taken through the
+// report handler's capture hook, so whatever shows the records (the window's editors) keeps what
+// it showed. Everything runs on the GUI thread and returns to the event loop between steps.
 //
 // Backup, with S the slot of the selected profile:
 //   Firmware (224); for each slot N of 6 to 10: Load-N (254), LoadWheelBase (N, 227),
@@ -23,6 +23,13 @@
 //   value outside its field's range ends it with InvalidValue before anything is sent.
 //   loadedProfile() then holds the selected profile as the base now runs it, backup() what the
 //   base holds.
+// Read of one slot, without loading it:
+//   profile P (1 to 5) in slot S: LoadWheelBase (S, 227), LoadUserEffect (S, 228); the hardware
+//   settings (0): LoadJoy (11, 225), LoadMotor (11, 226). slotRecords() then holds them.
+// Write of one slot:
+//   the read, then the caller's write with the records read in hand (writes have no answer),
+//   and when asked Save-S (254), whose status is checked. slotRecords() holds what was written.
+// Neither loads a slot, so neither ends with a load of the selected profile.
 
 #include <QObject>
 #include <QString>
@@ -62,6 +69,16 @@ public:
                    QObject* parent = nullptr);
     ~DeviceTransfer() override;
 
+    // The two records of one slot: a profile's, or the hardware settings'.
+    struct SlotRecords {
+        ProfileSettings profile;
+        HardwareSettings hardware;
+    };
+    // Called by a write between its read and its save, with the records read: turns them into
+    // the records to write and sends them. Returns an empty text when they went out; else what
+    // is wrong with them, having sent nothing.
+    using WriteRecords = std::function<QString(SlotRecords& records)>;
+
     void setAnswerTimeout(int milliseconds) { answerTimeoutMs_ = milliseconds; }
 
     // Start a sequence; false (and nothing sent) while another one runs. The result comes with
@@ -69,6 +86,11 @@ public:
     // An empty path writes no file: backupJson() then holds the file's text.
     bool startBackup(const QString& path);
     bool startRestore(const BackupDocument& backup);
+    // Profile `profile` (1 to 5) or the hardware settings (0); false for another number. A write
+    // that `write` finds fault with ends with InvalidValue; a refused save with DeviceRefused.
+    // Without readFirst the write gets empty records to fill (the caller has whole ones).
+    bool startRead(int profile);
+    bool startWrite(int profile, WriteRecords write, bool save, bool readFirst = true);
     // Stops after the packet in flight; finished() follows with Cancelled.
     void cancel();
     // Stops at once without another packet and without finished(): the transaction it ran in
@@ -92,6 +114,8 @@ public:
     // restore; whether the hardware records were.
     const QList<quint8>& restoredSlots() const { return restoredSlots_; }
     bool hardwareRestored() const { return hardwareRestored_; }
+    // After a read: the records read. After a write: what was written, once it was.
+    const SlotRecords& slotRecords() const { return slotRecords_; }
 
 signals:
     // Before each step: how many are done, how many there are, and what comes next.
@@ -106,7 +130,7 @@ private:
         quint8 answerId = 0;                   // 0: nothing to wait for
         std::function<void(quint8 recordType, ByteView payload)> take;
     };
-    enum class Kind { Backup, Restore };
+    enum class Kind { Backup, Restore, Read, Write };
 
     void begin(Kind kind);
     void runNext();
@@ -124,6 +148,13 @@ private:
     void addRead(const QString& label, quint8 slot, quint8 type, quint8 index, quint8 requestId,
                  const QString& identifier, std::function<void(quint8, ByteView)> take);
     void addProfileCommand(const QString& label, bool save, quint8 slot);
+    // The two reads of a profile slot and of the hardware slot, without loading it.
+    void addProfileReads(const QString& label, quint8 slot, ProfileSettings& into);
+    void addHardwareReads(const QString& label, HardwareSettings& into);
+    // The reads of one slot (profile 0 is the hardware slot) into slotRecords_.
+    void addRecordReads(int profile);
+    // Backup and restore load other slots and so end by loading the selected one again.
+    bool loadsSlots() const { return kind_ == Kind::Backup || kind_ == Kind::Restore; }
     // The read-back steps of a restore: each slot and the hardware slot, into readBack_.
     void addReadBack();
     // The reads of every profile slot and of the hardware slot into one document; profileLabel
@@ -160,6 +191,11 @@ private:
     bool hardwareSaved_ = false;
     QList<quint8> restoredSlots_;
     bool hardwareRestored_ = false;
+    int profile_ = 0;  // of a read or a write
+    WriteRecords write_;
+    SlotRecords slotRecords_;
+    bool slotWritten_ = false;
+    bool slotSaved_ = false;
 };
 
 }  // namespace files

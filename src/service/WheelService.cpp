@@ -15,7 +15,6 @@
 #include "ProfileFile.h"
 #include "Profiles.h"
 #include "RecordJson.h"
-#include "RecordReads.h"
 #include "ReportHandler.h"
 #include "ServiceView.h"
 #include "SystemLog.h"
@@ -51,17 +50,16 @@ bool refused(const std::optional<TProfileCommandAnswer>& answer) {
     return answer && answer->status != 0;
 }
 
-QSet<quint8> readIds(int profile) {
-    return profile == 0 ? QSet<quint8>{RequestId::Joystick, RequestId::Motor}
-                        : QSet<quint8>{RequestId::WheelBase, RequestId::UserEffect};
-}
+using SlotRecords = files::DeviceTransfer::SlotRecords;
 
-QJsonObject recordsJson(int profile, const RecordReads::Records& records) {
+QJsonObject recordsJson(int profile, const SlotRecords& records) {
     if (profile == 0)
-        return {{QLatin1String(files::kMotorKey), files::recordToJson(records.motor)},
-                {QLatin1String(files::kJoystickKey), files::recordToJson(records.joystick)}};
-    return {{QLatin1String(files::kWheelBaseKey), files::recordToJson(records.wheelBase)},
-            {QLatin1String(files::kUserEffectKey), files::recordToJson(records.userEffect)}};
+        return {
+            {QLatin1String(files::kMotorKey), files::recordToJson(records.hardware.motor)},
+            {QLatin1String(files::kJoystickKey), files::recordToJson(records.hardware.joystick)}};
+    return {
+        {QLatin1String(files::kWheelBaseKey), files::recordToJson(records.profile.wheelBase)},
+        {QLatin1String(files::kUserEffectKey), files::recordToJson(records.profile.userEffect)}};
 }
 
 QString jsonText(const QJsonObject& object) {
@@ -70,8 +68,7 @@ QString jsonText(const QJsonObject& object) {
 
 // The records with the named fields of `changes` in place of the read ones, checked whole as a
 // profile file's records are. Throws FieldFaultError naming the field.
-RecordReads::Records merged(int profile, const RecordReads::Records& read,
-                            const QJsonObject& changes) {
+SlotRecords merged(int profile, const SlotRecords& read, const QJsonObject& changes) {
     const QStringList allowed = profile == 0 ? QStringList{QLatin1String(files::kMotorKey),
                                                            QLatin1String(files::kJoystickKey)}
                                              : QStringList{QLatin1String(files::kWheelBaseKey),
@@ -97,14 +94,14 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
              QStringLiteral("the wheel base holds %1; set that field as well").arg(fault->text())});
     };
     if (profile == 0) {
-        requireSet(firstRangeFault(read.motor));
-        requireSet(firstRangeFault(read.joystick));
+        requireSet(firstRangeFault(read.hardware.motor));
+        requireSet(firstRangeFault(read.hardware.joystick));
     } else {
-        requireSet(firstRangeFault(read.wheelBase));
-        requireSet(firstRangeFault(read.userEffect));
+        requireSet(firstRangeFault(read.profile.wheelBase));
+        requireSet(firstRangeFault(read.profile.userEffect));
     }
     const QJsonObject current = recordsJson(profile, read);
-    RecordReads::Records result = read;
+    SlotRecords result = read;
     const auto overlay = [&](const char* key) {
         QJsonObject record = current.value(QLatin1String(key)).toObject();
         const QJsonObject change = changes.value(QLatin1String(key)).toObject();
@@ -117,23 +114,49 @@ RecordReads::Records merged(int profile, const RecordReads::Records& read,
         return record;
     };
     if (profile == 0) {
-        result.motor =
+        result.hardware.motor =
             files::motorFromJson(overlay(files::kMotorKey), QLatin1String(files::kMotorKey));
-        result.joystick = files::joystickFromJson(overlay(files::kJoystickKey),
-                                                  QLatin1String(files::kJoystickKey));
+        result.hardware.joystick = files::joystickFromJson(overlay(files::kJoystickKey),
+                                                           QLatin1String(files::kJoystickKey));
     } else {
-        result.wheelBase = files::wheelBaseFromJson(overlay(files::kWheelBaseKey),
-                                                    QLatin1String(files::kWheelBaseKey));
-        result.userEffect = files::userEffectFromJson(overlay(files::kUserEffectKey),
-                                                      QLatin1String(files::kUserEffectKey));
+        result.profile.wheelBase = files::wheelBaseFromJson(overlay(files::kWheelBaseKey),
+                                                            QLatin1String(files::kWheelBaseKey));
+        result.profile.userEffect = files::userEffectFromJson(overlay(files::kUserEffectKey),
+                                                              QLatin1String(files::kUserEffectKey));
     }
     return result;
+}
+
+using Outcome = files::DeviceTransfer::Outcome;
+using TransferEnded =
+    std::function<void(DeviceQueue::OperationId id, Outcome outcome, const QString& message,
+                       const files::DeviceTransfer& transfer)>;
+
+// A transfer that belongs to the running operation, which it holds: it goes away with the
+// operation and stops without another packet when that ends otherwise (the base went away, the
+// program closes). `ended` runs when it finishes while its operation still runs, and ends it.
+files::DeviceTransfer* operationTransfer(DeviceQueue& queue, CommandChannel& channel,
+                                         ReportHandler& reports, DeviceLink& link,
+                                         int answerTimeoutMs, TransferEnded ended) {
+    queue.hold();
+    const DeviceQueue::OperationId id = queue.currentId();
+    auto* transfer = new files::DeviceTransfer(channel, reports, link, queue.scope());
+    transfer->setAnswerTimeout(answerTimeoutMs);
+    QObject::connect(queue.scope(), &OperationScope::ended, transfer,
+                     [transfer] { transfer->abandon(); });
+    QObject::connect(
+        transfer, &files::DeviceTransfer::finished, transfer,
+        [&queue, id, transfer, ended = std::move(ended)](Outcome outcome, const QString& message) {
+            if (queue.isCurrent(id))
+                ended(id, outcome, message, *transfer);
+        });
+    return transfer;
 }
 
 // Whether `changes` names every field of the records it would change: then what the slot holds
 // does not matter.
 bool wholeRecords(int profile, const QJsonObject& changes) {
-    const QJsonObject every = recordsJson(profile, RecordReads::Records{});
+    const QJsonObject every = recordsJson(profile, SlotRecords{});
     for (auto record = every.begin(); record != every.end(); ++record) {
         const QJsonObject given = changes.value(record.key()).toObject();
         const QJsonObject fields = record.value().toObject();
@@ -142,6 +165,24 @@ bool wholeRecords(int profile, const QJsonObject& changes) {
                 return false;
     }
     return true;
+}
+
+// A read or a write of a profile that is none of 1 to 5 nor the hardware settings (0).
+void endWithoutProfile(DeviceQueue& queue, WheelService::Result& result, int profile) {
+    result = {WheelService::Error::InvalidArgument,
+              QStringLiteral("profile: %1 is not 0 to 5").arg(profile),
+              {}};
+    queue.finish(queue.currentId(), DeviceQueue::Result::Failed, result.message);
+}
+
+// A read or a write that did not complete ends its operation with its own message: timed out,
+// or failed (the base went away, a field was wrong: the caller's error says so already).
+void endUnfinished(DeviceQueue& queue, DeviceQueue::OperationId id, Outcome outcome,
+                   const QString& message) {
+    queue.finish(
+        id,
+        outcome == Outcome::TimedOut ? DeviceQueue::Result::TimedOut : DeviceQueue::Result::Failed,
+        message);
 }
 
 }  // namespace
@@ -675,44 +716,29 @@ DeviceQueue::OperationId WheelService::readFirmware(Request request) {
         [this](Operation&) { channel_->RequestFirmware(); }, std::move(request));
 }
 
-namespace {
-void sendReads(CommandChannel& channel, int profile) {
-    if (profile == 0) {
-        channel.RequestJoystickConfig();
-        channel.RequestMotorConfig();
-        return;
-    }
-    const quint8 slot = profileSlot(profile - 1);
-    channel.Recv(slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
-                 QStringLiteral("LoadWheelBase"));
-    channel.Recv(slot, RecordType::UserEffectConfig, 3, RequestId::UserEffect,
-                 QStringLiteral("LoadUserEffect"));
-}
-}  // namespace
-
 DeviceQueue::OperationId WheelService::readRecords(int profile, Request request) {
     return enqueue(
         QStringLiteral("Read %1").arg(profileText(profile)), QStringLiteral("Nothing read"),
         [this, profile](Operation& operation) {
-            queue_->hold();
-            const DeviceQueue::OperationId id = queue_->currentId();
             Operation* out = &operation;
-            RecordReads::start(
-                *queue_, *reports_, answerTimeoutMs_, readIds(profile),
-                [this, id, profile, out](bool ok, const RecordReads::Records& records) {
-                    if (!ok) {
-                        queue_->finish(id, DeviceQueue::Result::TimedOut,
-                                       QStringLiteral("the wheel base did not answer in time"));
+            files::DeviceTransfer* transfer = operationTransfer(
+                *queue_, *channel_, *reports_, *link_, answerTimeoutMs_,
+                [this, profile, out](DeviceQueue::OperationId id, Outcome outcome,
+                                     const QString& message, const files::DeviceTransfer& done) {
+                    if (outcome != Outcome::Completed) {
+                        endUnfinished(*queue_, id, outcome, message);
                         return;
                     }
+                    const SlotRecords& records = done.slotRecords();
                     if (profile != 0) {
-                        model_->setSlot(profile, records.wheelBase);
-                        model_->setSlot(profile, records.userEffect);
+                        model_->setSlot(profile, records.profile.wheelBase);
+                        model_->setSlot(profile, records.profile.userEffect);
                     }
                     out->result.json = jsonText(recordsJson(profile, records));
                     queue_->finish(id, DeviceQueue::Result::Done);
                 });
-            sendReads(*channel_, profile);
+            if (!transfer->startRead(profile))
+                endWithoutProfile(*queue_, out->result, profile);
         },
         std::move(request));
 }
@@ -722,65 +748,52 @@ DeviceQueue::OperationId WheelService::writeRecords(int profile, const QJsonObje
     return enqueue(
         QStringLiteral("Write %1").arg(profileText(profile)), QStringLiteral("Nothing written"),
         [this, profile, changes, save](Operation& operation) {
-            queue_->hold();
-            const DeviceQueue::OperationId id = queue_->currentId();
             Operation* out = &operation;
-            const RecordReads::Done write = [this, id, profile, changes, save, out](
-                                                bool ok, const RecordReads::Records& read) {
-                if (!ok) {
-                    queue_->finish(id, DeviceQueue::Result::TimedOut,
-                                   QStringLiteral("the wheel base did not answer in time"));
-                    return;
-                }
-                RecordReads::Records written;
+            files::DeviceTransfer* transfer = operationTransfer(
+                *queue_, *channel_, *reports_, *link_, answerTimeoutMs_,
+                [this, profile, out](DeviceQueue::OperationId id, Outcome outcome,
+                                     const QString& message, const files::DeviceTransfer&) {
+                    if (outcome == Outcome::DeviceRefused) {
+                        // Written, not kept: done, with the refusal as the caller's error.
+                        const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
+                        out->result = {
+                            Error::Refused,
+                            QStringLiteral("the wheel base refused to save slot %1").arg(slot),
+                            {}};
+                        queue_->finish(id, DeviceQueue::Result::Done);
+                        return;
+                    }
+                    if (outcome != Outcome::Completed) {
+                        endUnfinished(*queue_, id, outcome, message);
+                        return;
+                    }
+                    queue_->finish(id, DeviceQueue::Result::Done);
+                });
+            // Between the read and the save: the caller's fields over the records read,
+            // checked whole and sent whole.
+            const auto write = [this, profile, changes, out](SlotRecords& records) {
                 try {
-                    written = merged(profile, read, changes);
+                    records = merged(profile, records, changes);
                 } catch (const files::FieldFaultError& error) {
                     out->result = {Error::InvalidArgument, error.fault().text(), {}};
-                    queue_->finish(id, DeviceQueue::Result::Failed, error.fault().text());
-                    return;
+                    return error.fault().text();
                 }
                 const int failuresBefore = channel_->sendFailures();
-                writeToBase(profile, written.wheelBase, written.userEffect, written.joystick,
-                            written.motor);
+                writeToBase(profile, records.profile.wheelBase, records.profile.userEffect,
+                            records.hardware.joystick, records.hardware.motor);
                 if (channel_->sendFailures() != failuresBefore) {
-                    const QString text = QStringLiteral("a write to the wheel base failed: %1")
-                                             .arg(channel_->lastSendFailure());
-                    out->result = {Error::Failed, text, {}};
-                    queue_->finish(id, DeviceQueue::Result::Failed, text);
-                    return;
+                    out->result = {Error::Failed,
+                                   QStringLiteral("a write to the wheel base failed: %1")
+                                       .arg(channel_->lastSendFailure()),
+                                   {}};
+                    return out->result.message;
                 }
-                out->result.json = jsonText(recordsJson(profile, written));
-                if (!save) {
-                    queue_->finish(id, DeviceQueue::Result::Done);
-                    return;
-                }
-                const quint8 slot = profile == 0 ? kHardwareSlot : profileSlot(profile - 1);
-                RecordReads::start(
-                    *queue_, *reports_, answerTimeoutMs_, {RequestId::Profile},
-                    [this, id, slot, out](bool saved, const RecordReads::Records& answer) {
-                        if (!saved) {
-                            queue_->finish(id, DeviceQueue::Result::TimedOut,
-                                           QStringLiteral("the wheel base did not answer "
-                                                          "the save in time"));
-                            return;
-                        }
-                        if (refused(answer.profileAnswer))
-                            out->result = {
-                                Error::Refused,
-                                QStringLiteral("the wheel base refused to save slot %1").arg(slot),
-                                {}};
-                        queue_->finish(id, DeviceQueue::Result::Done);
-                    });
-                channel_->Save(slot);
+                out->result.json = jsonText(recordsJson(profile, records));
+                return QString();
             };
             // Whole records need nothing of what the slot holds: they go out without a read.
-            if (wholeRecords(profile, changes)) {
-                write(true, {});
-                return;
-            }
-            RecordReads::start(*queue_, *reports_, answerTimeoutMs_, readIds(profile), write);
-            sendReads(*channel_, profile);
+            if (!transfer->startWrite(profile, write, save, !wholeRecords(profile, changes)))
+                endWithoutProfile(*queue_, out->result, profile);
         },
         std::move(request));
 }

@@ -118,7 +118,8 @@ void TestFileCommands::showPrintsTheFormatsRecordObjects() {
     const QStringList sent = fixture->traced('>');
     QCOMPARE(sent.size(), 4);
     QCOMPARE(sent[0], reportHex(readRequestPacket(8, RecordType::WheelBaseConfig, 0, 227)));
-    QCOMPARE(sent[1], reportHex(readRequestPacket(8, RecordType::UserEffectConfig, 3, 228)));
+    // One read at a time: the second after the first's answer was acknowledged.
+    QCOMPARE(sent[2], reportHex(readRequestPacket(8, RecordType::UserEffectConfig, 3, 228)));
 }
 
 void TestFileCommands::showHardwarePrintsFieldLinesThatSetTakes() {
@@ -173,7 +174,7 @@ void TestFileCommands::setHardwareWritesAsTheHardwarePagesApply() {
     const QStringList sent = fixture->traced('>');
     QCOMPARE(sent.size(), 6);  // two reads, two acks, two writes; no save
     QCOMPARE(sent[0], reportHex(readRequestPacket(11, RecordType::JoystickConfig, 1, 225)));
-    QCOMPARE(sent[1], reportHex(readRequestPacket(11, RecordType::MotorConfig, 2, 226)));
+    QCOMPARE(sent[2], reportHex(readRequestPacket(11, RecordType::MotorConfig, 2, 226)));
     // The writes carry the selected profile's slot (Profile 4), as the window's do.
     QCOMPARE(sent[4], reportHex(joystickWritePacket(9, distinctFlash().hardware.joystick)));
     QCOMPARE(sent[5], reportHex(motorWritePacket(9, motor)));
@@ -249,7 +250,7 @@ void TestFileCommands::exportThenImportCarriesAProfileToAnotherSlot() {
     QCOMPARE(reads.size(), 6);  // firmware, wheel base and user effect reads, three acks
     QCOMPARE(reads[0], reportHex(readRequestPacket(11, RecordType::FirmwareVersion, 255, 224)));
     QCOMPARE(reads[2], reportHex(readRequestPacket(6, RecordType::WheelBaseConfig, 0, 227)));
-    QCOMPARE(reads[3], reportHex(readRequestPacket(6, RecordType::UserEffectConfig, 3, 228)));
+    QCOMPARE(reads[4], reportHex(readRequestPacket(6, RecordType::UserEffectConfig, 3, 228)));
     const files::ProfileDocument document = files::readProfileFile(file);
     const ProfileRecords first = distinctFlash().profiles[0];
     QCOMPARE(document.settings.wheelBase, first.wheelBase);

@@ -328,7 +328,8 @@ void TestKarvoWheel::profileSaveWritesTheSlotBackAndStoresIt() {
     const QStringList sent = fixture->traced('>');
     QCOMPARE(sent.size(), 2 + 2 + 2 + 1 + 1);  // two reads, two acks, two writes, save, ack
     QCOMPARE(sent[0], reportHex(readRequestPacket(7, RecordType::WheelBaseConfig, 0, 227)));
-    QCOMPARE(sent[1], reportHex(readRequestPacket(7, RecordType::UserEffectConfig, 3, 228)));
+    // One read at a time: the second after the first's answer was acknowledged.
+    QCOMPARE(sent[2], reportHex(readRequestPacket(7, RecordType::UserEffectConfig, 3, 228)));
     QCOMPARE(sent[4], reportHex(wheelBaseWritePacket(7, wheelBase)));
     QCOMPARE(sent[5], reportHex(userEffectWritePacket(7, userEffect)));
     QCOMPARE(sent[6], reportHex(savePacket(7)));

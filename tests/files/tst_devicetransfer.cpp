@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "AppFixture.h"
+#include "CommandChannel.h"
 #include "CommandPacket.h"
 #include "CommandPacketReader.h"
 #include "DeviceTransfer.h"
@@ -98,6 +99,8 @@ private slots:
     void restoreThatDoesNotStickFails();
     void restoreOfValuesTheMotorMayNotTakeSendsNothing_data();
     void restoreOfValuesTheMotorMayNotTakeSendsNothing();
+    void readsAndWritesOneSlot_data();
+    void readsAndWritesOneSlot();
 };
 
 void TestDeviceTransfer::backupChangeRestoreBackup() {
@@ -420,6 +423,159 @@ void TestDeviceTransfer::restoreOfValuesTheMotorMayNotTakeSendsNothing() {
     QCOMPARE(commandsOnWire(*app.firmware), QStringList());
     QCOMPARE(app.firmware->flash(), before);
     QVERIFY(!transfer.isRunning());
+}
+
+void TestDeviceTransfer::readsAndWritesOneSlot_data() {
+    using Outcome = DeviceTransfer::Outcome;
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("fault");    // what the write finds wrong with the records
+    QTest::addColumn<bool>("refuse");      // the base cannot keep its flash
+    QTest::addColumn<bool>("unanswered");  // no answer reaches the sequence
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("wire");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");
+
+    const QString nothing = QStringLiteral("nothing was written to the wheel base");
+    // Neither loads a slot: no sequence ends by loading the selected profile (slot 6) again.
+    QTest::newRow("read profile 2")
+        << 2 << false << false << QString() << false << false << Outcome::Completed
+        << QStringList{"0/7/227", "0/7/228"} << "Read profile 2 (slot 7)." << nothing;
+    QTest::newRow("read hardware") << 0 << false << false << QString() << false << false
+                                   << Outcome::Completed << QStringList{"0/11/225", "0/11/226"}
+                                   << "Read the hardware settings (slot 11)." << nothing;
+    QTest::newRow("write and save profile 3")
+        << 3 << true << true << QString() << false << false << Outcome::Completed
+        << QStringList{"0/8/227", "0/8/228", "1/8/0", "1/8/0", "3/8/254"}
+        << "Wrote profile 3 (slot 8) and saved it."
+        << "profile 3 (slot 8) written and saved";
+    // The hardware records go out as the Hardware page's Apply sends them (the selected slot).
+    QTest::newRow("write hardware, no save")
+        << 0 << true << false << QString() << false << false << Outcome::Completed
+        << QStringList{"0/11/225", "0/11/226", "1/6/0", "1/6/0"}
+        << "Wrote the hardware settings (slot 11)."
+        << "the hardware settings (slot 11) written";
+    QTest::newRow("save refused")
+        << 2 << true << true << QString() << true << false << Outcome::DeviceRefused
+        << QStringList{"0/7/227", "0/7/228", "1/7/0", "1/7/0", "3/7/254"}
+        << "Saving profile 2 (slot 7): the wheel base answered the save of slot 7 with status 2; "
+           "the records were written, not saved."
+        << "profile 2 (slot 7) written";
+    QTest::newRow("records at fault")
+        << 2 << true << true << "wheelBase.stopForce: 70000 is out of range" << false << false
+        << Outcome::InvalidValue << QStringList{"0/7/227", "0/7/228"}
+        << "Writing profile 2 (slot 7): wheelBase.stopForce: 70000 is out of range; nothing was "
+           "written."
+        << nothing;
+    QTest::newRow("unanswered")
+        << 2 << true << true << QString() << false << true << Outcome::TimedOut
+        << QStringList{"0/7/227"}
+        << "Reading profile 2 (slot 7): the wheel base did not answer within 200 ms; nothing was "
+           "written."
+        << nothing;
+}
+
+// One slot read without loading it, or written over what was read and saved when asked; the
+// editors keep what they show, and a save the base refuses, records at fault and a missing answer
+// each end the sequence where they happen, saying what was written.
+void TestDeviceTransfer::readsAndWritesOneSlot() {
+    QFETCH(int, profile);
+    QFETCH(bool, write);
+    QFETCH(bool, save);
+    QFETCH(QString, fault);
+    QFETCH(bool, refuse);
+    QFETCH(bool, unanswered);
+    QFETCH(DeviceTransfer::Outcome, outcome);
+    QFETCH(QStringList, wire);
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    AppFixture app;
+    QVERIFY(app.waitConnectedAndSettled());
+    WheelBaseFirmware& base = *app.firmware;
+    storeOnBase(base, 4);
+    if (refuse)
+        base.setStateFile(app.dir.filePath("missing/flash.bin"));
+    app.w().ui.basePage->sMaxAngle->setValue(777);  // an unsaved edit in the window
+    QTest::qWait(50);
+    base.clearReceived();
+    const FlashImage flashBefore = base.flash();
+    const quint8 slot = profile == 0 ? kHardwareSlot : static_cast<quint8>(5 + profile);
+    const ProfileSettings storedProfile = slotSettings(slot, 4);
+    const HardwareSettings storedHardware = hardwareSettings(4);
+
+    // A report handler of its own that the device's reports never reach leaves every answer
+    // unanswered for the sequence.
+    ReportHandler deaf(*app.w().channel, app.w(), *app.w().log);
+    DeviceTransfer transfer(*app.w().channel, unanswered ? deaf : *app.w().reports, *app.w().link);
+    transfer.setAnswerTimeout(unanswered ? 200 : 3000);
+    QSignalSpy finished(&transfer, &DeviceTransfer::finished);
+    CommandChannel& channel = *app.w().channel;
+    std::optional<DeviceTransfer::SlotRecords> handedToWrite;
+    const auto change = [&](DeviceTransfer::SlotRecords& records) {
+        handedToWrite = records;
+        if (!fault.isEmpty())
+            return fault;
+        records.profile.wheelBase.steeringAngle = 1234;
+        records.hardware.motor.PPR = 2222;
+        if (profile == 0) {
+            channel.SendJoystickConfig([&records] { return records.hardware.joystick; });
+            channel.SendMotorConfig([&records] { return records.hardware.motor; });
+        } else {
+            channel.writeWheelBaseConfig(slot, records.profile.wheelBase);
+            channel.writeUserEffectConfig(slot, records.profile.userEffect);
+        }
+        return QString();
+    };
+    QVERIFY(write ? transfer.startWrite(profile, change, save) : transfer.startRead(profile));
+    QVERIFY(!transfer.startRead(profile));  // one at a time
+    QVERIFY(finished.isEmpty());            // never from within the start call
+    Run run{};
+    QVERIFY(waitFinished(finished, &run));
+    QCOMPARE(run.outcome, outcome);
+    QCOMPARE(run.message, message);
+    QCOMPARE(transfer.writtenSoFar(), written);
+    QTest::qWait(100);
+    QCOMPARE(commandsOnWire(base), wire);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!transfer.isRunning());
+    if (!unanswered)
+        QCOMPARE(app.w().ui.basePage->sMaxAngle->value(), 777);
+
+    // The write gets the records as read; slotRecords() holds what was read or written.
+    if (write && !unanswered) {
+        QVERIFY(handedToWrite.has_value());
+        if (profile == 0)
+            QVERIFY(handedToWrite->hardware == storedHardware);
+        else
+            QVERIFY(handedToWrite->profile == storedProfile);
+    } else {
+        QVERIFY(!handedToWrite.has_value());
+    }
+    ProfileSettings expectedProfile = storedProfile;
+    HardwareSettings expectedHardware = storedHardware;
+    if (!written.startsWith(QLatin1String("nothing"))) {
+        expectedProfile.wheelBase.steeringAngle = 1234;
+        expectedHardware.motor.PPR = 2222;
+    }
+    if (outcome == DeviceTransfer::Outcome::Completed) {
+        if (profile == 0)
+            QVERIFY(transfer.slotRecords().hardware == expectedHardware);
+        else
+            QVERIFY(transfer.slotRecords().profile == expectedProfile);
+    }
+    // Only a save the base carried out changes its flash (one that it could not keep has no
+    // flash to look at).
+    FlashImage flashAfter = flashBefore;
+    if (written.endsWith(QLatin1String("saved"))) {
+        flashAfter.profiles[slot - 6].wheelBase = expectedProfile.wheelBase;
+        flashAfter.profiles[slot - 6].userEffect = expectedProfile.userEffect;
+    }
+    if (!refuse)
+        QCOMPARE(base.flash(), flashAfter);
+    if (profile == 0 && write)
+        QCOMPARE(base.motorConfig().PPR, 2222u);
 }
 
 QTEST_MAIN(TestDeviceTransfer)
