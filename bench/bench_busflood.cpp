@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     int done = 0;
     int busy = 0;
     int other = 0;
+    std::map<QString, int> otherNames;
     const int total = callers * calls;
     QElapsedTimer clock;
     clock.start();
@@ -104,8 +106,10 @@ int main(int argc, char** argv) {
                         ++done;
                     else if (finished->error().name() == bus::errorName(bus::BusError::Busy))
                         ++busy;
-                    else
+                    else {
                         ++other;
+                        ++otherNames[finished->error().name()];
+                    }
                     if (answered >= total)
                         app.quit();
                 });
@@ -149,6 +153,8 @@ int main(int argc, char** argv) {
     const auto [rssAfter, peakAfter] = memoryOf(pid);
     std::printf("flood: %d callers x %d calls in %.1f s: %d done, %d busy, %d other errors\n",
                 callers, calls, static_cast<double>(clock.elapsed()) / 1000.0, done, busy, other);
+    for (const auto& [name, count] : otherNames)
+        std::printf("  %d answered %s\n", count, qPrintable(name));
     if (answered < total)
         std::printf("stopped after %d s with %d of %d calls unanswered\n", limitSeconds,
                     total - answered, total);

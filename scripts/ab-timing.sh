@@ -218,13 +218,15 @@ for run in $(seq "$flood_runs"); do
         "$w/flood.txt" | sed "s/^/$x flood_memory /"
       sed -n 's/^one Status call unanswered after \([0-9.]*\) ms/\1/p' "$w/flood.txt" |
         sed "s/^/$x flood_pending /"
+      sed -n 's/^flood: .* calls in \([0-9.]*\) s:.*/\1/p' "$w/flood.txt" |
+        sed "s/^/$x flood_seconds /"
     } >>"$floods"
     stop_window "$x"
   done
 done
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "all flood runs pooled, Status latency (ms) and the window's memory (MiB):"
+echo "all flood runs pooled: Status latency, each flood's length, the window's memory (MiB):"
 for x in A B; do
   grep "^$x flood_status " "$floods" | awk '{print $3}' | sort -n |
     awk -v x="$x" '{v[NR] = $1}
@@ -233,6 +235,8 @@ for x in A B; do
             printf "%s: Status median %.1f ms, p99 %.1f ms, worst %.1f ms (n=%d)", x, q(0.5), q(0.99), v[NR], NR }'
   grep "^$x flood_pending " "$floods" |
     awk '{v = v sprintf(" %.0f", $3)} END {if (NR) printf "; %d Status calls unanswered at the end, after%s ms", NR, v}'
+  grep "^$x flood_seconds " "$floods" |
+    awk '{v = v sprintf(" %s", $3)} END {if (NR) printf "; floods answered in%s s", v}'
   grep "^$x flood_memory " "$floods" |
-    awk '{printf "; memory %.1f -> %.1f", $3 / 1024, $4 / 1024} END {print ""}'
+    awk '{v = v sprintf(" %.1f->%.1f", $3 / 1024, $4 / 1024)} END {print "; memory before->peak" v}'
 done
