@@ -1,9 +1,11 @@
 // The window's bus service under a flood: CALLERS connections each send CALLS requests at once
 // (reads and calibrations with a short deadline), while one more connection asks for Status
-// every 20 ms. Prints the Status latency (median, 99th percentile, worst), how the flood's calls
-// were answered, and the window's resident memory before and at its peak.
+// every 20 ms. Prints the Status latency (median, 99th percentile, worst, and every sample), how
+// the flood's calls were answered, and the window's resident memory before and at its peak.
 // Run through scripts/bus-flood.sh, which starts a window on the simulated base on a private bus.
-// Usage: bench_busflood WINDOW_PID [CALLERS] [CALLS]
+// With LIMIT seconds, it stops waiting then and prints what was answered by then (a window that
+// works through a flood one call at a time may take minutes).
+// Usage: bench_busflood WINDOW_PID [CALLERS] [CALLS] [LIMIT]
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,12 +57,13 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_busflood WINDOW_PID [CALLERS] [CALLS]\n");
+        std::fprintf(stderr, "usage: bench_busflood WINDOW_PID [CALLERS] [CALLS] [LIMIT]\n");
         return 2;
     }
     const qint64 pid = args.at(1).toLongLong();
     const int callers = args.size() > 2 ? args.at(2).toInt() : 20;
     const int calls = args.size() > 3 ? args.at(3).toInt() : 500;
+    const int limitSeconds = args.size() > 4 ? args.at(4).toInt() : 0;
     const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     const QString service = bus::serviceName(true);
     const QString path = QLatin1String(bus::kObjectPath);
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     int done = 0;
     int busy = 0;
     int other = 0;
+    std::map<QString, int> otherNames;
     const int total = callers * calls;
     QElapsedTimer clock;
     clock.start();
@@ -101,8 +106,10 @@ int main(int argc, char** argv) {
                         ++done;
                     else if (finished->error().name() == bus::errorName(bus::BusError::Busy))
                         ++busy;
-                    else
+                    else {
                         ++other;
+                        ++otherNames[finished->error().name()];
+                    }
                     if (answered >= total)
                         app.quit();
                 });
@@ -120,6 +127,9 @@ int main(int argc, char** argv) {
     QTimer ask;
     ask.setInterval(20);
     bool asking = false;
+    // The Status call on its way, so that one still unanswered when the limit stops the run is
+    // reported rather than lost.
+    std::shared_ptr<QElapsedTimer> lastStatus;
     QObject::connect(&ask, &QTimer::timeout, &app, [&] {
         peakRss = std::max(peakRss, memoryOf(pid).first);
         if (asking)
@@ -127,6 +137,7 @@ int main(int argc, char** argv) {
         asking = true;
         auto sent = std::make_shared<QElapsedTimer>();
         sent->start();
+        lastStatus = sent;
         auto* watcher = new QDBusPendingCallWatcher(status.Status(), &app);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &app,
                          [&, sent](QDBusPendingCallWatcher* finished) {
@@ -136,13 +147,28 @@ int main(int argc, char** argv) {
                          });
     });
     ask.start();
+    if (limitSeconds > 0)
+        QTimer::singleShot(limitSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const auto [rssAfter, peakAfter] = memoryOf(pid);
     std::printf("flood: %d callers x %d calls in %.1f s: %d done, %d busy, %d other errors\n",
                 callers, calls, static_cast<double>(clock.elapsed()) / 1000.0, done, busy, other);
+    for (const auto& [name, count] : otherNames)
+        std::printf("  %d answered %s\n", count, qPrintable(name));
+    if (answered < total)
+        std::printf("stopped after %d s with %d of %d calls unanswered\n", limitSeconds,
+                    total - answered, total);
     std::printf("status latency: median %.2f ms, p99 %.2f ms, worst %.2f ms (n=%zu)\n",
                 percentile(latencies, 0.5), percentile(latencies, 0.99), percentile(latencies, 1.0),
                 latencies.size());
+    // Every latency, for a script that pools the calls of several runs.
+    std::printf("status samples:");
+    for (const double latency : latencies)
+        std::printf(" %.2f", latency);
+    std::printf("\n");
+    if (asking && lastStatus)
+        std::printf("one Status call unanswered after %.2f ms\n",
+                    static_cast<double>(lastStatus->nsecsElapsed()) / 1e6);
     std::printf(
         "window memory: %ld kB before, %ld kB at the peak seen, %ld kB after (VmHWM %ld "
         "-> %ld kB)\n",
