@@ -1494,6 +1494,53 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>llegó a la base: pico %1 a los %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>el kernel lo aceptó pero la base no reprodujo nada</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>llegó a la base con el signo equivocado: pico %1 a los %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>llegó a la base tarde: primero a los %1 ms, pico %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>el controlador no ofrece este efecto</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>no se puede abrir el nodo del dispositivo (acceso)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>la ganancia del perfil activo para este efecto es 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>el volante no giró</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>ocupada: la base está reproduciendo otras fuerzas (¿un juego?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>el kernel lo rechazó: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>detenido antes de ser evaluado</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1502,6 +1549,39 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 en los últimos %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>No se comprobó nada.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>El joystick de la base no ofrece force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Cada efecto ofrecido llegó a la base (%1 de %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 de %n efecto ofrecido llegó a la base; %2: %3.</numerusform>
+            <numerusform>%1 de %n efectos ofrecidos llegaron a la base; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 está fuera de rango (%3)</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1644,60 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Otra regla ya se llama «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>aplicación de Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>ejecutable %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>la regla «%1» ya reconoce %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>el nombre empieza o termina con un espacio</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>el nombre contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>indique un nombre de ejecutable o un ID de aplicación de Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>el ejecutable debe ser un nombre de archivo, no una ruta</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>el nombre del ejecutable está vacío</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>el nombre del ejecutable contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>el perfil debe ser de 1 a 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>el nombre tiene más de %n carácter</numerusform>
+            <numerusform>el nombre tiene más de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2170,10 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>Z rotation axis maximum</source>
         <translation>Eje de rotación Z máximo</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: no hay ninguna entrada seleccionada (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2054,6 +2192,21 @@ The user guide is missing from this build.</source>
         <translation># Ayuda
 
 Esta compilación no incluye la guía del usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>falta el campo</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>campo desconocido</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fuera de rango (%2 a %3)</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2525,17 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>También en la página «Juegos», con las reglas de cada juego</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 está fuera de rango (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 excede el rango de un float de 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +3027,73 @@ Véase karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Fuerza total</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Fuerza constante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Fuerza de rampa</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Fuerza de muelle</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Fuerza de amortiguación</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Fuerza de inercia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Fuerza de fricción</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Fuerza cuadrada</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Fuerza triangular</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Fuerza sinusoidal</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Sierra ascendente</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Sierra descendente</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Fuerza de tope</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Fuerza de usuario</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Ángulo (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Eje X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2879,6 +3110,13 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1 % está fuera de rango (0 % a %2 %)</translation>
     </message>
 </context>
 </TS>

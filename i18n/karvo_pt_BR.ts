@@ -1494,6 +1494,53 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>chegou à base: pico %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>o kernel aceitou, mas a base não produziu nada</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>chegou à base com o sinal errado: pico %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>chegou à base atrasado: primeiro em %1 ms, pico %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>o driver não oferece este efeito</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>não é possível abrir o nó do dispositivo (acesso)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>o ganho do perfil ativo para este efeito é 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>o volante não girou</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>ocupada: a base está produzindo outras forças (um jogo?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>o kernel recusou: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>parado antes de ser avaliado</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1502,6 +1549,39 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 nos últimos %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Nada foi verificado.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>O joystick da base não oferece force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Cada efeito oferecido chegou à base (%1 de %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 de %n efeito oferecido chegou à base; %2: %3.</numerusform>
+            <numerusform>%1 de %n efeitos oferecidos chegaram à base; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 está fora do intervalo (%3)</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1644,60 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Outra regra já se chama &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>aplicativo Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>executável %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>a regra &quot;%1&quot; já reconhece %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>o nome está vazio</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>o nome começa ou termina com um espaço</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>o nome contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>informe um nome de executável ou um ID de aplicativo Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>o executável deve ser um nome de arquivo, não um caminho</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>o nome do executável está vazio</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>o nome do executável contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>o perfil deve ser de 1 a 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>o nome tem mais de %n caractere</numerusform>
+            <numerusform>o nome tem mais de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2170,10 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>Z rotation axis maximum</source>
         <translation>Eixo de rotação Z máximo</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: nenhuma entrada selecionada (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2054,6 +2192,21 @@ The user guide is missing from this build.</source>
         <translation># Ajuda
 
 O guia do usuário não está nesta compilação.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>campo ausente</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>campo desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fora do intervalo (%2 a %3)</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2525,17 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Também na página &quot;Jogos&quot;, com as regras de cada jogo</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 está fora do intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 excede o intervalo de um float de 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +3027,73 @@ Veja karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Força total</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Força constante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Força de rampa</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Força de mola</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Força de amortecimento</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Força de inércia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Força de atrito</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Força quadrada</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Força triangular</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Força senoidal</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Serra subindo</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Serra descendo</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Força de batente</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Força do usuário</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Ângulo (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Eixo X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2879,6 +3110,13 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1% está fora do intervalo (0% a %2%)</translation>
     </message>
 </context>
 </TS>
