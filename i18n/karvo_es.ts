@@ -3046,7 +3046,7 @@ Véase karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Damper Force</source>
-        <translation>Fuerza de amortiguación</translation>
+        <translation>Amortiguación</translation>
     </message>
     <message>
         <source>Inertia Force</source>
@@ -3054,7 +3054,7 @@ Véase karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Friction Force</source>
-        <translation>Fuerza de fricción</translation>
+        <translation>Fricción</translation>
     </message>
     <message>
         <source>Square Force</source>
@@ -3070,11 +3070,11 @@ Véase karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Saw Up Force</source>
-        <translation>Sierra ascendente</translation>
+        <translation>Sierra subida</translation>
     </message>
     <message>
         <source>Saw Down Force</source>
-        <translation>Sierra descendente</translation>
+        <translation>Sierra bajada</translation>
     </message>
     <message>
         <source>Stop Force</source>

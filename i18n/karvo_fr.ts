@@ -3046,7 +3046,7 @@ Voir karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Damper Force</source>
-        <translation>Force d&apos;amortissement</translation>
+        <translation>Amortissement</translation>
     </message>
     <message>
         <source>Inertia Force</source>
@@ -3070,11 +3070,11 @@ Voir karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Saw Up Force</source>
-        <translation>Dent de scie montante</translation>
+        <translation>Scie montante</translation>
     </message>
     <message>
         <source>Saw Down Force</source>
-        <translation>Dent de scie descendante</translation>
+        <translation>Scie descendante</translation>
     </message>
     <message>
         <source>Stop Force</source>

@@ -3078,7 +3078,7 @@ Vedi karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Stop Force</source>
-        <translation>Forza di fine corsa</translation>
+        <translation>Forza fine corsa</translation>
     </message>
     <message>
         <source>User Force</source>

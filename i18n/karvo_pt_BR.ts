@@ -3046,7 +3046,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Damper Force</source>
-        <translation>Força de amortecimento</translation>
+        <translation>Amortecimento</translation>
     </message>
     <message>
         <source>Inertia Force</source>
