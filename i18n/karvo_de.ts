@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Die eingebaute simulierte Wheelbase verwenden.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Mit --simulate: jeden Bericht auf der Leitung an &lt;file&gt; anhängen.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Mit --simulate: Statistikrate off, gentle (Standard), 1khz oder max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Im Systembereich starten (minimiert, wo es keinen gibt).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Die Texte in dieser Sprache zeigen: en, de, fr, es, it, pl oder pt_BR (Standard: die in den Einstellungen gewählte).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>unbekannte Statistikrate „%1“ (off, gentle, 1khz oder max verwenden)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>unbekannte Sprache „%1“ (%2 verwenden)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace braucht --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>„karvo-wheel-config --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (simulierte Wheelbase)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 läuft bereits (PID %2); sein Fenster wird gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 läuft bereits (PID %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Aufruf: karvo-wheel-config [Optionen]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration: findet die Karvo-Wheelbase, bearbeitet ihre Konfiguration und Profile und zeigt, was sie sendet.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>Die eigenen Optionen des Toolkits (-platform, -style, -session, ...) werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>Das Befehlszeilenprogramm dazu ist karvo-wheel; siehe man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>hat die Wheelbase erreicht: Spitze %1 nach %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>der Kernel hat ihn angenommen, aber die Wheelbase hat nichts umgesetzt</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>hat die Wheelbase mit falschem Vorzeichen erreicht: Spitze %1 nach %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>hat die Wheelbase spät erreicht: zuerst nach %1 ms, Spitze %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>der Treiber bietet diesen Effekt nicht an</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>der Geräteknoten kann nicht geöffnet werden (Zugriff)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>der Gain des aktiven Profils für diesen Effekt ist 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>das Lenkrad hat sich nicht gedreht</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>belegt: die Wheelbase setzt andere Kräfte um (ein Spiel?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>der Kernel hat ihn abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>angehalten, bevor er bewertet wurde</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,39 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 in den letzten %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Nichts wurde geprüft.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>Der Joystick der Wheelbase bietet kein Force Feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Jeder angebotene Effekt hat die Wheelbase erreicht (%1 von %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 von %n angebotenen Effekt hat die Wheelbase erreicht; %2: %3.</numerusform>
+            <numerusform>%1 von %n angebotenen Effekten haben die Wheelbase erreicht; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 liegt außerhalb des Bereichs (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1580,60 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Eine andere Regel heißt bereits „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>Steam-App %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>Programm %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>die Regel „%1“ erkennt bereits %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>der Name beginnt oder endet mit einem Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>der Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>entweder einen Programmnamen oder eine Steam-App-ID angeben</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>das Programm muss ein Dateiname sein, kein Pfad</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>der Programmname ist leer</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>der Programmname enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>das Profil muss 1 bis 5 sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>der Name ist länger als %n Zeichen</numerusform>
+            <numerusform>der Name ist länger als %n Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2106,10 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <source>Z rotation axis maximum</source>
         <translation>Z-Drehachse Maximum</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: kein Eintrag ist gewählt (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2128,21 @@ The user guide is missing from this build.</source>
         <translation># Hilfe
 
 Die Bedienungsanleitung fehlt in diesem Build.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>Feld fehlt</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>unbekanntes Feld</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2461,17 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Auch auf der Seite „Spiele“, mit den Regeln für jedes Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 liegt außerhalb des Bereichs einer 32-Bit-Gleitkommazahl</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2963,73 @@ Siehe karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Gesamtkraft</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Konstante Kraft</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Rampenkraft</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Federkraft</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Dämpferkraft</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Trägheitskraft</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Reibungskraft</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Rechteckkraft</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Dreieckkraft</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Sinuskraft</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Sägezahn auf</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Sägezahn ab</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Anschlagkraft</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Benutzerkraft</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3046,13 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1 % liegt außerhalb des Bereichs (0 % bis %2 %)</translation>
     </message>
 </context>
 </TS>

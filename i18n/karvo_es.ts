@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Usar la base simulada incorporada.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Con --simulate: añadir cada informe de la línea a &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Con --simulate: frecuencia de estadísticas off, gentle (predeterminada), 1khz o max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Iniciar en la bandeja del sistema (minimizado donde no la hay).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Mostrar los textos en este idioma: en, de, fr, es, it, pl o pt_BR (predeterminado: el elegido en Preferencias).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>frecuencia de estadísticas desconocida «%1» (use off, gentle, 1khz o max)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>idioma desconocido «%1» (use %2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace necesita --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>Pruebe «karvo-wheel-config --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (base simulada)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 ya se está ejecutando (pid %2); se muestra su ventana.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 ya se está ejecutando (pid %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Uso: karvo-wheel-config [opciones]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration: encuentra la base Karvo, edita su configuración y sus perfiles, y muestra lo que transmite.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>También se aceptan las opciones propias del toolkit (-platform, -style, -session, ...).</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>El compañero de línea de comandos es karvo-wheel; vea man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>llegó a la base: pico %1 a los %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>el kernel lo aceptó pero la base no reprodujo nada</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>llegó a la base con el signo equivocado: pico %1 a los %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>llegó a la base tarde: primero a los %1 ms, pico %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>el controlador no ofrece este efecto</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>no se puede abrir el nodo del dispositivo (acceso)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>la ganancia del perfil activo para este efecto es 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>el volante no giró</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>ocupada: la base está reproduciendo otras fuerzas (¿un juego?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>el kernel lo rechazó: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>detenido antes de ser evaluado</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,39 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 en los últimos %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>No se comprobó nada.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>El joystick de la base no ofrece force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Cada efecto ofrecido llegó a la base (%1 de %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 de %n efecto ofrecido llegó a la base; %2: %3.</numerusform>
+            <numerusform>%1 de %n efectos ofrecidos llegaron a la base; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 está fuera de rango (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1580,60 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Otra regla ya se llama «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>aplicación de Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>ejecutable %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>la regla «%1» ya reconoce %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>el nombre empieza o termina con un espacio</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>el nombre contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>indique un nombre de ejecutable o un ID de aplicación de Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>el ejecutable debe ser un nombre de archivo, no una ruta</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>el nombre del ejecutable está vacío</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>el nombre del ejecutable contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>el perfil debe ser de 1 a 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>el nombre tiene más de %n carácter</numerusform>
+            <numerusform>el nombre tiene más de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2106,10 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>Z rotation axis maximum</source>
         <translation>Eje de rotación Z máximo</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: no hay ninguna entrada seleccionada (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2128,21 @@ The user guide is missing from this build.</source>
         <translation># Ayuda
 
 Esta compilación no incluye la guía del usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>falta el campo</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>campo desconocido</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fuera de rango (%2 a %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2461,17 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>También en la página «Juegos», con las reglas de cada juego</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 está fuera de rango (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 excede el rango de un float de 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2963,73 @@ Véase karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Fuerza total</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Fuerza constante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Fuerza de rampa</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Fuerza de muelle</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Amortiguación</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Fuerza de inercia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Fricción</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Fuerza cuadrada</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Fuerza triangular</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Fuerza sinusoidal</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Sierra subida</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Sierra bajada</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Fuerza de tope</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Fuerza de usuario</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Ángulo (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Eje X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3046,13 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1 % está fuera de rango (0 % a %2 %)</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Utiliser la base simulée intégrée.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Avec --simulate : ajouter chaque rapport sur la ligne à &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Avec --simulate : fréquence des statistiques off, gentle (par défaut), 1khz ou max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Démarrer dans la zone de notification (réduit là où il n&apos;y en a pas).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Afficher les textes dans cette langue : en, de, fr, es, it, pl ou pt_BR (par défaut : celle choisie dans les Préférences).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>fréquence des statistiques inconnue « %1 » (utilisez off, gentle, 1khz ou max)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>langue inconnue « %1 » (utilisez %2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace demande --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>Essayez « karvo-wheel-config --help » pour voir les options.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (base simulée)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 est déjà lancé (pid %2) ; sa fenêtre est affichée.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 est déjà lancé (pid %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Utilisation : karvo-wheel-config [options]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration : trouve la base Karvo, modifie sa configuration et ses profils, et affiche ce qu&apos;elle transmet.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>Les options propres à la bibliothèque graphique (-platform, -style, -session, ...) sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>Le compagnon en ligne de commande est karvo-wheel ; voir man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ chaque commande affiche les règles après le changement en un seul document JSO
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>a atteint la base : crête %1 à %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>le noyau l&apos;a accepté mais la base n&apos;a rien rendu</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>a atteint la base avec le mauvais signe : crête %1 à %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>a atteint la base en retard : d&apos;abord à %1 ms, crête %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>le pilote ne propose pas cet effet</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>le nœud de l&apos;appareil ne peut pas être ouvert (accès)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>le gain du profil actif pour cet effet est de 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>le volant n&apos;a pas tourné</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>occupée : la base rend d&apos;autres forces (un jeu ?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>le noyau l&apos;a refusé : %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>arrêté avant d&apos;être jugé</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,39 @@ chaque commande affiche les règles après le changement en un seul document JSO
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 sur les %2 dernières s : %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Rien n&apos;a été vérifié.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>Le joystick de la base ne propose pas de retour de force : %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Chaque effet proposé a atteint la base (%1 sur %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 effet proposé sur %n a atteint la base ; %2 : %3.</numerusform>
+            <numerusform>%1 des %n effets proposés ont atteint la base ; %2 : %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1 : %2 est hors plage (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1580,60 @@ chaque commande affiche les règles après le changement en un seul document JSO
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Une autre règle s&apos;appelle déjà « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>application Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>exécutable %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>la règle « %1 » reconnaît déjà %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>le nom commence ou se termine par une espace</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>le nom contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>indiquez soit un nom d&apos;exécutable, soit un identifiant d&apos;application Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>l&apos;exécutable doit être un nom de fichier, pas un chemin</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>le nom de l&apos;exécutable est vide</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>le nom de l&apos;exécutable contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>le profil doit être compris entre 1 et 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>le nom dépasse %n caractère</numerusform>
+            <numerusform>le nom dépasse %n caractères</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2106,10 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <source>Z rotation axis maximum</source>
         <translation>Axe de rotation Z maximum</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1 : aucune entrée n&apos;est choisie (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2128,21 @@ The user guide is missing from this build.</source>
         <translation># Aide
 
 Le guide de l&apos;utilisateur manque dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>champ manquant</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>champ inconnu</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 est hors plage (%2 à %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2461,17 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Aussi sur la page « Jeux », avec les règles de chaque jeu</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 est hors plage (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 dépasse la plage d&apos;un flottant 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2963,73 @@ Voir karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Force totale</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Force constante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Force de rampe</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Force du ressort</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Force d&apos;inertie</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Force de friction</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Force carrée</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Force triangle</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Force sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Scie montante</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Scie descendante</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Force de butée</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Force utilisateur</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Axe X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3046,13 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1 % est hors plage (0 % à %2 %)</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Usa la base simulata integrata.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Con --simulate: aggiunge ogni report sulla linea a &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Con --simulate: frequenza delle statistiche off, gentle (predefinita), 1khz o max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Avvia nell&apos;area di notifica (ridotto a icona dove non c&apos;è).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Mostra i testi in questa lingua: en, de, fr, es, it, pl o pt_BR (predefinita: quella scelta nelle Preferenze).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>l&apos;opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>frequenza delle statistiche sconosciuta «%1» (usa off, gentle, 1khz o max)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>lingua sconosciuta «%1» (usa %2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace richiede --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>Prova «karvo-wheel-config --help» per le opzioni.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (base simulata)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 è già in esecuzione (pid %2); la sua finestra viene mostrata.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 è già in esecuzione (pid %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Uso: karvo-wheel-config [opzioni]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration: trova la base Karvo, ne modifica la configurazione e i profili, e mostra ciò che trasmette.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>Sono accettate anche le opzioni proprie del toolkit (-platform, -style, -session, ...).</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>Il compagno a riga di comando è karvo-wheel; vedi man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>ha raggiunto la base: picco %1 a %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>il kernel l&apos;ha accettato ma la base non ha reso nulla</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>ha raggiunto la base con il segno sbagliato: picco %1 a %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>ha raggiunto la base in ritardo: prima a %1 ms, picco %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>il driver non offre questo effetto</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>impossibile aprire il nodo del dispositivo (accesso)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>il guadagno del profilo attivo per questo effetto è 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>il volante non ha girato</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>occupata: la base sta rendendo altre forze (un gioco?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>il kernel l&apos;ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>fermato prima di essere valutato</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,39 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 negli ultimi %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Non è stato verificato nulla.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>Il joystick della base non offre force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Ogni effetto offerto ha raggiunto la base (%1 su %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 di %n effetto offerto ha raggiunto la base; %2: %3.</numerusform>
+            <numerusform>%1 di %n effetti offerti hanno raggiunto la base; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 è fuori intervallo (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1580,60 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Un&apos;altra regola si chiama già «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>app Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>eseguibile %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>la regola «%1» riconosce già %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>il nome è vuoto</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>il nome inizia o finisce con uno spazio</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>il nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>indica il nome di un eseguibile oppure un ID app Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>l&apos;eseguibile deve essere un nome di file, non un percorso</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>il nome dell&apos;eseguibile è vuoto</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>il nome dell&apos;eseguibile contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>il profilo deve essere da 1 a 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>il nome supera %n carattere</numerusform>
+            <numerusform>il nome supera i %n caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2106,10 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <source>Z rotation axis maximum</source>
         <translation>Asse di rotazione Z massimo</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: nessuna voce selezionata (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2128,21 @@ The user guide is missing from this build.</source>
         <translation># Guida
 
 In questa build manca la guida utente.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>campo mancante</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>campo sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 è fuori intervallo (da %2 a %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2461,17 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Anche nella pagina «Giochi», con le regole per ogni gioco</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 è fuori intervallo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 supera l&apos;intervallo di un float a 32 bit</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2963,73 @@ Vedi karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Forza totale</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Forza costante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Forza rampa</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Forza molla</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Forza smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Forza inerzia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Forza attrito</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Forza quadra</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Forza triangolare</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Forza sinusoidale</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Dente di sega su</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Dente di sega giù</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Forza fine corsa</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Forza utente</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Angolo (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Asse X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3046,13 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1% è fuori intervallo (da 0% a %2%)</translation>
     </message>
 </context>
 </TS>

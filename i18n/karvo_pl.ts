@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Użyj wbudowanej symulowanej bazy.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Z --simulate: dopisuj każdy raport z łącza do &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Z --simulate: częstość statystyk off, gentle (domyślnie), 1khz lub max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Uruchom w zasobniku systemowym (zminimalizowany, gdy go brak).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Pokazuj teksty w tym języku: en, de, fr, es, it, pl lub pt_BR (domyślnie: wybrany w Preferencjach).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>opcja „%1” wymaga wartości</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>nieznana częstość statystyk „%1” (użyj off, gentle, 1khz lub max)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>nieznany język „%1” (użyj %2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace wymaga --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>Spróbuj „karvo-wheel-config --help”, aby zobaczyć opcje.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (symulowana baza)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 już działa (pid %2); jego okno zostało pokazane.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 już działa (pid %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Użycie: karvo-wheel-config [opcje]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration: znajduje bazę Karvo, edytuje jej konfigurację i profile oraz pokazuje, co przesyła.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>Przyjmowane są też własne opcje toolkitu (-platform, -style, -session, ...).</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>Programem wiersza poleceń jest karvo-wheel; zobacz man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>dotarł do bazy: szczyt %1 po %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>jądro go przyjęło, ale baza niczego nie oddała</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>dotarł do bazy z błędnym znakiem: szczyt %1 po %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>dotarł do bazy z opóźnieniem: najpierw po %1 ms, szczyt %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>sterownik nie oferuje tego efektu</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>nie można otworzyć węzła urządzenia (dostęp)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>wzmocnienie aktywnego profilu dla tego efektu wynosi 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>kierownica się nie obróciła</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>zajęta: baza oddaje inne siły (gra?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>jądro go odrzuciło: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>zatrzymany przed oceną</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,40 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 w ostatnich %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Niczego nie sprawdzono.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>Joystick bazy nie oferuje force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Każdy oferowany efekt dotarł do bazy (%1 z %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 z %n oferowanego efektu dotarło do bazy; %2: %3.</numerusform>
+            <numerusform>%1 z %n oferowanych efektów dotarło do bazy; %2: %3.</numerusform>
+            <numerusform>%1 z %n oferowanych efektów dotarło do bazy; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 jest poza zakresem (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1581,61 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Inna reguła nazywa się już „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>aplikacja Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>plik wykonywalny %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>reguła „%1” już rozpoznaje %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>nazwa jest pusta</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>nazwa zaczyna się lub kończy spacją</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>nazwa zawiera znak sterujący</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>podaj nazwę pliku wykonywalnego albo identyfikator aplikacji Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>plik wykonywalny musi być nazwą pliku, nie ścieżką</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>nazwa pliku wykonywalnego jest pusta</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>nazwa pliku wykonywalnego zawiera znak sterujący</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>profil musi mieć numer od 1 do 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>nazwa jest dłuższa niż %n znak</numerusform>
+            <numerusform>nazwa jest dłuższa niż %n znaki</numerusform>
+            <numerusform>nazwa jest dłuższa niż %n znaków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2108,10 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <source>Z rotation axis maximum</source>
         <translation>Oś obrotu Z maksimum</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: nie wybrano żadnej pozycji (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2130,21 @@ The user guide is missing from this build.</source>
         <translation># Pomoc
 
 W tej kompilacji brakuje podręcznika użytkownika.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>brak pola</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>nieznane pole</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 jest poza zakresem (%2 do %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2463,17 @@ Zobacz karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Także na stronie „Gry”, z regułami dla każdej gry</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 jest poza zakresem (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 wykracza poza zakres 32-bitowej liczby zmiennoprzecinkowej</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2965,73 @@ Zobacz karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Siła całkowita</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Siła stała</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Siła rampy</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Siła sprężyny</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Siła tłumienia</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Siła bezwładności</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Siła tarcia</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Siła prostokątna</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Siła trójkątna</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Siła sinusoidalna</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Piła w górę</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Piła w dół</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Siła ogranicznika</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Siła użytkownika</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Kąt (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Oś X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3048,13 @@ Zobacz karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1% jest poza zakresem (0% do %2%)</translation>
     </message>
 </context>
 </TS>

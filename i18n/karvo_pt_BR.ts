@@ -412,6 +412,97 @@
     </message>
 </context>
 <context>
+    <name>karvo::CommandLine</name>
+    <message>
+        <source>Use the built-in simulated wheel base.</source>
+        <translation>Usar a base simulada embutida.</translation>
+    </message>
+    <message>
+        <source>With --simulate: append every report on the wire to &lt;file&gt;.</source>
+        <translation>Com --simulate: acrescentar cada relatório da linha a &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>With --simulate: statistics rate off, gentle (default), 1khz or max.</source>
+        <translation>Com --simulate: taxa de estatísticas off, gentle (padrão), 1khz ou max.</translation>
+    </message>
+    <message>
+        <source>Start in the system tray (minimized where there is none).</source>
+        <translation>Iniciar na bandeja do sistema (minimizado onde não houver uma).</translation>
+    </message>
+    <message>
+        <source>Show the texts in this language: en, de, fr, es, it, pl or pt_BR (default: the one chosen in Preferences).</source>
+        <translation>Mostrar os textos neste idioma: en, de, fr, es, it, pl ou pt_BR (padrão: o escolhido nas Preferências).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>a opção &quot;%1&quot; precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown statistics rate &quot;%1&quot; (use off, gentle, 1khz or max)</source>
+        <translation>taxa de estatísticas desconhecida &quot;%1&quot; (use off, gentle, 1khz ou max)</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (use %2)</source>
+        <translation>idioma desconhecido &quot;%1&quot; (use %2)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--trace needs --simulate</source>
+        <translation>--trace precisa de --simulate</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Try &quot;karvo-wheel-config --help&quot; for the options.</source>
+        <translation>Tente &quot;karvo-wheel-config --help&quot; para ver as opções.</translation>
+    </message>
+    <message>
+        <source>%1 (simulated wheel base)</source>
+        <translation>%1 (base simulada)</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2); its window is shown.</source>
+        <translation>%1 já está em execução (pid %2); a janela dele é mostrada.</translation>
+    </message>
+    <message>
+        <source>%1 is already running (pid %2).</source>
+        <translation>%1 já está em execução (pid %2).</translation>
+    </message>
+    <message>
+        <source>Usage: karvo-wheel-config [options]</source>
+        <translation>Uso: karvo-wheel-config [opções]</translation>
+    </message>
+    <message>
+        <source>Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and profiles, and shows what it streams.</source>
+        <translation>Karvo Wheel Configuration: encontra a base Karvo, edita sua configuração e seus perfis, e mostra o que ela transmite.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s own options (-platform, -style, -session, ...) are accepted too.</source>
+        <translation>As opções próprias do toolkit (-platform, -style, -session, ...) também são aceitas.</translation>
+    </message>
+    <message>
+        <source>The command-line companion is karvo-wheel; see man karvo-wheel-config.</source>
+        <translation>O companheiro de linha de comando é o karvo-wheel; veja man karvo-wheel-config.</translation>
+    </message>
+</context>
+<context>
     <name>karvo::CommandTable</name>
     <message>
         <source>link, device node, product name, firmware version</source>
@@ -1339,6 +1430,53 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     </message>
 </context>
 <context>
+    <name>karvo::EffectVerdict</name>
+    <message>
+        <source>reached the base: peak %1 at %2 ms</source>
+        <translation>chegou à base: pico %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>the kernel took it but the base rendered nothing</source>
+        <translation>o kernel aceitou, mas a base não produziu nada</translation>
+    </message>
+    <message>
+        <source>reached the base with the wrong sign: peak %1 at %2 ms</source>
+        <translation>chegou à base com o sinal errado: pico %1 em %2 ms</translation>
+    </message>
+    <message>
+        <source>reached the base late: first at %1 ms, peak %2</source>
+        <translation>chegou à base atrasado: primeiro em %1 ms, pico %2</translation>
+    </message>
+    <message>
+        <source>the driver does not offer this effect</source>
+        <translation>o driver não oferece este efeito</translation>
+    </message>
+    <message>
+        <source>the device node cannot be opened (access)</source>
+        <translation>não é possível abrir o nó do dispositivo (acesso)</translation>
+    </message>
+    <message>
+        <source>the active profile&apos;s gain for this effect is 0 %</source>
+        <translation>o ganho do perfil ativo para este efeito é 0 %</translation>
+    </message>
+    <message>
+        <source>the wheel did not turn</source>
+        <translation>o volante não girou</translation>
+    </message>
+    <message>
+        <source>busy: the base is rendering other forces (a game?)</source>
+        <translation>ocupada: a base está produzindo outras forças (um jogo?)</translation>
+    </message>
+    <message>
+        <source>the kernel refused it: %1</source>
+        <translation>o kernel recusou: %1</translation>
+    </message>
+    <message>
+        <source>stopped before it was judged</source>
+        <translation>parado antes de ser avaliado</translation>
+    </message>
+</context>
+<context>
     <name>karvo::EnvelopePlot</name>
     <message>
         <source>%1 off</source>
@@ -1347,6 +1485,39 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>%1 over the last %2 s: %3</source>
         <translation>%1 nos últimos %2 s: %3</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbReport</name>
+    <message>
+        <source>Nothing was checked.</source>
+        <translation>Nada foi verificado.</translation>
+    </message>
+    <message>
+        <source>The wheel base&apos;s joystick offers no force feedback: %1.</source>
+        <translation>O joystick da base não oferece force feedback: %1.</translation>
+    </message>
+    <message>
+        <source>Every offered effect reached the base (%1 of %1).</source>
+        <translation>Cada efeito oferecido chegou à base (%1 de %1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n offered effects reached the base; %2: %3.</source>
+        <translation>
+            <numerusform>%1 de %n efeito oferecido chegou à base; %2: %3.</numerusform>
+            <numerusform>%1 de %n efeitos oferecidos chegaram à base; %2: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FieldRanges</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is out of range (%3)</source>
+        <translation>%1: %2 está fora do intervalo (%3)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1580,60 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>Another rule is named &quot;%1&quot;.</source>
         <translation>Outra regra já se chama &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::GameRules</name>
+    <message>
+        <source>Steam app %1</source>
+        <translation>aplicativo Steam %1</translation>
+    </message>
+    <message>
+        <source>executable %1</source>
+        <translation>executável %1</translation>
+    </message>
+    <message>
+        <source>the rule &quot;%1&quot; already recognises %2</source>
+        <translation>a regra &quot;%1&quot; já reconhece %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>o nome está vazio</translation>
+    </message>
+    <message>
+        <source>the name starts or ends with a space</source>
+        <translation>o nome começa ou termina com um espaço</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>o nome contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>give either an executable name or a Steam app ID</source>
+        <translation>informe um nome de executável ou um ID de aplicativo Steam</translation>
+    </message>
+    <message>
+        <source>the executable must be a file name, not a path</source>
+        <translation>o executável deve ser um nome de arquivo, não um caminho</translation>
+    </message>
+    <message>
+        <source>the executable name is empty</source>
+        <translation>o nome do executável está vazio</translation>
+    </message>
+    <message>
+        <source>the executable name contains a control character</source>
+        <translation>o nome do executável contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>the profile must be 1 to 5</source>
+        <translation>o perfil deve ser de 1 a 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>the name is longer than %n characters</source>
+        <translation>
+            <numerusform>o nome tem mais de %n caractere</numerusform>
+            <numerusform>o nome tem mais de %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2106,10 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>Z rotation axis maximum</source>
         <translation>Eixo de rotação Z máximo</translation>
     </message>
+    <message>
+        <source>motor.%1: no entry is selected (%2)</source>
+        <translation>motor.%1: nenhuma entrada selecionada (%2)</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -1899,6 +2128,21 @@ The user guide is missing from this build.</source>
         <translation># Ajuda
 
 O guia do usuário não está nesta compilação.</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::JsonReader</name>
+    <message>
+        <source>missing field</source>
+        <translation>campo ausente</translation>
+    </message>
+    <message>
+        <source>unknown field</source>
+        <translation>campo desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fora do intervalo (%2 a %3)</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2461,17 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Also on the Games page, with the rules for each game</source>
         <translation>Também na página &quot;Jogos&quot;, com as regras de cada jogo</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::RecordJson</name>
+    <message>
+        <source>%1 is out of range (%2)</source>
+        <translation>%1 está fora do intervalo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the range of a 32-bit float</source>
+        <translation>%1 excede o intervalo de um float de 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2708,6 +2963,73 @@ Veja karvo-wheel(1).</translation>
     </message>
 </context>
 <context>
+    <name>karvo::TelemetryHistory</name>
+    <message>
+        <source>Total Force</source>
+        <translation>Força total</translation>
+    </message>
+    <message>
+        <source>Constant Force</source>
+        <translation>Força constante</translation>
+    </message>
+    <message>
+        <source>Ramp Force</source>
+        <translation>Força de rampa</translation>
+    </message>
+    <message>
+        <source>Spring Force</source>
+        <translation>Força de mola</translation>
+    </message>
+    <message>
+        <source>Damper Force</source>
+        <translation>Amortecimento</translation>
+    </message>
+    <message>
+        <source>Inertia Force</source>
+        <translation>Força de inércia</translation>
+    </message>
+    <message>
+        <source>Friction Force</source>
+        <translation>Força de atrito</translation>
+    </message>
+    <message>
+        <source>Square Force</source>
+        <translation>Força quadrada</translation>
+    </message>
+    <message>
+        <source>Triangle Force</source>
+        <translation>Força triangular</translation>
+    </message>
+    <message>
+        <source>Sine Force</source>
+        <translation>Força senoidal</translation>
+    </message>
+    <message>
+        <source>Saw Up Force</source>
+        <translation>Serra subindo</translation>
+    </message>
+    <message>
+        <source>Saw Down Force</source>
+        <translation>Serra descendo</translation>
+    </message>
+    <message>
+        <source>Stop Force</source>
+        <translation>Força de batente</translation>
+    </message>
+    <message>
+        <source>User Force</source>
+        <translation>Força do usuário</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Ângulo (°)</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Eixo X</translation>
+    </message>
+</context>
+<context>
     <name>karvo::TrayIcon</name>
     <message>
         <source>%1 (Simulated)</source>
@@ -2724,6 +3046,13 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::WindowFieldText</name>
+    <message>
+        <source>%1% is out of range (0% to %2%)</source>
+        <translation>%1% está fora do intervalo (0% a %2%)</translation>
     </message>
 </context>
 </TS>

@@ -557,10 +557,10 @@ float numberField(const QLineEdit* edit, const char* field, const QLocale& local
     const FieldRange range =
         fieldRange(QLatin1String(kWheelBaseRecord), QLatin1String(field)).value_or(FieldRange{});
     if (!range.contains(static_cast<double>(value))) {
-        throw KarvoError(
-            RangeFault{QLatin1String(kWheelBaseRecord) + QLatin1Char('.') + QLatin1String(field),
-                       edit->text().trimmed(), range}
-                .text());
+        const RangeFault fault{
+            QLatin1String(kWheelBaseRecord) + QLatin1Char('.') + QLatin1String(field),
+            edit->text().trimmed(), range};
+        throw KarvoError(fault.shownText(), fault.text());
     }
     return value;
 }
@@ -572,7 +572,7 @@ void markNumberText(QLineEdit* edit, const char* field) {
         numberField(edit, field, QLocale());
         RangeMark::set(edit, QString(), QString());
     } catch (const KarvoError& error) {
-        RangeMark::set(edit, error.message(), rangeText(range));
+        RangeMark::set(edit, error.message(), shownRangeText(range));
     }
 }
 

@@ -57,31 +57,114 @@ QString bareName(const QString& argument, QString* inlineValue, bool* hasInlineV
     return name;
 }
 
-CommandLine refused(const QString& error) {
-    CommandLine line;
+CommandLine refused(const CommandLine& parsed, const QString& error) {
+    CommandLine line = parsed;
     line.action = CommandLine::Action::Refuse;
     line.error = error;
     return line;
 }
 
+// What decides the language of the answers, looked for before anything else so that every
+// answer, a refusal of another argument included, is in it: --lang (empty when not given or not
+// a language we have) and --simulate (whose copy keeps its own choice of language).
+void readLanguageArguments(const QStringList& arguments, CommandLine* line) {
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (argument == QLatin1String("--simulate") ||
+            argument.startsWith(QLatin1String("--screenshots")))
+            line->simulate = true;
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            line->language = normalizedLanguageCode(argument.mid(7));
+        else if (argument == QLatin1String("--lang") && index + 1 < arguments.size())
+            line->language = normalizedLanguageCode(arguments[index + 1]);
+    }
+}
+
+struct OptionHelp {
+    const char* names;
+    const char* description;
+};
+
+// The options the usage lists, each described once; the descriptions are translated.
+constexpr OptionHelp kOptionHelp[] = {
+    {"--simulate",
+     QT_TRANSLATE_NOOP("karvo::CommandLine", "Use the built-in simulated wheel base.")},
+    {"--trace <file>", QT_TRANSLATE_NOOP("karvo::CommandLine",
+                                         "With --simulate: append every report on the wire to "
+                                         "<file>.")},
+    {"--stream <rate>", QT_TRANSLATE_NOOP("karvo::CommandLine",
+                                          "With --simulate: statistics rate off, gentle "
+                                          "(default), 1khz or max.")},
+    {"--hidden", QT_TRANSLATE_NOOP("karvo::CommandLine",
+                                   "Start in the system tray (minimized where there is none).")},
+    {"--lang <code>", QT_TRANSLATE_NOOP("karvo::CommandLine",
+                                        "Show the texts in this language: en, de, fr, es, it, pl "
+                                        "or pt_BR (default: the one chosen in Preferences).")},
+    {"-h, --help", QT_TRANSLATE_NOOP("karvo::CommandLine", "Show this help and exit.")},
+    {"-v, --version", QT_TRANSLATE_NOOP("karvo::CommandLine", "Show the version and exit.")},
+};
+
+// The English usage is laid out for these columns; a translation's longer lines wrap the same.
+constexpr qsizetype kDescriptionColumn = 23;
+constexpr qsizetype kUsageWidth = 84;
+
+// `text` from `column` on, the lines after the first indented to `column`, wrapped at word
+// boundaries before kUsageWidth, with a line break at its end.
+QString wrapped(const QString& text, qsizetype column) {
+    const QString indent(column, u' ');
+    QString lines;
+    qsizetype used = column;
+    bool lineStart = true;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lineStart && used + 1 + word.size() > kUsageWidth) {
+            lines += u'\n' + indent;
+            used = column;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            lines += u' ';
+            ++used;
+        }
+        lines += word;
+        used += word.size();
+        lineStart = false;
+    }
+    return lines + u'\n';
+}
+
+// One option of the usage: its names, then its description from the description column on.
+QString optionLine(const QString& names, const QString& description) {
+    QString text = QStringLiteral("  ") + names;
+    if (text.size() >= kDescriptionColumn - 1)
+        text += u'\n' + QString(kDescriptionColumn, u' ');
+    else
+        text = text.leftJustified(kDescriptionColumn);
+    return text + wrapped(description, kDescriptionColumn);
+}
+
 }  // namespace
 
-CommandLine CommandLine::parse(int argc, char* argv[]) {
+QStringList CommandLine::arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
-    return parse(arguments);
+    return arguments;
+}
+
+CommandLine CommandLine::parse(int argc, char* argv[]) {
+    return parse(arguments(argc, argv));
 }
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine line;
+    readLanguageArguments(arguments, &line);
     bool helpWanted = false;
     bool versionWanted = false;
     bool traceGiven = false;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
         if (!argument.startsWith(u'-') || argument == QLatin1String("-"))
-            return refused(QStringLiteral("unexpected argument \"%1\"").arg(argument));
+            return refused(line, tr("unexpected argument \"%1\"").arg(argument));
         QString inlineValue;
         bool hasInlineValue = false;
         const QString name = bareName(argument, &inlineValue, &hasInlineValue);
@@ -98,7 +181,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return true;
         };
         const auto missingValue = [&] {
-            return refused(QStringLiteral("option \"%1\" needs a value").arg(argument));
+            return refused(line, tr("option \"%1\" needs a value").arg(argument));
         };
 
         if (argument == QLatin1String("-h") || argument == QLatin1String("-?") ||
@@ -119,8 +202,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             if (!takeValue(&line.streamRate))
                 return missingValue();
             if (!parseStreamRate(line.streamRate))
-                return refused(QStringLiteral("unknown statistics rate \"%1\" (use off, gentle, "
-                                              "1khz or max)")
+                return refused(line,
+                               tr("unknown statistics rate \"%1\" (use off, gentle, 1khz or max)")
                                    .arg(line.streamRate));
         } else if (ours && name == QLatin1String("lang")) {
             QString code;
@@ -128,8 +211,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                 return missingValue();
             line.language = normalizedLanguageCode(code);
             if (line.language.isEmpty())
-                return refused(QStringLiteral("unknown language \"%1\" (use %2)")
-                                   .arg(code, acceptedLanguageCodes()));
+                return refused(
+                    line,
+                    tr("unknown language \"%1\" (use %2)").arg(code, acceptedLanguageCodes()));
         } else if (ours && name == QLatin1String("screenshots")) {
             if (!takeValue(&line.screenshotsDir) || line.screenshotsDir.isEmpty())
                 return missingValue();
@@ -143,7 +227,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         } else if (toolkitFlags().contains(name) && !hasInlineValue) {
             // taken by the toolkit
         } else {
-            return refused(QStringLiteral("unknown option \"%1\"").arg(argument));
+            return refused(line, tr("unknown option \"%1\"").arg(argument));
         }
     }
     // Help and version win over everything else, whatever the order.
@@ -152,29 +236,24 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     else if (versionWanted)
         line.action = Action::ShowVersion;
     else if (traceGiven && !line.simulate)
-        return refused(QStringLiteral("--trace needs --simulate"));
+        return refused(line, tr("--trace needs --simulate"));
     return line;
 }
 
 QString CommandLine::usage() {
-    return QStringLiteral(
-        "Usage: karvo-wheel-config [options]\n"
-        "Karvo Wheel Configuration: finds the Karvo wheel base, edits its configuration and\n"
-        "profiles, and shows what it streams.\n"
-        "\n"
-        "Options:\n"
-        "  --simulate           Use the built-in simulated wheel base.\n"
-        "  --trace <file>       With --simulate: append every report on the wire to <file>.\n"
-        "  --stream <rate>      With --simulate: statistics rate off, gentle (default), 1khz\n"
-        "                       or max.\n"
-        "  --hidden             Start in the system tray (minimized where there is none).\n"
-        "  --lang <code>        Show the texts in this language: en, de, fr, es, it, pl or\n"
-        "                       pt_BR (default: the one chosen in Preferences).\n"
-        "  -h, --help           Show this help and exit.\n"
-        "  -v, --version        Show the version and exit.\n"
-        "\n"
-        "The toolkit's own options (-platform, -style, -session, ...) are accepted too.\n"
-        "The command-line companion is karvo-wheel; see man karvo-wheel-config.\n");
+    QString text = tr("Usage: karvo-wheel-config [options]") + u'\n' +
+                   wrapped(tr("Karvo Wheel Configuration: finds the Karvo wheel base, edits its "
+                              "configuration and profiles, and shows what it streams."),
+                           0) +
+                   u'\n' + tr("Options:") + u'\n';
+    for (const OptionHelp& option : kOptionHelp)
+        text += optionLine(QString::fromLatin1(option.names),
+                           QCoreApplication::translate("karvo::CommandLine", option.description));
+    return text + u'\n' +
+           wrapped(tr("The toolkit's own options (-platform, -style, -session, ...) are accepted "
+                      "too."),
+                   0) +
+           wrapped(tr("The command-line companion is karvo-wheel; see man karvo-wheel-config."), 0);
 }
 
 QString CommandLine::versionText() {
@@ -192,10 +271,9 @@ std::optional<int> CommandLine::answerWithoutWindow() const {
             std::fputs(versionText().toLocal8Bit().constData(), stdout);
             return 0;
         case Action::Refuse:
-            std::fprintf(stderr,
-                         "karvo-wheel-config: %s\nTry \"karvo-wheel-config --help\" for the "
-                         "options.\n",
-                         error.toLocal8Bit().constData());
+            std::fprintf(
+                stderr, "karvo-wheel-config: %s\n%s\n", error.toLocal8Bit().constData(),
+                tr("Try \"karvo-wheel-config --help\" for the options.").toLocal8Bit().constData());
             return kUsageExitCode;
     }
     return kUsageExitCode;

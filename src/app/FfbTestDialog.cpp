@@ -164,7 +164,7 @@ void FfbTestDialog::refresh() {
         const int index = static_cast<int>(kind);
         playButtons[index]->setEnabled(mayPlay && node.offers(kind));
         const auto result = check_.result(kind);
-        QString text = result ? verdictText(result->figures) : QString();
+        QString text = result ? shownVerdictText(result->figures) : QString();
         if (check_.current() == kind)
             text = QStringLiteral("playing\u2026");
         verdictLabels[index]->setText(text);
@@ -178,7 +178,7 @@ void FfbTestDialog::refresh() {
                             : QStringLiteral("Blue: rendered, orange: sent"));
     lblOverall->setText(check_.running() || check_.report().effects.isEmpty()
                             ? QString()
-                            : check_.report().overallLine());
+                            : check_.report().shownOverallLine());
     plot->update();
 }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "KarvoError.h"
 #include "PageBuilders.h"
@@ -41,14 +42,19 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
     const auto plot = [this](const Text& title, const Text& accessibleName,
                              std::initializer_list<Style> styles, const char* name) {
         auto* chart = named(new EnvelopePlot(QString(), plots), name);
-        texts_.bind(chart, [chart, title, accessibleName] {
+        std::vector<S> series;
+        for (const Style& style : styles) {
+            chart->addSeries(&history_.series(style.series), QString(), style.bold,
+                             style.rightAxis);
+            series.push_back(style.series);
+        }
+        texts_.bind(chart, [chart, title, accessibleName, series] {
             chart->setTitle(title());
             chart->setAccessibleName(accessibleName());
+            for (size_t index = 0; index < series.size(); ++index)
+                chart->setSeriesCaption(static_cast<int>(index),
+                                        telemetrySeriesCaption(series[index]));
         });
-        for (const Style& style : styles)
-            chart->addSeries(&history_.series(style.series),
-                             QString::fromUtf8(telemetrySeriesInfo(style.series).caption),
-                             style.bold, style.rightAxis);
         return chart;
     };
     chartForces = plot([] { return tr("Effect Forces"); }, [] { return tr("Effect forces plot"); },

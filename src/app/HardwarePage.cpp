@@ -361,7 +361,7 @@ void checkSpin(std::vector<ControlFault>& faults, DecimalSpinEdit* edit, const c
         return;
     const RangeFault fault{QLatin1String(record) + QLatin1Char('.') + QLatin1String(field),
                            numberText(value), range};
-    faults.push_back({edit, fault.text(), rangeText(range)});
+    faults.push_back({edit, fault.shownText(), shownRangeText(range)});
 }
 
 // A list shows no entry when the base sent a value outside it; that value is not sent back.
@@ -370,9 +370,9 @@ void checkList(std::vector<ControlFault>& faults, QComboBox* list, const char* f
         return;
     const FieldRange range = rangeOf(kMotorRecord, field);
     faults.push_back({list,
-                      QStringLiteral("motor.%1: no entry is selected (%2)")
-                          .arg(QLatin1String(field), rangeText(range)),
-                      rangeText(range)});
+                      HardwarePage::tr("motor.%1: no entry is selected (%2)")
+                          .arg(QLatin1String(field), shownRangeText(range)),
+                      shownRangeText(range)});
 }
 
 std::vector<ControlFault> motorFaults(const HardwarePage& page) {

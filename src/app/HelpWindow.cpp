@@ -2,13 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "MainWindowUi.h"
+#include "TranslatedGuide.h"
+#include "Translations.h"
 
 namespace karvo {
 
@@ -44,14 +45,18 @@ void HelpWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("%1 Help").arg(kApplicationTitle));
         guideText->setAccessibleName(tr("User guide"));
+        guideText->setMarkdown(guideMarkdown());
     }
 }
 
 QString HelpWindow::guideMarkdown() {
-    QFile file(QStringLiteral(":/guide/USER-GUIDE.md"));
-    if (!file.open(QIODevice::ReadOnly))
+    // The copy in the language the texts are shown in, unless the English guide changed since
+    // it was translated.
+    const QString guide =
+        TranslatedGuide::markdown(QStringLiteral(":/guide"), Translations::current());
+    if (guide.isEmpty())
         return tr("# Help\n\nThe user guide is missing from this build.");
-    return QString::fromUtf8(file.readAll());
+    return guide;
 }
 
 }  // namespace karvo

@@ -34,12 +34,32 @@
 
 using namespace karvo;
 
+namespace {
+
+// The texts' language: --lang for this run, else the one chosen in Preferences, else the
+// user's UI languages. Needs the application object; installed before the first text is made.
+void useLanguage(const CommandLine& commandLine, const QString& settingsPath) {
+    TamselConfig settings(settingsPath);
+    Translations::use(commandLine.language.isEmpty() ? PreferencesDialog::storedLanguage(settings)
+                                                     : commandLine.language);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // Answered before any window system is touched: --help, --version and a wrong option work
-    // without a display.
-    const CommandLine commandLine = CommandLine::parse(argc, argv);
-    if (const std::optional<int> answered = commandLine.answerWithoutWindow())
-        return *answered;
+    // without a display. The translations need an application object: a core one, which
+    // touches no window system.
+    const QStringList arguments = CommandLine::arguments(argc, argv);
+    if (CommandLine::parse(arguments).action != CommandLine::Action::Run) {
+        QCoreApplication core(argc, argv);
+        const CommandLine asked = CommandLine::parse(arguments);
+        useLanguage(asked,
+                    settingsFilePath(QCoreApplication::applicationFilePath(), asked.simulate));
+        // Parsed again with the translations installed: a refusal in the user's language.
+        return CommandLine::parse(arguments).answerWithoutWindow().value_or(0);
+    }
+    const CommandLine commandLine = CommandLine::parse(arguments);
 
     QApplication app(argc, argv);
     const bool simulated = commandLine.simulate;
@@ -51,29 +71,31 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Karvo"));
     QGuiApplication::setDesktopFileName(bus::applicationId(simulated));
 
+    TMainForm::Options options;
+    // The simulated copy keeps its settings beside the simulated base's state, never in the
+    // real copy's file: a profile loaded there is not the one the real base gets at start.
+    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(), simulated);
+    useLanguage(commandLine, options.settingsPath);
+
     // One copy per session and mode: a second start shows the running one (left as it is with
     // --hidden) and ends.
     SingleInstance instance(simulated);
     if (!instance.acquire()) {
         const bool shown = !commandLine.hidden && SingleInstance::askToShow(simulated);
-        std::fprintf(stderr, "%s%s is already running (pid %lld)%s.\n",
-                     qPrintable(kApplicationTitle), simulated ? " (simulated wheel base)" : "",
-                     static_cast<long long>(instance.holderPid()),
-                     shown ? "; its window is shown" : "");
+        const QString title = simulated ? QCoreApplication::translate("karvo::CommandLine",
+                                                                      "%1 (simulated wheel base)")
+                                              .arg(kApplicationTitle)
+                                        : kApplicationTitle;
+        const QString running =
+            shown
+                ? QCoreApplication::translate(
+                      "karvo::CommandLine", "%1 is already running (pid %2); its window is shown.")
+                : QCoreApplication::translate("karvo::CommandLine",
+                                              "%1 is already running (pid %2).");
+        std::fprintf(
+            stderr, "%s\n",
+            running.arg(title, QString::number(instance.holderPid())).toLocal8Bit().constData());
         return 0;
-    }
-
-    TMainForm::Options options;
-    // The simulated copy keeps its settings beside the simulated base's state, never in the
-    // real copy's file: a profile loaded there is not the one the real base gets at start.
-    options.settingsPath = settingsFilePath(QCoreApplication::applicationFilePath(), simulated);
-    // The texts' language: --lang for this run, else the one chosen in Preferences, else the
-    // user's UI languages. Installed before the first widget is made.
-    {
-        TamselConfig settings(options.settingsPath);
-        Translations::use(commandLine.language.isEmpty()
-                              ? PreferencesDialog::storedLanguage(settings)
-                              : commandLine.language);
     }
     QApplication::setWindowIcon(applicationIcon());
     options.deviceAccessRule =

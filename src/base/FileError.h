@@ -16,7 +16,8 @@ namespace karvo {
 class FileError : public KarvoError {
 public:
     FileError(QString file, FieldFault fault)
-        : KarvoError(file + QStringLiteral(": ") + fault.text()),
+        : KarvoError(file + QStringLiteral(": ") + fault.shownText(),
+                     file + QStringLiteral(": ") + fault.text()),
           file_(std::move(file)),
           fault_(std::move(fault)) {}
     // A fault of the file as a whole ("cannot be read: ...").

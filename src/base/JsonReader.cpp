@@ -1,5 +1,6 @@
 #include "JsonReader.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
@@ -51,7 +52,8 @@ QString JsonReader::pathOf(const QString& key) const {
 QJsonValue JsonReader::value(const QString& key) const {
     const QJsonValue found = object_.value(key);
     if (found.isUndefined())
-        fail(key, QStringLiteral("missing field"));
+        fail(key, QStringLiteral("missing field"),
+             QCoreApplication::translate("karvo::JsonReader", "missing field"));
     return found;
 }
 
@@ -86,19 +88,22 @@ int JsonReader::version(const QString& key, int newest) const {
                       .arg(newest));
     }
     if (number < 1)
-        failOutOfRange(pathOf(key), numberText(number), QStringLiteral("1 to %1").arg(newest));
+        failOutOfRange(pathOf(key), numberText(number), QStringLiteral("1"),
+                       QString::number(newest));
     return static_cast<int>(number);
 }
 
 void JsonReader::rejectUnknown(const QStringList& known) const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         if (!known.contains(it.key()))
-            fail(it.key(), QStringLiteral("unknown field"));
+            fail(it.key(), QStringLiteral("unknown field"),
+                 QCoreApplication::translate("karvo::JsonReader", "unknown field"));
     }
 }
 
-void JsonReader::fail(const QString& key, const QString& problem) const {
-    failAt(key.isEmpty() ? path_ : pathOf(key), problem);
+void JsonReader::fail(const QString& key, const QString& problem,
+                      const QString& shownProblem) const {
+    failAt(key.isEmpty() ? path_ : pathOf(key), problem, shownProblem);
 }
 
 bool JsonReader::booleanAt(const QJsonValue& value, const QString& path) {
@@ -119,8 +124,7 @@ qint64 JsonReader::wholeAt(const QJsonValue& value, const QString& path, qint64 
     if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number)
         failType(path, QStringLiteral("a whole number"), value);
     if (number < static_cast<double>(min) || number > static_cast<double>(max)) {
-        failOutOfRange(path, describe(value),
-                       QStringLiteral("%1 to %2").arg(QString::number(min), QString::number(max)));
+        failOutOfRange(path, describe(value), QString::number(min), QString::number(max));
     }
     return static_cast<qint64>(number);
 }
@@ -175,12 +179,15 @@ QString JsonReader::numberText(double value) {
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-void JsonReader::failAt(const QString& path, const QString& problem) {
-    throw FieldFaultError(FieldFault{path, problem});
+void JsonReader::failAt(const QString& path, const QString& problem, const QString& shownProblem) {
+    throw FieldFaultError(FieldFault{path, problem, shownProblem});
 }
 
-void JsonReader::failOutOfRange(const QString& path, const QString& shown, const QString& range) {
-    failAt(path, QStringLiteral("%1 is out of range (%2)").arg(shown, range));
+void JsonReader::failOutOfRange(const QString& path, const QString& shown, const QString& min,
+                                const QString& max) {
+    failAt(path, QStringLiteral("%1 is out of range (%2 to %3)").arg(shown, min, max),
+           QCoreApplication::translate("karvo::JsonReader", "%1 is out of range (%2 to %3)")
+               .arg(shown, min, max));
 }
 
 void JsonReader::failType(const QString& path, const QString& expected, const QJsonValue& found) {

@@ -66,7 +66,8 @@ public:
     void rejectUnknown(const QStringList& known) const;
 
     // A fault of a member (or of this object itself, for an empty key).
-    [[noreturn]] void fail(const QString& key, const QString& problem) const;
+    [[noreturn]] void fail(const QString& key, const QString& problem,
+                           const QString& shownProblem = {}) const;
 
     // The same checks for a value at a path: the entries of a list, or a value met elsewhere.
     static bool booleanAt(const QJsonValue& value, const QString& path);
@@ -83,10 +84,12 @@ public:
     // A number as a message shows it: whole numbers in full, others in their shortest form.
     static QString numberText(double value);
 
-    [[noreturn]] static void failAt(const QString& path, const QString& problem);
-    // "<shown> is out of range (<range>)", as "13 is out of range (1 to 5)".
+    // `problem` in English; `shownProblem` the same in the user's language when translated.
+    [[noreturn]] static void failAt(const QString& path, const QString& problem,
+                                    const QString& shownProblem = {});
+    // "<shown> is out of range (<min> to <max>)", as "13 is out of range (1 to 5)".
     [[noreturn]] static void failOutOfRange(const QString& path, const QString& shown,
-                                            const QString& range);
+                                            const QString& min, const QString& max);
     [[noreturn]] static void failType(const QString& path, const QString& expected,
                                       const QJsonValue& found);
 

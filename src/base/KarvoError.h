@@ -9,12 +9,19 @@ namespace karvo {
 // and shown by whoever catches it (a message box, or the status line on the report path).
 class KarvoError : public std::exception {
 public:
-    explicit KarvoError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    // `message` as a person reads it; `englishMessage` the same in English where the message is
+    // translated (bus error texts and log files stay English), empty when it is English already.
+    explicit KarvoError(QString message, QString englishMessage = {})
+        : message_(std::move(message)),
+          english_(englishMessage.isEmpty() ? message_ : std::move(englishMessage)),
+          utf8_(english_.toUtf8()) {}
     const QString& message() const { return message_; }
+    const QString& englishMessage() const { return english_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
     QString message_;
+    QString english_;
     QByteArray utf8_;
 };
 
@@ -22,6 +29,13 @@ private:
 inline QString errorText(const std::exception& error) {
     if (const auto* karvoError = dynamic_cast<const KarvoError*>(&error))
         return karvoError->message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// The same in English, for bus error texts and files.
+inline QString englishErrorText(const std::exception& error) {
+    if (const auto* karvoError = dynamic_cast<const KarvoError*>(&error))
+        return karvoError->englishMessage();
     return QString::fromLocal8Bit(error.what());
 }
 

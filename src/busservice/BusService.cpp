@@ -341,7 +341,8 @@ void BusService::Restore(const QString& backup, uint timeoutMs) {
     try {
         document = files::parseBackup(backup.toUtf8(), QStringLiteral("the backup"));
     } catch (const std::exception& error) {
-        call->fail(BusError::InvalidArgument, errorText(error));
+        // Bus error texts stay English, whatever the window's language.
+        call->fail(BusError::InvalidArgument, englishErrorText(error));
         return;
     }
     service_.restore(document, request(call, timeoutMs));

@@ -280,7 +280,7 @@ int BusWheelAccess::readProfile(int index, files::ProfileSettings* records) {
     try {
         *records = profileFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return badRecords(what, error.fault().text());
+        return badRecords(what, error.fault().shownText());
     }
     return ExitCode::Done;
 }
@@ -293,7 +293,7 @@ int BusWheelAccess::readHardware(files::HardwareSettings* records) {
     try {
         *records = hardwareFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return badRecords(what, error.fault().text());
+        return badRecords(what, error.fault().shownText());
     }
     return ExitCode::Done;
 }
@@ -309,7 +309,7 @@ int BusWheelAccess::changeProfile(int index, const FieldTexts& fields, bool save
             return code;
         *written = profileFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return badRecords(what, error.fault().text());
+        return badRecords(what, error.fault().shownText());
     }
     return ExitCode::Done;
 }
@@ -325,7 +325,7 @@ int BusWheelAccess::changeHardware(int, const FieldTexts& fields, bool save,
             return code;
         *written = hardwareFromJson(json);
     } catch (const files::FieldFaultError& error) {
-        return badRecords(what, error.fault().text());
+        return badRecords(what, error.fault().shownText());
     }
     return ExitCode::Done;
 }

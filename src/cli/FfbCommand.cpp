@@ -111,9 +111,9 @@ void printVerdicts(const CommandContext& context, const FfbReport& report) {
         return;
     }
     for (const EffectReport& effect : report.effects)
-        context.out << effectName(effect.kind).leftJustified(10) << verdictText(effect.figures)
+        context.out << effectName(effect.kind).leftJustified(10) << shownVerdictText(effect.figures)
                     << '\n';
-    context.out << report.overallLine() << '\n';
+    context.out << report.shownOverallLine() << '\n';
     context.out.flush();
 }
 

@@ -188,7 +188,7 @@ int runSetCommand(const CommandContext& context) {
         SlotRecords scratch;
         assign(scratch, assignments);
     } catch (const FieldFaultError& error) {
-        return context.usageError(error.fault().text());
+        return context.usageError(error.fault().shownText());
     }
 
     int code = ExitCode::Done;

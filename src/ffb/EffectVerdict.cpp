@@ -1,5 +1,6 @@
 #include "EffectVerdict.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -101,35 +102,74 @@ EffectFigures judgeEffect(const VerdictInput& input) {
     return figures;
 }
 
-QString verdictText(const EffectFigures& f) {
+namespace {
+
+// One verdict text (marked with QT_TRANSLATE_NOOP), in English or translated.
+QString worded(const char* source, bool translated) {
+    return translated ? QCoreApplication::translate("karvo::EffectVerdict", source)
+                      : QString::fromUtf8(source);
+}
+
+QString verdictText(const EffectFigures& f, bool translated) {
     switch (f.verdict) {
         case Verdict::Reached:
-            return QStringLiteral("reached the base: peak %1 at %2 ms")
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "reached the base: peak %1 at %2 ms"),
+                          translated)
                 .arg(rounded(f.peak), rounded(f.peakMs));
         case Verdict::RenderedNothing:
-            return QStringLiteral("the kernel took it but the base rendered nothing");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "the kernel took it but the base rendered nothing"),
+                          translated);
         case Verdict::WrongSign:
-            return QStringLiteral("reached the base with the wrong sign: peak %1 at %2 ms")
+            return worded(
+                       QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                         "reached the base with the wrong sign: peak %1 at %2 ms"),
+                       translated)
                 .arg(rounded(f.peak), rounded(f.peakMs));
         case Verdict::Late:
-            return QStringLiteral("reached the base late: first at %1 ms, peak %2")
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "reached the base late: first at %1 ms, peak %2"),
+                          translated)
                 .arg(rounded(f.firstMs), rounded(f.peak));
         case Verdict::NotOffered:
-            return QStringLiteral("the driver does not offer this effect");
+            return worded(
+                QT_TRANSLATE_NOOP("karvo::EffectVerdict", "the driver does not offer this effect"),
+                translated);
         case Verdict::NoAccess:
-            return QStringLiteral("the device node cannot be opened (access)");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "the device node cannot be opened (access)"),
+                          translated);
         case Verdict::ZeroGain:
-            return QStringLiteral("the active profile's gain for this effect is 0 %");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "the active profile's gain for this effect is 0 %"),
+                          translated);
         case Verdict::NoMotion:
-            return QStringLiteral("the wheel did not turn");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict", "the wheel did not turn"),
+                          translated);
         case Verdict::Busy:
-            return QStringLiteral("busy: the base is rendering other forces (a game?)");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict",
+                                            "busy: the base is rendering other forces (a game?)"),
+                          translated);
         case Verdict::Refused:
-            return QStringLiteral("the kernel refused it: %1").arg(f.detail);
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict", "the kernel refused it: %1"),
+                          translated)
+                .arg(f.detail);
         case Verdict::Stopped:
-            return QStringLiteral("stopped before it was judged");
+            return worded(QT_TRANSLATE_NOOP("karvo::EffectVerdict", "stopped before it was judged"),
+                          translated);
     }
     return {};
+}
+
+}  // namespace
+
+QString verdictText(const EffectFigures& figures) {
+    return verdictText(figures, false);
+}
+
+QString shownVerdictText(const EffectFigures& figures) {
+    return verdictText(figures, true);
 }
 
 QString verdictName(Verdict verdict) {

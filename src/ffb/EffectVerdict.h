@@ -67,8 +67,11 @@ struct VerdictInput {
 
 EffectFigures judgeEffect(const VerdictInput& input);
 
-// The verdict in plain words: "reached the base: peak 2475 at 33 ms", ...
+// The verdict in plain words: "reached the base: peak 2475 at 33 ms", ... In English, as the
+// JSON report and the log carry it.
 QString verdictText(const EffectFigures& figures);
+// The same in the user's language, for the dialog and the companion's text output.
+QString shownVerdictText(const EffectFigures& figures);
 // "reached", "rendered-nothing", ...: the verdict's name in the JSON report.
 QString verdictName(Verdict verdict);
 std::optional<Verdict> parseVerdictName(const QString& name);

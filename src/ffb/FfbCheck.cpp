@@ -71,10 +71,10 @@ QString FfbCheck::nodeProblem() const {
     if (worker_)
         return report_.node.offersForceFeedback()
                    ? QString()
-                   : verdictText(EffectFigures{Verdict::NotOffered, 0, 0, 0, 0, -1, {}});
+                   : shownVerdictText(EffectFigures{Verdict::NotOffered, 0, 0, 0, 0, -1, {}});
     EffectFigures figures;
     figures.verdict = verdictOfOpening(nodeStatus_);
-    return verdictText(figures);
+    return shownVerdictText(figures);
 }
 
 void FfbCheck::setStrength(int percent) {

@@ -43,7 +43,7 @@ public:
     void setNode(FfbNodeOpening opening);
     bool hasNode() const { return worker_ != nullptr; }
     const FfbNodeInfo& nodeInfo() const { return report_.node; }
-    // Why there is no node, in the words of its verdict; empty with one.
+    // Why there is no node, in the words of its verdict (in the user's language); empty with one.
     QString nodeProblem() const;
     // How the last opening of the node went, and its words when it failed.
     FfbNodeOpening::Status nodeStatus() const { return nodeStatus_; }

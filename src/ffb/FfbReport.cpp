@@ -1,5 +1,6 @@
 #include "FfbReport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <cmath>
 
@@ -49,11 +50,23 @@ bool FfbReport::allReached() const {
     return offered > 0;
 }
 
-QString FfbReport::overallLine() const {
+namespace {
+
+// One text of the overall line (marked with QT_TRANSLATE_NOOP), in English or translated; a
+// text with a count (%n) in the plural form of that count.
+QString worded(const char* source, bool translated, int count = -1) {
+    if (translated)
+        return QCoreApplication::translate("karvo::FfbReport", source, nullptr, count);
+    QString text = QString::fromUtf8(source);
+    return count < 0 ? text : text.replace(QLatin1String("%n"), QString::number(count));
+}
+
+QString overallLineOf(const FfbReport& report, bool translated) {
+    const auto verdict = translated ? shownVerdictText : verdictText;
     int offered = 0;
     int reached = 0;
     const EffectReport* firstProblem = nullptr;
-    for (const EffectReport& effect : effects) {
+    for (const EffectReport& effect : report.effects) {
         if (effect.offered)
             ++offered;
         if (effect.figures.verdict == Verdict::Reached)
@@ -61,17 +74,33 @@ QString FfbReport::overallLine() const {
         else if (!firstProblem)
             firstProblem = &effect;
     }
-    if (effects.isEmpty())
-        return QStringLiteral("Nothing was checked.");
+    if (report.effects.isEmpty())
+        return worded(QT_TRANSLATE_NOOP("karvo::FfbReport", "Nothing was checked."), translated);
     if (offered == 0)
-        return QStringLiteral("The wheel base's joystick offers no force feedback: %1.")
-            .arg(verdictText(effects.front().figures));
-    if (allReached())
-        return QStringLiteral("Every offered effect reached the base (%1 of %1).").arg(offered);
-    return QStringLiteral("%1 of %2 offered effects reached the base; %3: %4.")
+        return worded(QT_TRANSLATE_NOOP("karvo::FfbReport",
+                                        "The wheel base's joystick offers no force feedback: %1."),
+                      translated)
+            .arg(verdict(report.effects.front().figures));
+    if (report.allReached())
+        return worded(QT_TRANSLATE_NOOP("karvo::FfbReport",
+                                        "Every offered effect reached the base (%1 of %1)."),
+                      translated)
+            .arg(offered);
+    return worded(QT_TRANSLATE_N_NOOP("karvo::FfbReport",
+                                      "%1 of %n offered effects reached the base; %2: %3."),
+                  translated, offered)
         .arg(reached)
-        .arg(offered)
-        .arg(effectName(firstProblem->kind), verdictText(firstProblem->figures));
+        .arg(effectName(firstProblem->kind), verdict(firstProblem->figures));
+}
+
+}  // namespace
+
+QString FfbReport::overallLine() const {
+    return overallLineOf(*this, false);
+}
+
+QString FfbReport::shownOverallLine() const {
+    return overallLineOf(*this, true);
 }
 
 QJsonObject FfbReport::toJson() const {

@@ -35,7 +35,10 @@ struct FfbReport {
 
     // True when every effect the node offers reached the base (and at least one was checked).
     bool allReached() const;
+    // One line on the whole check: in English (the JSON report, the log) and in the user's
+    // language (the dialog, the companion's text output).
     QString overallLine() const;
+    QString shownOverallLine() const;
 
     QJsonObject toJson() const;
     // nullopt with the path of the faulty field in *error ("effects[2].sent.level: ...").

@@ -1,5 +1,6 @@
 #include "RecordJson.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <QLocale>
 #include <charconv>
@@ -23,12 +24,21 @@ QString joinPath(const QString& path, const char* name) {
                           : path + QLatin1Char('.') + QLatin1String(name);
 }
 
-[[noreturn]] void fail(const QString& path, const QString& problem) {
-    throw FieldFaultError(FieldFault{path, problem});
+// `problem` in English (bus error texts, JSON), `shownProblem` in the user's language.
+[[noreturn]] void fail(const QString& path, const QString& problem,
+                       const QString& shownProblem = {}) {
+    throw FieldFaultError(FieldFault{path, problem, shownProblem});
 }
 
 [[noreturn]] void failOutOfRange(const QString& path, const QString& shown, FieldRange range) {
-    fail(path, QStringLiteral("%1 is out of range (%2)").arg(shown, rangeText(range)));
+    fail(path, QStringLiteral("%1 is out of range (%2)").arg(shown, rangeText(range)),
+         QCoreApplication::translate("karvo::RecordJson", "%1 is out of range (%2)")
+             .arg(shown, shownRangeText(range)));
+}
+
+[[noreturn]] void failUnknownField(const QString& path) {
+    fail(path, QStringLiteral("unknown field"),
+         QCoreApplication::translate("karvo::JsonReader", "unknown field"));
 }
 
 // A JSON value as the reader's messages show it.
@@ -54,7 +64,10 @@ float checkedFloat(double number, const QString& path, const QString& shown) {
     if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
         const float rounded = static_cast<float>(number);
         if (!std::isfinite(rounded))
-            fail(path, QStringLiteral("%1 is beyond the range of a 32-bit float").arg(shown));
+            fail(path, QStringLiteral("%1 is beyond the range of a 32-bit float").arg(shown),
+                 QCoreApplication::translate("karvo::RecordJson",
+                                             "%1 is beyond the range of a 32-bit float")
+                     .arg(shown));
         return rounded;
     }
     return static_cast<float>(number);
@@ -125,12 +138,13 @@ Record fromJson(const QJsonObject& object, const QString& path) {
         known.append(key);
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
-            fail(joinPath(path, name), QStringLiteral("missing field"));
+            fail(joinPath(path, name), QStringLiteral("missing field"),
+                 QCoreApplication::translate("karvo::JsonReader", "missing field"));
         readField(value, joinPath(path, name), member, info.range);
     });
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            fail(path + QLatin1Char('.') + it.key(), QStringLiteral("unknown field"));
+            failUnknownField(path + QLatin1Char('.') + it.key());
     }
     return record;
 }
@@ -194,7 +208,7 @@ void setFromText(Record& record, const QString& path, const QString& field, cons
         readField(value, joinPath(path, info.name), member, info.range);
     });
     if (!found)
-        fail(path + QLatin1Char('.') + field, QStringLiteral("unknown field"));
+        failUnknownField(path + QLatin1Char('.') + field);
     record = changed;
 }
 

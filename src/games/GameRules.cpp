@@ -1,10 +1,22 @@
 #include "GameRules.h"
 
+#include <QCoreApplication>
+
 namespace karvo {
 
 namespace {
 constexpr int kMaxNameLength = 200;
+
+// One of this file's texts (marked with QT_TRANSLATE_NOOP) in the wording asked for; a text
+// with a count (%n) in the plural form of that count.
+QString worded(const char* source, Wording wording, int count = -1) {
+    if (wording == Wording::Shown)
+        return QCoreApplication::translate("karvo::GameRules", source, nullptr, count);
+    QString text = QString::fromUtf8(source);
+    return count < 0 ? text : text.replace(QLatin1String("%n"), QString::number(count));
 }
+
+}  // namespace
 
 int GamesConfig::indexOf(const QString& name) const {
     for (int i = 0; i < rules.size(); ++i) {
@@ -35,13 +47,16 @@ bool ruleMatches(const GameRule& rule, const ProcessInfo& process) {
     return comparableExecutable(rule.executable) == comparableExecutable(process.executableName);
 }
 
-QString describeRecognition(const GameRule& rule) {
+QString describeRecognition(const GameRule& rule, Wording wording) {
     if (rule.steamAppId != 0)
-        return QStringLiteral("Steam app %1").arg(rule.steamAppId);
-    return QStringLiteral("executable %1").arg(rule.executable);
+        return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "Steam app %1"), wording)
+            .arg(rule.steamAppId);
+    return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "executable %1"), wording)
+        .arg(rule.executable);
 }
 
-QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex) {
+QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex,
+                        Wording wording) {
     for (int i = 0; i < config.rules.size(); ++i) {
         const GameRule& other = config.rules[i];
         if (i == exceptIndex)
@@ -52,39 +67,53 @@ QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exc
                                     comparableExecutable(other.executable) ==
                                         comparableExecutable(rule.executable);
         if (same)
-            return QStringLiteral("the rule \"%1\" already recognises %2")
-                .arg(other.name, describeRecognition(other));
+            return worded(QT_TRANSLATE_NOOP("karvo::GameRules",
+                                            "the rule \"%1\" already recognises %2"),
+                          wording)
+                .arg(other.name, describeRecognition(other, wording));
     }
     return {};
 }
 
-QString ruleProblem(const GameRule& rule) {
+QString ruleProblem(const GameRule& rule, Wording wording) {
     if (rule.name.trimmed().isEmpty())
-        return QStringLiteral("the name is empty");
+        return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "the name is empty"), wording);
     if (rule.name != rule.name.trimmed())
-        return QStringLiteral("the name starts or ends with a space");
+        return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "the name starts or ends with a space"),
+                      wording);
     if (rule.name.size() > kMaxNameLength)
-        return QStringLiteral("the name is longer than %1 characters").arg(kMaxNameLength);
+        return worded(
+            QT_TRANSLATE_N_NOOP("karvo::GameRules", "the name is longer than %n characters"),
+            wording, kMaxNameLength);
     for (const QChar c : rule.name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("the name contains a control character");
+            return worded(
+                QT_TRANSLATE_NOOP("karvo::GameRules", "the name contains a control character"),
+                wording);
     }
     const bool byExecutable = !rule.executable.isEmpty();
     const bool bySteam = rule.steamAppId != 0;
     if (byExecutable == bySteam)
-        return QStringLiteral("give either an executable name or a Steam app ID");
+        return worded(QT_TRANSLATE_NOOP("karvo::GameRules",
+                                        "give either an executable name or a Steam app ID"),
+                      wording);
     if (byExecutable) {
         if (rule.executable.contains(u'/') || rule.executable.contains(u'\\'))
-            return QStringLiteral("the executable must be a file name, not a path");
+            return worded(QT_TRANSLATE_NOOP("karvo::GameRules",
+                                            "the executable must be a file name, not a path"),
+                          wording);
         if (comparableExecutable(rule.executable).isEmpty())
-            return QStringLiteral("the executable name is empty");
+            return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "the executable name is empty"),
+                          wording);
         for (const QChar c : rule.executable) {
             if (c.category() == QChar::Other_Control)
-                return QStringLiteral("the executable name contains a control character");
+                return worded(QT_TRANSLATE_NOOP("karvo::GameRules",
+                                                "the executable name contains a control character"),
+                              wording);
         }
     }
     if (rule.profile < kFirstProfile || rule.profile > kLastProfile)
-        return QStringLiteral("the profile must be 1 to 5");
+        return worded(QT_TRANSLATE_NOOP("karvo::GameRules", "the profile must be 1 to 5"), wording);
     return {};
 }
 

@@ -44,17 +44,22 @@ QString comparableExecutable(const QString& executable);
 // Whether the process belongs to the rule's game.
 bool ruleMatches(const GameRule& rule, const ProcessInfo& process);
 
+// The language of the texts below: the user's, for the window and the companion's output, or
+// English, for the problems a file fault carries beside the shown ones.
+enum class Wording { Shown, English };
+
 // "executable rally.exe" or "Steam app 244210": how the rule recognises its game.
-QString describeRecognition(const GameRule& rule);
+QString describeRecognition(const GameRule& rule, Wording wording = Wording::Shown);
 
 // Why `rule` cannot sit beside `config`'s rules: another rule (other than the one at
 // `exceptIndex`, which `rule` replaces; -1 for none) recognises the same executable (compared
 // as comparableExecutable() does) or the same Steam app, so the two would start together. Empty
 // when none does. Names are checked apart.
-QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex = -1);
+QString sameGameProblem(const GamesConfig& config, const GameRule& rule, int exceptIndex = -1,
+                        Wording wording = Wording::Shown);
 
 // Why a rule cannot be used, or an empty text when it can. Used by the file, the page and the
 // command line alike, so all three accept the same rules.
-QString ruleProblem(const GameRule& rule);
+QString ruleProblem(const GameRule& rule, Wording wording = Wording::Shown);
 
 }  // namespace karvo

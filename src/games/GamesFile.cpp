@@ -47,9 +47,9 @@ GameRule parseRule(const QJsonValue& value, const QString& where) {
         rule.steamAppId = static_cast<quint32>(object.whole(kSteamAppId, 1, 4294967295LL));
     }
     rule.profile = static_cast<int>(object.whole(kProfile, kFirstProfile, kLastProfile));
-    const QString problem = ruleProblem(rule);
+    const QString problem = ruleProblem(rule, Wording::English);
     if (!problem.isEmpty())
-        object.fail({}, problem);
+        object.fail({}, problem, ruleProblem(rule));
     return rule;
 }
 
@@ -74,9 +74,9 @@ GamesConfig configFrom(const JsonReader& top) {
                 JsonReader::failAt(
                     where + u'.' + kName,
                     QStringLiteral("\"%1\" is used by an earlier rule").arg(rule.name));
-            const QString sameGame = sameGameProblem(config, rule);
+            const QString sameGame = sameGameProblem(config, rule, -1, Wording::English);
             if (!sameGame.isEmpty())
-                JsonReader::failAt(where, sameGame);
+                JsonReader::failAt(where, sameGame, sameGameProblem(config, rule));
             config.rules.append(std::move(rule));
         }
     }

@@ -1,5 +1,6 @@
 #include "FieldRanges.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -98,8 +99,18 @@ QString rangeText(FieldRange range) {
     return QStringLiteral("%1 to %2").arg(numberText(range.min), numberText(range.max));
 }
 
+QString shownRangeText(FieldRange range) {
+    return QCoreApplication::translate("karvo::FieldRanges", "%1 to %2")
+        .arg(numberText(range.min), numberText(range.max));
+}
+
 QString RangeFault::text() const {
     return QStringLiteral("%1: %2 is out of range (%3)").arg(field, value, rangeText(range));
+}
+
+QString RangeFault::shownText() const {
+    return QCoreApplication::translate("karvo::FieldRanges", "%1: %2 is out of range (%3)")
+        .arg(field, value, shownRangeText(range));
 }
 
 std::optional<RangeFault> firstRangeFault(const TWheelBaseConfig& record) {

@@ -361,6 +361,8 @@ std::optional<FieldRange> fieldRange(const QString& record, const QString& field
 
 // "0 to 10000", "0.05 to 20", "-40 to 40".
 QString rangeText(FieldRange range);
+// The same in the user's language, for the window and the companion's text output.
+QString shownRangeText(FieldRange range);
 
 // A number as a message shows it: whole numbers in decimal, floats in their shortest form,
 // "NaN", "Infinity" and "-Infinity" for the values that are not finite.
@@ -372,7 +374,8 @@ struct RangeFault {
     QString field;  // the path, as "motor.Kp"
     QString value;  // as numberText() shows it
     FieldRange range;
-    QString text() const;
+    QString text() const;       // English: bus error texts and files
+    QString shownText() const;  // in the user's language
 };
 
 // The first field of the record, in wire order, whose value lies outside its range; nullopt

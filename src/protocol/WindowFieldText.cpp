@@ -1,5 +1,6 @@
 #include "WindowFieldText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
@@ -121,8 +122,13 @@ void appendPaths(QStringList& paths) {
     });
 }
 
-[[noreturn]] void refuse(const QString& record, const QString& field, const QString& problem) {
-    throw KarvoError(QStringLiteral("%1.%2: %3").arg(record, field, problem));
+// `problem` in English; `shownProblem` the same in the user's language where it is translated.
+[[noreturn]] void refuse(const QString& record, const QString& field, const QString& problem,
+                         const QString& shownProblem = {}) {
+    const QString path = record + u'.' + field;
+    throw KarvoError(
+        QStringLiteral("%1: %2").arg(path, shownProblem.isEmpty() ? problem : shownProblem),
+        QStringLiteral("%1: %2").arg(path, problem));
 }
 
 // A gain given in percent, as the window's slider holds it.
@@ -157,10 +163,14 @@ QString gainWireText(const QString& record, const QString& field, const QString&
                               "--raw takes any wire value)")
                    .arg(match.captured(1)));
     if (value < 0 || value > maxPercent)
-        refuse(record, field,
-               QStringLiteral("%1% is out of range (0% to %2%)")
-                   .arg(match.captured(1))
-                   .arg(maxPercent));
+        refuse(
+            record, field,
+            QStringLiteral("%1% is out of range (0% to %2%)")
+                .arg(match.captured(1))
+                .arg(maxPercent),
+            QCoreApplication::translate("karvo::WindowFieldText", "%1% is out of range (0% to %2%)")
+                .arg(match.captured(1))
+                .arg(maxPercent));
     return QString::number(static_cast<qint64>(value) * kGainScale);
 }
 

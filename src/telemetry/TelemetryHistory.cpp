@@ -1,6 +1,7 @@
 #include "TelemetryHistory.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -26,23 +27,33 @@ std::array<SeriesSource, kTelemetrySeriesCount> seriesSources() {
         return SeriesSource{"calculated", fieldNameOf<CalculatedParamsFields>(member), caption};
     };
     return {{
-        ffb(&TFFBReport::totalForce, "Total Force"),
-        ffb(&TFFBReport::constantForce, "Constant Force"),
-        ffb(&TFFBReport::rampForce, "Ramp Force"),
-        ffb(&TFFBReport::springForce, "Spring Force"),
-        ffb(&TFFBReport::damperForce, "Damper Force"),
-        ffb(&TFFBReport::inertiaForce, "Inertia Force"),
-        ffb(&TFFBReport::frictionForce, "Friction Force"),
-        ffb(&TFFBReport::squareForce, "Square Force"),
-        ffb(&TFFBReport::triangleForce, "Triangle Force"),
-        ffb(&TFFBReport::sineForce, "Sine Force"),
-        ffb(&TFFBReport::sawUpForce, "Saw Up Force"),
-        ffb(&TFFBReport::sawDownForce, "Saw Down Force"),
-        calculated(&TCalculatedParams::totalForce, "Total Force"),
-        calculated(&TCalculatedParams::stopForce, "Stop Force"),
-        calculated(&TCalculatedParams::userForce, "User Force"),
-        SeriesSource{"wheel", "angleDegrees", "Angle (\u00B0)"},
-        SeriesSource{"axes", fieldNameOf<AxesReportFields>(&TAxesReport::x), "X Axis"},
+        ffb(&TFFBReport::totalForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Total Force")),
+        ffb(&TFFBReport::constantForce,
+            QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Constant Force")),
+        ffb(&TFFBReport::rampForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Ramp Force")),
+        ffb(&TFFBReport::springForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Spring Force")),
+        ffb(&TFFBReport::damperForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Damper Force")),
+        ffb(&TFFBReport::inertiaForce,
+            QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Inertia Force")),
+        ffb(&TFFBReport::frictionForce,
+            QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Friction Force")),
+        ffb(&TFFBReport::squareForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Square Force")),
+        ffb(&TFFBReport::triangleForce,
+            QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Triangle Force")),
+        ffb(&TFFBReport::sineForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Sine Force")),
+        ffb(&TFFBReport::sawUpForce, QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Saw Up Force")),
+        ffb(&TFFBReport::sawDownForce,
+            QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Saw Down Force")),
+        calculated(&TCalculatedParams::totalForce,
+                   QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Total Force")),
+        calculated(&TCalculatedParams::stopForce,
+                   QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Stop Force")),
+        calculated(&TCalculatedParams::userForce,
+                   QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "User Force")),
+        SeriesSource{"wheel", "angleDegrees",
+                     QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "Angle (\u00B0)")},
+        SeriesSource{"axes", fieldNameOf<AxesReportFields>(&TAxesReport::x),
+                     QT_TRANSLATE_NOOP("karvo::TelemetryHistory", "X Axis")},
     }};
 }
 
@@ -69,6 +80,11 @@ std::array<SampleRing, sizeof...(I)> makeRings(int capacity, std::index_sequence
 const TelemetrySeriesInfo& telemetrySeriesInfo(TelemetrySeries series) {
     static const SeriesInfoTable table;
     return table.info[static_cast<size_t>(series)];
+}
+
+QString telemetrySeriesCaption(TelemetrySeries series) {
+    return QCoreApplication::translate("karvo::TelemetryHistory",
+                                       telemetrySeriesInfo(series).caption);
 }
 
 TelemetryHistory::TelemetryHistory(int capacityPerSeries)

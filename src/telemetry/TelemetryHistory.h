@@ -38,9 +38,11 @@ constexpr int kTelemetrySeriesCount = static_cast<int>(TelemetrySeries::AxisX) +
 
 struct TelemetrySeriesInfo {
     const char* key;      // CSV column name
-    const char* caption;  // legend text
+    const char* caption;  // legend text, in English
 };
 const TelemetrySeriesInfo& telemetrySeriesInfo(TelemetrySeries series);
+// The legend text in the user's language.
+QString telemetrySeriesCaption(TelemetrySeries series);
 
 // The recent history of what the wheel base streams: one ring per series, sized for 60 s at
 // 1 kHz, and the clipping meter fed with the total effect force. Each add stamps a record with

@@ -93,6 +93,18 @@ int EnvelopePlot::addSeries(const SampleRing* ring, const QString& caption, bool
     return seriesCount() - 1;
 }
 
+void EnvelopePlot::setSeriesCaption(int index, const QString& caption) {
+    if (index < 0 || index >= seriesCount())
+        return;
+    Trace& trace = traces_[static_cast<size_t>(index)];
+    if (trace.caption == caption)
+        return;
+    trace.caption = caption;
+    staticValid_ = false;  // the legend is part of the kept picture
+    repaintArea(rect());
+    updateAccessibleSummary();
+}
+
 int EnvelopePlot::indexOf(const SampleRing* ring) const {
     for (size_t i = 0; i < traces_.size(); ++i)
         if (traces_[i].ring == ring)

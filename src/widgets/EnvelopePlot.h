@@ -54,6 +54,8 @@ public:
     bool isSeriesBold(int index) const { return traces_[static_cast<size_t>(index)].bold; }
     bool isSeriesShown(int index) const { return traces_[static_cast<size_t>(index)].shown; }
     QColor seriesColour(int index) const;
+    // The series' legend text (a change of the user's language sets it again).
+    void setSeriesCaption(int index, const QString& caption);
     // Switches a series on or off, as a click on its legend entry does; its entry stays, dimmed.
     void setSeriesShown(int index, bool shown);
     const ColumnEnvelope& envelope(int index) const {

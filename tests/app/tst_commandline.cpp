@@ -143,6 +143,16 @@ private slots:
             << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
                                         << "karvo-wheel-config: unknown option \"--bogus\"\n";
+        // In the language --lang names, even when another argument is refused before it.
+        QTest::newRow("help in German")
+            << QStringList{"--lang", "de", "--help"} << 0
+            << "Aufruf: karvo-wheel-config [Optionen]\n"
+               "Karvo Wheel Configuration: findet die Karvo-Wheelbase, bearbeitet ihre"
+            << "";
+        QTest::newRow("refusal in Polish")
+            << QStringList{"--bogus", "--lang=pl"} << 2 << ""
+            << "karvo-wheel-config: nieznana opcja \u201e--bogus\u201d\n"
+               "Spr\u00f3buj \u201ekarvo-wheel-config --help\u201d, aby zobaczy\u0107 opcje.\n";
     }
     void answersWithoutADisplay() {
         QFETCH(QStringList, arguments);
@@ -160,6 +170,28 @@ private slots:
         QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
         // The usage names the program as users start it, never the internal path.
         QVERIFY(!run.out.contains(QStringLiteral("KarvoWheelConfig")));
+    }
+
+    // Without --lang, the language chosen in Preferences answers (here the simulated copy's
+    // choice, kept in its own settings under the home folder).
+    void answersInTheStoredLanguage() {
+        QTemporaryDir home;
+        const QString folder =
+            home.filePath(QStringLiteral(".local/state/karvo-wheel-config/simulated"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(folder + QStringLiteral("/KarvoWheelConfig.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Preferences]\nLanguage=fr\n");
+        settings.close();
+        const Run run = runProgram({"--simulate", "--stream", "often"}, home.path());
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral(
+                     "karvo-wheel-config: fr\u00e9quence des statistiques inconnue \u00ab often")),
+                 qPrintable(run.err));
+        // --lang wins over the stored choice.
+        const Run english = runProgram({"--simulate", "--lang", "en", "--help"}, home.path());
+        QVERIFY2(english.out.startsWith(QStringLiteral("Usage: karvo-wheel-config [options]\n")),
+                 qPrintable(english.out));
     }
 };
 

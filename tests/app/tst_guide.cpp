@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBrowser>
 
 #include "AboutDialog.h"
@@ -24,6 +25,7 @@
 #include "ProfileFileActions.h"
 #include "SetupCheckDialog.h"
 #include "TamselConfig.h"
+#include "Translations.h"
 #include "TrayIcon.h"
 
 using namespace karvo;
@@ -269,6 +271,16 @@ private slots:
         QVERIFY(!shown.contains(QStringLiteral("## ")));  // formatted, not the source text
         f.w().ui.H2->trigger();
         QCOMPARE(f.w().findChildren<HelpWindow*>().size(), 1);
+        // In another language the open window shows that language's copy, shipped with the
+        // program too, and English again when English is chosen.
+        const auto english = qScopeGuard([] { Translations::use(QStringLiteral("en")); });
+        QCOMPARE(Translations::use(QStringLiteral("de")), QStringLiteral("de"));
+        const QByteArray german =
+            readAll(QStringLiteral(KARVO_SOURCE_DIR "/docs/USER-GUIDE.de.md"));
+        QCOMPARE(HelpWindow::guideMarkdown().toUtf8(), german.mid(german.indexOf('\n') + 1));
+        QTRY_VERIFY(help->guideText->toPlainText().contains(QStringLiteral("Fehlersuche")));
+        Translations::use(QStringLiteral("en"));
+        QTRY_VERIFY(help->guideText->toPlainText().contains(QStringLiteral("Troubleshooting")));
         // Escape closes it, as it closes the dialogs.
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
