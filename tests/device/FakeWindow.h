@@ -7,7 +7,8 @@
 #include "LinkHost.h"
 #include "PowerEvents.h"
 
-// Stands in for the main window: records the system log, the link panel and terminations.
+// Stands in for the main window: records the system log (in English, as the log file has it),
+// the link panel and terminations.
 class FakeWindow : public karvo::LinkHost, public karvo::PowerHost {
 public:
     QStringList log;
@@ -24,6 +25,7 @@ public:
         if (onLog)
             onLog(msg);
     }
+    void SetSysLog(const karvo::LogText& msg) override { SetSysLog(msg.english()); }
     void deviceConnected(bool) override {
         ++connections;
         if (onDeviceConnected)

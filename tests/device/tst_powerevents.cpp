@@ -182,7 +182,7 @@ void TstPowerEvents::resumeNestedInsideResumePass() {
     QCOMPARE(nestedResult, 0);
     QVERIFY(watchdogAfterNested);
     QVERIFY(lockHeldDuringNested);
-    const QString text = PowerEvents::eventText(karvo::PowerEvent::ResumeSuspend);
+    const QString text = PowerEvents::eventText(karvo::PowerEvent::ResumeSuspend).english();
     const QStringList expected{received(7), text, kReconnecting, kFound,
                                received(7), text, kReconnecting};
     QCOMPARE(f.window.log, expected);
