@@ -48,6 +48,13 @@ WheelService::Error errorFor(DeviceQueue::Result result) {
     }
 }
 
+// "Calibrate was not carried out: busy", each part in the reader's language where it has one.
+LogText notCarriedOut(const QString& name, DeviceQueue::Result result, const QString& message) {
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1 was not carried out: %2"))
+        .arg(LogText::fromSource(name))
+        .arg(LogText::fromSource(message.isEmpty() ? resultText(result) : message));
+}
+
 bool refused(const std::optional<TProfileCommandAnswer>& answer) {
     return answer && answer->status != 0;
 }
@@ -211,21 +218,17 @@ void WheelService::connectParts() {
     connect(link_.get(), &DeviceLink::linkLost, this, [this] {
         queue_->failAll(DeviceQueue::Result::Gone, QStringLiteral("the wheel base went away"));
     });
-    connect(
-        queue_, &DeviceQueue::transactionEnded, this,
-        [this](const QString& name, DeviceQueue::Result result, const QString& message,
-               const QString& owner) {
-            if (result == DeviceQueue::Result::Done || result == DeviceQueue::Result::Failed)
-                return;  // done, or failed with its error already said
-            // A bus call that never got its turn has its answer; a flood of them would
-            // bury the log.
-            if (result == DeviceQueue::Result::Busy && !owner.isEmpty())
-                return;
-            log_->SetSysLog(
-                LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1 was not carried out: %2"))
-                    .arg(LogText::fromSource(name))
-                    .arg(LogText::fromSource(message.isEmpty() ? resultText(result) : message)));
-        });
+    connect(queue_, &DeviceQueue::transactionEnded, this,
+            [this](const QString& name, DeviceQueue::Result result, const QString& message,
+                   const QString& owner) {
+                if (result == DeviceQueue::Result::Done || result == DeviceQueue::Result::Failed)
+                    return;  // done, or failed with its error already said
+                // A bus call that never got its turn has its answer; a flood of them would
+                // bury the log.
+                if (result == DeviceQueue::Result::Busy && !owner.isEmpty())
+                    return;
+                log_->SetSysLog(notCarriedOut(name, result, message));
+            });
 
     connect(link_.get(), &DeviceLink::stateChanged, this, &WheelService::updateLinkModel);
     connect(link_.get(), &DeviceLink::readyChanged, this, &WheelService::updateLinkModel);
