@@ -1203,6 +1203,14 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>die Wheelbase beantwortete %1 nicht innerhalb von %2 ms</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen wurden in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen wurden wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2224,6 +2232,536 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>unbekannter Befehl &apos;%1&apos;; siehe karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>%1 abspielen</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>Prüfung aller Effekttypen</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Force Feedback: %1 mit %2 % über den Bus angefordert von %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Force Feedback (über den Bus angefordert): %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Nicht am Sitzungsbus (%1): Die Befehlszeile öffnet die Wheelbase selbst.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Seite „Basis“ exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Profil „%1“ in die Seite „Basis“ importiert; „Übernehmen“ oder „Speichern“ sendet es an die Wheelbase</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Gerätezugriffsregel installiert.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Profil %1 geladen; nicht übernommene Änderungen verworfen: %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>Das wiederhergestellte Profil hat nicht übernommene Änderungen ersetzt: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>Die Wheelbase kann nicht zum Lesen und Schreiben geöffnet werden. Installieren Sie die udev-Regel 70-karvo-wheel.rules in /etc/udev/rules.d (siehe README) und stecken Sie die Wheelbase dann erneut ein.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Gerät gefunden und verbunden.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>die Wheelbase wird von %1 verwendet</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>Energieereignisse werden nicht verfolgt: kein Systembus</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>Windows fragt nach dem Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>Windows fragt nach dem Standby-Modus</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>Windows wurde der Ruhezustand verweigert</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> Windows wurde der Standby-Modus verweigert</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>Windows wechselt in den Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>Windows wechselt in den Standby-Modus</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>Windows ist aus dem kritischen Ruhezustand zurückgekehrt</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>Windows ist aus dem Ruhezustand zurückgekehrt</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>Windows ist aus dem Standby-Modus zurückgekehrt</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>Windows ist zurückgekehrt, um ein automatisches Ereignis zu behandeln</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! Dieses Ereignis wird nicht behandelt! !!! ### ID: %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> WMPOWERBROADCAST empfangen, ID: %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Verbindung zum Gerät wird getrennt.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Verbindung zum Gerät wird wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> Windows fordert das Herunterfahren an</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Windows wird heruntergefahren</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 ist nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Gerät nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]Daten konnten nicht an das Gerät gesendet werden</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>Daten konnten nicht an das Gerät gesendet werden</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Gerät nicht bereit</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>FW-Version: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Profil %1 geladen.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Profil %1 auf der Wheelbase gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>Nichts geladen: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>Nichts gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>Profil %1 wurde nicht geladen: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>Profil %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>Profil %1 wurde nicht geladen: %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>Profil %1 wurde nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>die Wheelbase hat abgelehnt (Status %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>keine Wheelbase verbunden</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Profilkonfiguration wird übernommen</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>%1 wurde nicht ausgeführt: %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>die Wheelbase kann nicht zum Lesen und Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>Nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>Nichts geladen</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Profil %1 auf die Wheelbase übernommen.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>Nichts übernommen</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Hardware-Einstellungen von der Wheelbase gelesen.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Hardware-Einstellungen lesen</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>Nichts gelesen</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Hardware-Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Hardware-Einstellungen auf die Wheelbase übernommen.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Hardware-Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>Nichts kalibriert</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Kalibrierung auf der Wheelbase gestartet.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>Nichts zentriert</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Zentrierung auf der Wheelbase gestartet.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Firmware-Version lesen</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Gerät wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Gerät sichern</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>Nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>Nichts gesichert</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>%1 abgebrochen: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Busanfrage: %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>Busaufrufer %1 ist gegangen: %n wartende Anfrage verworfen</numerusform>
+            <numerusform>Busaufrufer %1 ist gegangen: %n wartende Anfragen verworfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>es wurde nichts auf die Wheelbase geschrieben</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>kein Profil-Speicherplatz wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>Speicherplatz %1 geschrieben und gespeichert, dazu die Hardware-Einstellungen</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>Speicherplatz %1 geschrieben und gespeichert</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>die Wheelbase hat das Speichern von Speicherplatz %1 mit Status %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>die Wheelbase hat das Laden von Speicherplatz %1 mit Status %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Firmware-Version wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Profil %1 wird gelesen (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Hardware-Einstellungen werden gelesen (Speicherplatz 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Ausgewähltes Profil wird erneut geladen</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>Die Sicherung enthält einen Wert, den die Wheelbase nicht annehmen darf: %1; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Profil %1 wird geschrieben (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Hardware-Einstellungen werden geschrieben (Speicherplatz 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Profil %1 wird zurückgelesen (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Hardware-Einstellungen werden zurückgelesen (Speicherplatz 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Sicherung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>die Wheelbase hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>die Wheelbase ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; es wurde keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>kein Profil-Speicherplatz wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>gespeichert, nicht zurückgelesen: Speicherplatz %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>alle Profile und die Hardware-Einstellungen wurden gespeichert, nicht zurückgelesen</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>alle fünf Profile wurden gespeichert, die Hardware-Einstellungen nicht</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>Die Wheelbase hat andere Werte behalten, als die Sicherung enthält: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>Die Wheelbase enthält einen Wert, den eine Sicherung nicht aufnehmen kann: %1; es wurde keine Sicherungsdatei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen wurden gesichert.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Die fünf Profile und die Hardware-Einstellungen wurden in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>beschäftigt</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>die Wheelbase ist verschwunden</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Spiel gestartet: %1, Profil %2 wird geladen</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Spiel beendet: %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Spiel beendet: %1, Profil %2 wird geladen</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>die Hardware-Einstellungen (Speicherplatz 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>Profil %1 (Speicherplatz %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 geschrieben und gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Schreibe %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Speichere %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lese %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Lesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Schreiben abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1; die Datensätze wurden geschrieben, aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>%1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>%1 geschrieben und gespeichert.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 geschrieben.</translation>
     </message>
 </context>
 <context>

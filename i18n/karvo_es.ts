@@ -1203,6 +1203,14 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>la base no respondió a %1 en %2 ms</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Se hizo una copia de seguridad de los cinco perfiles y los ajustes de hardware en %1.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Se restauraron los cinco perfiles y los ajustes de hardware.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2224,6 +2232,536 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>comando desconocido &apos;%1&apos;; véase karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>reproducir %1</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>comprobación de todos los tipos de efecto</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Force feedback: %1 al %2 % solicitado por el bus por %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Force feedback (solicitado por el bus): %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Sin bus de sesión (%1): la línea de comandos abre la base por sí misma.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Página «Base» exportada a %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Perfil «%1» importado en la página «Base»; «Aplicar» o «Guardar» lo envía a la base</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Regla de acceso al dispositivo instalada.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Perfil %1 cargado; cambios sin aplicar descartados: %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>El perfil restaurado reemplazó cambios sin aplicar: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>La base no se puede abrir para lectura y escritura. Instale la regla udev 70-karvo-wheel.rules en /etc/udev/rules.d (consulte el README) y vuelva a conectar la base.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Dispositivo encontrado y conectado.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base está en uso por %1</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>No se siguen los eventos de energía: no hay bus del sistema</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>Windows solicita el modo de hibernación</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>Windows solicita el modo de espera</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>Se deniega a Windows el modo de hibernación</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> Se deniega a Windows el modo de espera</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>Windows va a hibernar</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>Windows va a entrar en espera</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>Windows se ha reanudado desde la hibernación crítica</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>Windows se ha reanudado desde la hibernación</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>Windows se ha reanudado desde el modo de espera</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>Windows se ha reanudado para atender un evento automático</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! ¡Este evento no se atiende! !!! ### ID: %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> WMPOWERBROADCAST recibido, ID: %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Desconectando del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Reconectando con el dispositivo.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> Windows solicita el apagado</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Apagado de Windows ejecutado</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 no es accesible</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Dispositivo no accesible</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]No se pudieron enviar los datos al dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>No se pudieron enviar los datos al dispositivo</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Dispositivo no preparado</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>Versión de FW: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Perfil %1 cargado.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Perfil %1 guardado en la base.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>No se cargó nada: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>No se guardó nada: %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>El perfil %1 no se cargó: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>El perfil %1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>El perfil %1 no se cargó: %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>El perfil %1 no se guardó: %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>la base lo rechazó (estado %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>no hay ninguna base conectada</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Aplicando la configuración del perfil</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>%1 no se llevó a cabo: %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>la base no se puede abrir para lectura y escritura</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>No se guardó nada</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>No se cargó nada</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Perfil %1 aplicado a la base.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>No se aplicó nada</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Ajustes de hardware leídos de la base.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Leer los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>No se leyó nada</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Aplicar los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Ajustes de hardware aplicados a la base.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Guardar los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>No se calibró nada</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Calibración iniciada en la base.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>No se centró nada</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Centrado iniciado en la base.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Leer la versión del firmware</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Restaurar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Copia de seguridad del dispositivo</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>No se restauró nada</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>No se hizo ninguna copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>%1 detenido: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Solicitud por el bus: %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>El llamante del bus %1 se ha ido: %n solicitud en espera descartada</numerusform>
+            <numerusform>El llamante del bus %1 se ha ido: %n solicitudes en espera descartadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>no se escribió nada en la base</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>no se escribió ninguna ranura de perfil</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>ranura %1 escrita y guardada, y los ajustes de hardware</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>ranura %1 escrita y guardada</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>la base respondió al guardado de la ranura %1 con el estado %2</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>la base respondió a la carga de la ranura %1 con el estado %2</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Leyendo la versión del firmware</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Leyendo el perfil %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Leyendo los ajustes de hardware (ranura 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Volviendo a cargar el perfil seleccionado</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>La copia de seguridad contiene un valor que la base no puede aceptar: %1; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Escribiendo el perfil %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Escribiendo los ajustes de hardware (ranura 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Releyendo el perfil %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Releyendo los ajustes de hardware (ranura 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Copia de seguridad cancelada</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauración cancelada</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>la base no respondió en %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>la base no está conectada</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; no se escribió ningún archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>no se restauró ninguna ranura de perfil</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>guardado, sin releer: ranura %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>todos los perfiles y los ajustes de hardware se guardaron, sin releer</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>se guardaron los cinco perfiles, los ajustes de hardware no</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Se restauraron los cinco perfiles y los ajustes de hardware.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>La base conservó valores distintos de los de la copia de seguridad: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>La base contiene un valor que una copia de seguridad no puede guardar: %1; no se escribió ningún archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Se hizo una copia de seguridad de los cinco perfiles y los ajustes de hardware.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Se hizo una copia de seguridad de los cinco perfiles y los ajustes de hardware en %1.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>la base desapareció</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>el programa se está cerrando</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Juego iniciado: %1, cargando el perfil %2</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Juego terminado: %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Juego terminado: %1, cargando el perfil %2</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>los ajustes de hardware (ranura 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>perfil %1 (ranura %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 escrito y guardado</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 escrito</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Escribiendo %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Lectura cancelada</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Escritura cancelada</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1; los registros se escribieron, pero no se guardaron.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>%1 leído.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>%1 escrito y guardado.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 escrito.</translation>
     </message>
 </context>
 <context>

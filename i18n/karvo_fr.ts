@@ -1203,6 +1203,14 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>la base n&apos;a pas répondu à %1 en %2 ms</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Les cinq profils et les réglages matériels ont été sauvegardés dans %1.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Les cinq profils et les réglages matériels ont été restaurés.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2224,6 +2232,536 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>commande inconnue &apos;%1&apos; ; voir karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>lecture de %1</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>vérification de tous les types d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Retour de force : %1 à %2 % demandé via le bus par %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Retour de force (demandé via le bus) : %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Absent du bus de session (%1) : la ligne de commande ouvre la base elle-même.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Page « Base » exportée vers %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Profil « %1 » importé dans la page « Base » ; « Appliquer » ou « Enregistrer » l&apos;envoie à la base</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Règle d&apos;accès à l&apos;appareil installée.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Profil %1 chargé ; modifications non appliquées abandonnées : %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>Le profil restauré a remplacé des modifications non appliquées : %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>La base ne peut pas être ouverte en lecture et en écriture. Installez la règle udev 70-karvo-wheel.rules dans /etc/udev/rules.d (voir le README), puis rebranchez la base.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Appareil trouvé et connecté.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base est utilisée par %1</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>Les événements d&apos;alimentation ne sont pas suivis : pas de bus système</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>Windows demande la mise en veille prolongée</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>Windows demande la mise en veille</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>La mise en veille prolongée est refusée à Windows</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> La mise en veille est refusée à Windows</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>Windows passe en veille prolongée</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>Windows passe en veille</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>Windows a repris après une veille prolongée critique</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>Windows a repris après une veille prolongée</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>Windows a repris après une veille</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>Windows a repris pour traiter un événement automatique</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! Cet événement n&apos;est pas traité ! !!! ### ID : %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> WMPOWERBROADCAST reçu, ID : %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Déconnexion de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Reconnexion à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> Windows demande l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Arrêt de Windows exécuté</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 n&apos;est pas accessible</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Appareil non accessible</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]Échec de l&apos;envoi des données à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>Échec de l&apos;envoi des données à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Appareil non prêt</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>Version du FW : %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Profil %1 chargé.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Profil %1 enregistré sur la base.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>Rien n&apos;a été chargé : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>Rien n&apos;a été enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>Le profil %1 n&apos;a pas été chargé : %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>Le profil %1 n&apos;a pas été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>Le profil %1 n&apos;a pas été chargé : %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>Le profil %1 n&apos;a pas été enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>la base l&apos;a refusé (état %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>aucune base n&apos;est connectée</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Application de la configuration du profil</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>%1 n&apos;a pas été effectué : %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>la base ne peut pas être ouverte en lecture et en écriture</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>Rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>Rien n&apos;a été chargé</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Profil %1 appliqué à la base.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>Rien n&apos;a été appliqué</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Réglages matériels lus depuis la base.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Lire les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>Rien n&apos;a été lu</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Appliquer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Réglages matériels appliqués à la base.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Enregistrer les réglages matériels</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>Rien n&apos;a été calibré</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Calibrage lancé sur la base.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>Rien n&apos;a été centré</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Centrage lancé sur la base.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Lire la version du firmware</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Restaurer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Sauvegarder l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>Rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>Rien n&apos;a été sauvegardé</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>%1 interrompu : %2 ; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Requête sur le bus : %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>L&apos;appelant du bus %1 est parti : %n requête en attente abandonnée</numerusform>
+            <numerusform>L&apos;appelant du bus %1 est parti : %n requêtes en attente abandonnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>rien n&apos;a été écrit sur la base</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>aucun emplacement de profil n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>emplacement %1 écrit et enregistré, ainsi que les réglages matériels</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>emplacement %1 écrit et enregistré</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>la base a répondu à l&apos;enregistrement de l&apos;emplacement %1 avec l&apos;état %2</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>la base a répondu au chargement de l&apos;emplacement %1 avec l&apos;état %2</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Lecture de la version du firmware</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Lecture du profil %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Lecture des réglages matériels (emplacement 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Rechargement du profil sélectionné</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>La sauvegarde contient une valeur que la base ne peut pas accepter : %1 ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Écriture du profil %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Écriture des réglages matériels (emplacement 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Relecture du profil %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Relecture des réglages matériels (emplacement 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Sauvegarde annulée</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauration annulée</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>la base n&apos;a pas répondu dans les %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>la base n&apos;est pas connectée</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1 ; aucun fichier de sauvegarde n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>aucun emplacement de profil n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>enregistré, non relu : emplacement %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>tous les profils et les réglages matériels ont été enregistrés, non relus</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>les cinq profils ont été enregistrés, les réglages matériels non</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1 ; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Les cinq profils et les réglages matériels ont été restaurés.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>La base a conservé d&apos;autres valeurs que celles de la sauvegarde : %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>La base contient une valeur qu&apos;une sauvegarde ne peut pas conserver : %1 ; aucun fichier de sauvegarde n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Les cinq profils et les réglages matériels ont été sauvegardés.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Les cinq profils et les réglages matériels ont été sauvegardés dans %1.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>occupé</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>la base a disparu</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>le programme se ferme</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Jeu lancé : %1, chargement du profil %2</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Jeu terminé : %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Jeu terminé : %1, chargement du profil %2</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>les réglages matériels (emplacement 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>profil %1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 écrit et enregistré</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 écrit</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Écriture de %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Lecture annulée</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Écriture annulée</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1 ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1 ; les enregistrements ont été écrits, pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>%1 lu.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>%1 écrit et enregistré.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 écrit.</translation>
     </message>
 </context>
 <context>

@@ -1203,6 +1203,14 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>la base non ha risposto entro %2 ms per %1</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Backup dei cinque profili e delle impostazioni hardware eseguito in %1.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>I cinque profili e le impostazioni hardware sono stati ripristinati.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2224,6 +2232,536 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>comando sconosciuto &apos;%1&apos;; vedi karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>riproduzione di %1</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>verifica di tutti i tipi di effetto</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Force feedback: %1 al %2 % richiesto tramite il bus da %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Force feedback (richiesto tramite il bus): %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Non presente sul bus di sessione (%1): la riga di comando apre la base da sola.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Pagina «Base» esportata in %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Profilo «%1» importato nella pagina «Base»; «Applica» o «Salva» lo invia alla base</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Regola di accesso al dispositivo installata.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Profilo %1 caricato; modifiche non applicate scartate: %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>Il profilo ripristinato ha sostituito modifiche non applicate: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>Impossibile aprire la base in lettura e scrittura. Installare la regola udev 70-karvo-wheel.rules in /etc/udev/rules.d (vedere il README), poi ricollegare la base.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Dispositivo trovato e connesso.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>la base è in uso da %1</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>Gli eventi di alimentazione non vengono seguiti: nessun bus di sistema</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>Windows richiede la modalità di ibernazione</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>Windows richiede la modalità di standby</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>A Windows è negata la modalità di ibernazione</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> A Windows è negata la modalità di standby</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>Windows sta per andare in ibernazione</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>Windows sta per andare in standby</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>Windows ha ripreso dall&apos;ibernazione critica</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>Windows ha ripreso dall&apos;ibernazione</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>Windows ha ripreso dallo standby</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>Windows ha ripreso per gestire un evento automatico</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! Questo evento non è gestito! !!! ### ID: %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> WMPOWERBROADCAST ricevuto, ID: %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Disconnessione dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Riconnessione al dispositivo.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> Windows richiede lo spegnimento</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Spegnimento di Windows eseguito</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 non è accessibile</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Dispositivo non accessibile</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]Invio dei dati al dispositivo non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>Invio dei dati al dispositivo non riuscito</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Dispositivo non pronto</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>Versione FW: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Profilo %1 caricato.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Profilo %1 salvato sulla base.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>Nulla è stato caricato: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>Nulla è stato salvato: %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>Il profilo %1 non è stato caricato: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>Il profilo %1 non è stato salvato: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>Il profilo %1 non è stato caricato: %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>Il profilo %1 non è stato salvato: %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>la base lo ha rifiutato (stato %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>nessuna base collegata</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Applicazione della configurazione del profilo</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>%1 non è stato eseguito: %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>impossibile aprire la base in lettura e scrittura</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>Nulla è stato salvato</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>Nulla è stato caricato</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Profilo %1 applicato alla base.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>Nulla è stato applicato</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Impostazioni hardware lette dalla base.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Leggi le impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>Nulla è stato letto</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Applica le impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Impostazioni hardware applicate alla base.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Salva le impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>Nulla è stato calibrato</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Calibrazione avviata sulla base.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>Nulla è stato centrato</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Centratura avviata sulla base.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Leggi la versione del firmware</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Ripristina il dispositivo</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Backup del dispositivo</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>Nulla è stato ripristinato</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>Nessun backup eseguito</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>%1 interrotto: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Richiesta sul bus: %1 da %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>Il chiamante del bus %1 è uscito: %n richiesta in attesa scartata</numerusform>
+            <numerusform>Il chiamante del bus %1 è uscito: %n richieste in attesa scartate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>nulla è stato scritto sulla base</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>nessuno slot di profilo è stato scritto</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>slot %1 scritto e salvato, e le impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>slot %1 scritto e salvato</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>la base ha risposto al salvataggio dello slot %1 con lo stato %2</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>la base ha risposto al caricamento dello slot %1 con lo stato %2</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Lettura della versione del firmware</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Lettura del profilo %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Lettura delle impostazioni hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Ricaricamento del profilo selezionato</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>Il backup contiene un valore che la base non può accettare: %1; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Scrittura del profilo %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Scrittura delle impostazioni hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Rilettura del profilo %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Rilettura delle impostazioni hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Backup annullato</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Ripristino annullato</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>la base non ha risposto entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>la base non è collegata</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; non è stato scritto alcun file di backup.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>nessuno slot di profilo è stato ripristinato</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>salvato, non riletto: slot %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>tutti i profili e le impostazioni hardware sono stati salvati, non riletti</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>tutti e cinque i profili sono stati salvati, le impostazioni hardware no</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>I cinque profili e le impostazioni hardware sono stati ripristinati.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>La base ha mantenuto valori diversi da quelli del backup: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>La base contiene un valore che un backup non può conservare: %1; non è stato scritto alcun file di backup.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Backup dei cinque profili e delle impostazioni hardware eseguito.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Backup dei cinque profili e delle impostazioni hardware eseguito in %1.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fatto</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo scaduto</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>occupato</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>la base è scomparsa</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>il programma si sta chiudendo</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Gioco avviato: %1, caricamento del profilo %2</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Gioco terminato: %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Gioco terminato: %1, caricamento del profilo %2</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>le impostazioni hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>profilo %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 scritto e salvato</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 scritto</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Scrittura di %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvataggio di %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lettura di %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Lettura annullata</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Scrittura annullata</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1; i record sono stati scritti, non salvati.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>%1 letto.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>%1 scritto e salvato.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 scritto.</translation>
     </message>
 </context>
 <context>

@@ -1203,6 +1203,14 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>baza nie odpowiedziała na %1 w ciągu %2 ms</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Utworzono kopię zapasową pięciu profili i ustawień sprzętowych w %1.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Przywrócono pięć profili i ustawienia sprzętowe.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2226,6 +2234,537 @@ Zobacz karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>nieznane polecenie &apos;%1&apos;; zobacz karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>odtwarzanie %1</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>sprawdzenie wszystkich typów efektów</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Force feedback: %1 przy %2 % zlecone przez magistralę przez %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Force feedback (zlecone przez magistralę): %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Brak na magistrali sesji (%1): wiersz poleceń sam otwiera bazę.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Wyeksportowano stronę „Baza” do %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Zaimportowano profil „%1” na stronę „Baza”; „Zastosuj” lub „Zapisz” wysyła go do bazy</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Zainstalowano regułę dostępu do urządzenia.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Wczytano profil %1; odrzucono niezastosowane zmiany: %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>Przywrócony profil zastąpił niezastosowane zmiany: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>Nie można otworzyć bazy do odczytu i zapisu. Zainstaluj regułę udev 70-karvo-wheel.rules w /etc/udev/rules.d (zob. README), a następnie podłącz bazę ponownie.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Znaleziono i połączono urządzenie.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>inny program</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>baza jest używana przez %1</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>Zdarzenia zasilania nie są śledzone: brak magistrali systemowej</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>Windows prosi o tryb hibernacji</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>Windows prosi o tryb wstrzymania</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>Odmówiono systemowi Windows przejścia w tryb hibernacji</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> Odmówiono systemowi Windows przejścia w tryb wstrzymania</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>Windows przechodzi w hibernację</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>Windows przechodzi w stan wstrzymania</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>Windows wznowił działanie po krytycznej hibernacji</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>Windows wznowił działanie po hibernacji</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>Windows wznowił działanie po wstrzymaniu</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>Windows wznowił działanie, aby obsłużyć zdarzenie automatyczne</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! To zdarzenie nie jest obsługiwane! !!! ### ID: %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> Odebrano WMPOWERBROADCAST, ID: %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Rozłączanie z urządzeniem.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Ponowne łączenie z urządzeniem.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> Windows żąda zamknięcia systemu</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Wykonano zamknięcie systemu Windows</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 jest niedostępne</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Urządzenie niedostępne</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]Nie udało się wysłać danych do urządzenia</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>Nie udało się wysłać danych do urządzenia</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Urządzenie nie jest gotowe</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>Wersja FW: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Wczytano profil %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Zapisano profil %1 w bazie.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>Nic nie wczytano: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>Nic nie zapisano: %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>Profil %1 nie został wczytany: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>Profil %1 nie został zapisany: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>Profil %1 nie został wczytany: %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>Profil %1 nie został zapisany: %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>baza odmówiła (status %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>nie podłączono żadnej bazy</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Stosowanie konfiguracji profilu</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>Nie wykonano: %1: %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>nie można otworzyć bazy do odczytu i zapisu</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>Nic nie wczytano</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Zastosowano profil %1 w bazie.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>Nic nie zastosowano</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Odczytano ustawienia sprzętowe z bazy.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Odczyt ustawień sprzętowych</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>Nic nie odczytano</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Zastosowanie ustawień sprzętowych</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Zastosowano ustawienia sprzętowe w bazie.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Zapis ustawień sprzętowych</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>Nic nie skalibrowano</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Rozpoczęto kalibrację w bazie.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Wyśrodkowanie</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>Nic nie wyśrodkowano</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Rozpoczęto wyśrodkowanie w bazie.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Odczyt wersji oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Przywrócenie urządzenia</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Kopia zapasowa urządzenia</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>Nic nie przywrócono</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>Nie utworzono kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>Przerwano: %1: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Żądanie przez magistralę: %1 od %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>Wywołujący magistrali %1 odszedł: odrzucono %n oczekujące żądanie</numerusform>
+            <numerusform>Wywołujący magistrali %1 odszedł: odrzucono %n oczekujące żądania</numerusform>
+            <numerusform>Wywołujący magistrali %1 odszedł: odrzucono %n oczekujących żądań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>nic nie zapisano w bazie</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>nie zapisano żadnego slotu profilu</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>slot %1 zapisany i utrwalony, a także ustawienia sprzętowe</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>slot %1 zapisany i utrwalony</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>baza odpowiedziała na zapis slotu %1 statusem %2</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>baza odpowiedziała na wczytanie slotu %1 statusem %2</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Odczyt wersji oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Odczyt profilu %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Odczyt ustawień sprzętowych (slot 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Ponowne wczytywanie wybranego profilu</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>Kopia zapasowa zawiera wartość, której baza nie może przyjąć: %1; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Zapis profilu %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Zapis ustawień sprzętowych (slot 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Ponowny odczyt profilu %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Ponowny odczyt ustawień sprzętowych (slot 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Anulowano kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Anulowano przywracanie</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>baza nie odpowiedziała w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>baza nie jest podłączona</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nie zapisano pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>nie przywrócono żadnego slotu profilu</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>zapisano, nie odczytano ponownie: slot %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>wszystkie profile i ustawienia sprzętowe zapisano, nie odczytano ponownie</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>zapisano wszystkie pięć profili, ustawień sprzętowych nie</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Przywrócono pięć profili i ustawienia sprzętowe.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>Baza zachowała inne wartości niż zawiera kopia zapasowa: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>Baza zawiera wartość, której kopia zapasowa nie może przechować: %1; nie zapisano pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Utworzono kopię zapasową pięciu profili i ustawień sprzętowych.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Utworzono kopię zapasową pięciu profili i ustawień sprzętowych w %1.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>wykonano</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>przekroczono limit czasu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>zajęte</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>baza zniknęła</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>program jest zamykany</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Uruchomiono grę: %1, wczytywanie profilu %2</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Zakończono grę: %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Zakończono grę: %1, wczytywanie profilu %2</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>ustawienia sprzętowe (slot 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>profil %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 zapisany i utrwalony</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 zapisany</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Zapisywanie: %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Utrwalanie: %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Odczyt: %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Anulowano odczyt</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Anulowano zapis</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1; rekordy zapisano, ale nie utrwalono.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>Odczytano: %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>Zapisano i utrwalono: %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>Zapisano: %1.</translation>
     </message>
 </context>
 <context>

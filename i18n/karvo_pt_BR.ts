@@ -1203,6 +1203,14 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>the wheel base did not answer %1 within %2 ms</source>
         <translation>a base não deu resposta para %1 em %2 ms</translation>
     </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Backup dos cinco perfis e das configurações de hardware concluído em %1.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Os cinco perfis e as configurações de hardware foram restaurados.</translation>
+    </message>
 </context>
 <context>
     <name>karvo::DebugPage</name>
@@ -2224,6 +2232,536 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>unknown command &apos;%1&apos;; see karvo-wheel --help</source>
         <translation>comando desconhecido &apos;%1&apos;; veja karvo-wheel --help</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::LogText</name>
+    <message>
+        <source>play %1</source>
+        <translation>reproduzir %1</translation>
+    </message>
+    <message>
+        <source>check of every effect type</source>
+        <translation>verificação de todos os tipos de efeito</translation>
+    </message>
+    <message>
+        <source>Force feedback: %1 at %2 % asked over the bus by %3</source>
+        <translation>Force feedback: %1 a %2 % solicitado pelo barramento por %3</translation>
+    </message>
+    <message>
+        <source>Force feedback (asked over the bus): %1</source>
+        <translation>Force feedback (solicitado pelo barramento): %1</translation>
+    </message>
+    <message>
+        <source>Not on the session bus (%1): the command line opens the wheel base itself.</source>
+        <translation>Fora do barramento da sessão (%1): a linha de comando abre a base por conta própria.</translation>
+    </message>
+    <message>
+        <source>Exported the Base page to %1</source>
+        <translation>Página &quot;Base&quot; exportada para %1</translation>
+    </message>
+    <message>
+        <source>Imported profile &quot;%1&quot; into the Base page; Apply or Save sends it to the wheel base</source>
+        <translation>Perfil &quot;%1&quot; importado na página &quot;Base&quot;; &quot;Aplicar&quot; ou &quot;Salvar&quot; o envia para a base</translation>
+    </message>
+    <message>
+        <source>Device access rule installed.</source>
+        <translation>Regra de acesso ao dispositivo instalada.</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded; unapplied changes dropped: %2.</source>
+        <translation>Perfil %1 carregado; alterações não aplicadas descartadas: %2.</translation>
+    </message>
+    <message>
+        <source>The restored profile replaced unapplied changes: %1.</source>
+        <translation>O perfil restaurado substituiu alterações não aplicadas: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base cannot be opened for reading and writing. Install the udev rule 70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base in again.</source>
+        <translation>A base não pode ser aberta para leitura e escrita. Instale a regra udev 70-karvo-wheel.rules em /etc/udev/rules.d (veja o README) e conecte a base novamente.</translation>
+    </message>
+    <message>
+        <source>Device found and connected.</source>
+        <translation>Dispositivo encontrado e conectado.</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>the wheel base is in use by %1</source>
+        <translation>a base está em uso por %1</translation>
+    </message>
+    <message>
+        <source>Power events are not followed: no system bus</source>
+        <translation>Os eventos de energia não são acompanhados: sem barramento do sistema</translation>
+    </message>
+    <message>
+        <source>Windows is asking for hibernate Mode</source>
+        <translation>O Windows está pedindo o modo de hibernação</translation>
+    </message>
+    <message>
+        <source>Windows is asking for standby Mode</source>
+        <translation>O Windows está pedindo o modo de espera</translation>
+    </message>
+    <message>
+        <source>Windows is denied to go to hibernate mode</source>
+        <translation>O modo de hibernação foi negado ao Windows</translation>
+    </message>
+    <message>
+        <source> Windows is denied to go to standby mode</source>
+        <translation> O modo de espera foi negado ao Windows</translation>
+    </message>
+    <message>
+        <source>Windows is going to hibernate</source>
+        <translation>O Windows vai hibernar</translation>
+    </message>
+    <message>
+        <source>Windows is going to standby</source>
+        <translation>O Windows vai entrar em espera</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from critical hibernate mode</source>
+        <translation>O Windows retomou da hibernação crítica</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from hibernate mode</source>
+        <translation>O Windows retomou da hibernação</translation>
+    </message>
+    <message>
+        <source>Windows has resumed from standby mode</source>
+        <translation>O Windows retomou do modo de espera</translation>
+    </message>
+    <message>
+        <source>Windows has resumed to handle an automatic event</source>
+        <translation>O Windows retomou para tratar um evento automático</translation>
+    </message>
+    <message>
+        <source>### !!! This event is not handled! !!! ### ID: %1</source>
+        <translation>### !!! Este evento não é tratado! !!! ### ID: %1</translation>
+    </message>
+    <message>
+        <source> Received WMPOWERBROADCAST Id: %1</source>
+        <translation> WMPOWERBROADCAST recebido, ID: %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting from device.</source>
+        <translation>Desconectando do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Re-connecting with device.</source>
+        <translation>Reconectando ao dispositivo.</translation>
+    </message>
+    <message>
+        <source> Windows is requesting shutdown mode</source>
+        <translation> O Windows está solicitando o desligamento</translation>
+    </message>
+    <message>
+        <source> Windows shutdown mode executed</source>
+        <translation> Desligamento do Windows executado</translation>
+    </message>
+    <message>
+        <source>%1 is not accessible</source>
+        <translation>%1 não está acessível</translation>
+    </message>
+    <message>
+        <source>Device not accessible</source>
+        <translation>Dispositivo não acessível</translation>
+    </message>
+    <message>
+        <source>[%1]Failed to send data to device</source>
+        <translation>[%1]Falha ao enviar dados ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to send data to device</source>
+        <translation>Falha ao enviar dados ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Device not ready</source>
+        <translation>Dispositivo não está pronto</translation>
+    </message>
+    <message>
+        <source>FW Version: %1</source>
+        <translation>Versão do FW: %1</translation>
+    </message>
+    <message>
+        <source>Profile %1 loaded.</source>
+        <translation>Perfil %1 carregado.</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved on the wheel base.</source>
+        <translation>Perfil %1 salvo na base.</translation>
+    </message>
+    <message>
+        <source>Nothing loaded: %1.</source>
+        <translation>Nada foi carregado: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing saved: %1.</source>
+        <translation>Nada foi salvo: %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2</source>
+        <translation>O perfil %1 não foi carregado: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2</source>
+        <translation>O perfil %1 não foi salvo: %2</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not loaded: %2.</source>
+        <translation>O perfil %1 não foi carregado: %2.</translation>
+    </message>
+    <message>
+        <source>Profile %1 was not saved: %2.</source>
+        <translation>O perfil %1 não foi salvo: %2.</translation>
+    </message>
+    <message>
+        <source>the wheel base refused it (status %1)</source>
+        <translation>a base recusou (status %1)</translation>
+    </message>
+    <message>
+        <source>no wheel base is connected</source>
+        <translation>nenhuma base está conectada</translation>
+    </message>
+    <message>
+        <source>Applying profile configuration</source>
+        <translation>Aplicando a configuração do perfil</translation>
+    </message>
+    <message>
+        <source>%1 was not carried out: %2</source>
+        <translation>%1 não foi executado: %2</translation>
+    </message>
+    <message>
+        <source>the wheel base cannot be opened for reading and writing</source>
+        <translation>a base não pode ser aberta para leitura e escrita</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation>Nada foi salvo</translation>
+    </message>
+    <message>
+        <source>Nothing loaded</source>
+        <translation>Nada foi carregado</translation>
+    </message>
+    <message>
+        <source>Profile %1 applied to the wheel base.</source>
+        <translation>Perfil %1 aplicado à base.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Nothing applied</source>
+        <translation>Nada foi aplicado</translation>
+    </message>
+    <message>
+        <source>Hardware settings read from the wheel base.</source>
+        <translation>Configurações de hardware lidas da base.</translation>
+    </message>
+    <message>
+        <source>Read hardware settings</source>
+        <translation>Ler as configurações de hardware</translation>
+    </message>
+    <message>
+        <source>Nothing read</source>
+        <translation>Nada foi lido</translation>
+    </message>
+    <message>
+        <source>Apply hardware settings</source>
+        <translation>Aplicar as configurações de hardware</translation>
+    </message>
+    <message>
+        <source>Hardware settings applied to the wheel base.</source>
+        <translation>Configurações de hardware aplicadas à base.</translation>
+    </message>
+    <message>
+        <source>Save hardware settings</source>
+        <translation>Salvar as configurações de hardware</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Nothing calibrated</source>
+        <translation>Nada foi calibrado</translation>
+    </message>
+    <message>
+        <source>Calibration started on the wheel base.</source>
+        <translation>Calibração iniciada na base.</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Nothing centred</source>
+        <translation>Nada foi centralizado</translation>
+    </message>
+    <message>
+        <source>Centring started on the wheel base.</source>
+        <translation>Centralização iniciada na base.</translation>
+    </message>
+    <message>
+        <source>Read firmware version</source>
+        <translation>Ler a versão do firmware</translation>
+    </message>
+    <message>
+        <source>Restore Device</source>
+        <translation>Restaurar o dispositivo</translation>
+    </message>
+    <message>
+        <source>Back Up Device</source>
+        <translation>Backup do dispositivo</translation>
+    </message>
+    <message>
+        <source>Nothing restored</source>
+        <translation>Nada foi restaurado</translation>
+    </message>
+    <message>
+        <source>Nothing backed up</source>
+        <translation>Nenhum backup foi feito</translation>
+    </message>
+    <message>
+        <source>%1 stopped: %2; %3.</source>
+        <translation>%1 interrompido: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Bus request: %1 from %2</source>
+        <translation>Solicitação pelo barramento: %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bus caller %1 has left: %n waiting requests dropped</source>
+        <translation>
+            <numerusform>O chamador do barramento %1 saiu: %n solicitação em espera descartada</numerusform>
+            <numerusform>O chamador do barramento %1 saiu: %n solicitações em espera descartadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written to the wheel base</source>
+        <translation>nada foi gravado na base</translation>
+    </message>
+    <message>
+        <source>no profile slot was written</source>
+        <translation>nenhum slot de perfil foi gravado</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved, and the hardware settings</source>
+        <translation>slot %1 gravado e salvo, e as configurações de hardware</translation>
+    </message>
+    <message>
+        <source>slot %1 written and saved</source>
+        <translation>slot %1 gravado e salvo</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the save of slot %1 with status %2</source>
+        <translation>a base respondeu ao salvamento do slot %1 com o status %2</translation>
+    </message>
+    <message>
+        <source>the wheel base answered the load of slot %1 with status %2</source>
+        <translation>a base respondeu ao carregamento do slot %1 com o status %2</translation>
+    </message>
+    <message>
+        <source>Reading the firmware version</source>
+        <translation>Lendo a versão do firmware</translation>
+    </message>
+    <message>
+        <source>Reading profile %1 (slot %2)</source>
+        <translation>Lendo o perfil %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading the hardware settings (slot 11)</source>
+        <translation>Lendo as configurações de hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>Loading the selected profile again</source>
+        <translation>Carregando novamente o perfil selecionado</translation>
+    </message>
+    <message>
+        <source>The backup holds a value the wheel base may not take: %1; nothing was sent.</source>
+        <translation>O backup contém um valor que a base não pode aceitar: %1; nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 (slot %2)</source>
+        <translation>Gravando o perfil %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Writing the hardware settings (slot 11)</source>
+        <translation>Gravando as configurações de hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>Reading back profile %1 (slot %2)</source>
+        <translation>Relendo o perfil %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>Reading back the hardware settings (slot 11)</source>
+        <translation>Relendo as configurações de hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup cancelled</source>
+        <translation>Backup cancelado</translation>
+    </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauração cancelada</translation>
+    </message>
+    <message>
+        <source>the wheel base did not answer within %1 ms</source>
+        <translation>a base não respondeu em %1 ms</translation>
+    </message>
+    <message>
+        <source>the wheel base is not connected</source>
+        <translation>a base não está conectada</translation>
+    </message>
+    <message>
+        <source>%1; no backup file was written.</source>
+        <translation>%1; nenhum arquivo de backup foi gravado.</translation>
+    </message>
+    <message>
+        <source>no profile slot was restored</source>
+        <translation>nenhum slot de perfil foi restaurado</translation>
+    </message>
+    <message>
+        <source>saved, not read back: slot %1</source>
+        <translation>salvo, não relido: slot %1</translation>
+    </message>
+    <message>
+        <source>all profiles and the hardware settings were saved, not read back</source>
+        <translation>todos os perfis e as configurações de hardware foram salvos, não relidos</translation>
+    </message>
+    <message>
+        <source>all five profiles were saved, the hardware settings were not</source>
+        <translation>os cinco perfis foram salvos, as configurações de hardware não</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Restored the five profiles and the hardware settings.</source>
+        <translation>Os cinco perfis e as configurações de hardware foram restaurados.</translation>
+    </message>
+    <message>
+        <source>The wheel base kept other values than the backup holds: %1.</source>
+        <translation>A base manteve valores diferentes dos do backup: %1.</translation>
+    </message>
+    <message>
+        <source>The wheel base holds a value a backup cannot keep: %1; no backup file was written.</source>
+        <translation>A base contém um valor que um backup não pode guardar: %1; nenhum arquivo de backup foi gravado.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings.</source>
+        <translation>Backup dos cinco perfis e das configurações de hardware concluído.</translation>
+    </message>
+    <message>
+        <source>Backed up the five profiles and the hardware settings to %1.</source>
+        <translation>Backup dos cinco perfis e das configurações de hardware concluído em %1.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>the wheel base went away</source>
+        <translation>a base desapareceu</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>o programa está fechando</translation>
+    </message>
+    <message>
+        <source>Game started: %1, loading Profile %2</source>
+        <translation>Jogo iniciado: %1, carregando o perfil %2</translation>
+    </message>
+    <message>
+        <source>Game ended: %1</source>
+        <translation>Jogo encerrado: %1</translation>
+    </message>
+    <message>
+        <source>Game ended: %1, loading Profile %2</source>
+        <translation>Jogo encerrado: %1, carregando o perfil %2</translation>
+    </message>
+    <message>
+        <source>the hardware settings (slot 11)</source>
+        <translation>as configurações de hardware (slot 11)</translation>
+    </message>
+    <message>
+        <source>profile %1 (slot %2)</source>
+        <translation>perfil %1 (slot %2)</translation>
+    </message>
+    <message>
+        <source>%1 written and saved</source>
+        <translation>%1 gravado e salvo</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 gravado</translation>
+    </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Gravando %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvando %1</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lendo %1</translation>
+    </message>
+    <message>
+        <source>Read cancelled</source>
+        <translation>Leitura cancelada</translation>
+    </message>
+    <message>
+        <source>Write cancelled</source>
+        <translation>Gravação cancelada</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written.</source>
+        <translation>%1; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1; the records were written, not saved.</source>
+        <translation>%1; os registros foram gravados, não salvos.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>%1 lido.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 and saved it.</source>
+        <translation>%1 gravado e salvo.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 gravado.</translation>
     </message>
 </context>
 <context>

@@ -224,8 +224,9 @@ void FfbBusService::runCheck(const std::shared_ptr<Call>& call, std::optional<Ef
 
     // The log says what plays and for whom, once the bus has named the caller's process (within
     // the quiet before the first play).
-    const QString what = kind ? QStringLiteral("play %1").arg(effectName(*kind))
-                              : QStringLiteral("check of every effect type");
+    const LogText what =
+        kind ? LogText(QT_TRANSLATE_NOOP("karvo::LogText", "play %1")).arg(effectName(*kind))
+             : LogText(QT_TRANSLATE_NOOP("karvo::LogText", "check of every effect type"));
     const QString caller = call->message.service();
     if (!caller.isEmpty()) {
         callers_.setConnection(call->connection);
@@ -240,7 +241,9 @@ void FfbBusService::runCheck(const std::shared_ptr<Call>& call, std::optional<Ef
                     finished->deleteLater();
                     const QDBusPendingReply<uint> pid = *finished;
                     window_.SetSysLog(
-                        QStringLiteral("Force feedback: %1 at %2 % asked over the bus by %3")
+                        LogText(QT_TRANSLATE_NOOP(
+                                    "karvo::LogText",
+                                    "Force feedback: %1 at %2 % asked over the bus by %3"))
                             .arg(what)
                             .arg(strength)
                             .arg(pid.isValid() ? bus::callerText(pid.value()) : caller));
@@ -291,8 +294,9 @@ void FfbBusService::endRun(std::optional<BusError> error, const QString& text) {
     ffb.releaseNode();
     if (FfbTestDialog* dialog = ffb.dialog())
         dialog->refresh();
-    window_.SetSysLog(QStringLiteral("Force feedback (asked over the bus): ") +
-                      report.overallLine());
+    window_.SetSysLog(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Force feedback (asked over the bus): %1"))
+            .arg(report.overallLine()));
     if (error)
         run->call->fail(*error, text);
     else if (baseGone)

@@ -55,9 +55,9 @@ void GamesController::loadProfile(int profile) {
     window_.requestLoad(profile - 1);
 }
 
-void GamesController::reportGameEvent(const QString& message) {
+void GamesController::reportGameEvent(const LogText& message) {
     window_.SetSysLog(message);
-    window_.showTrayMessage(message);
+    window_.showTrayMessage(message.translated());
 }
 
 void GamesController::showConfig() {

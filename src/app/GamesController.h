@@ -30,7 +30,7 @@ public:
 
     // GameSwitchHost
     void loadProfile(int profile) override;
-    void reportGameEvent(const QString& message) override;
+    void reportGameEvent(const LogText& message) override;
 
     // The page's controls.
     void btnGameAddClick();

@@ -69,7 +69,8 @@ void ProfileFileActions::exportProfile() {
     document.firmware = firmwareText();
     document.program = files::programText();
     files::writeProfileFile(path, document);
-    window_.SetAppStatus(QStringLiteral("Exported the Base page to %1").arg(path));
+    window_.SetAppStatus(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Exported the Base page to %1")).arg(path));
 }
 
 void ProfileFileActions::importProfile() {
@@ -79,8 +80,9 @@ void ProfileFileActions::importProfile() {
     // The whole file is checked before any editor changes.
     const files::ProfileDocument document = files::readProfileFile(path);
     window_.showImportedRecords(document.settings.wheelBase, document.settings.userEffect);
-    window_.SetAppStatus(QStringLiteral("Imported profile \"%1\" into the Base page; Apply or Save "
-                                        "sends it to the wheel base")
+    window_.SetAppStatus(LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                                   "Imported profile \"%1\" into the Base page; "
+                                                   "Apply or Save sends it to the wheel base"))
                              .arg(document.name));
 }
 

@@ -386,8 +386,14 @@ void TMainForm::enableLogTofileClick() {
 
 // ---- status line and log ---------------------------------------------------------------------
 
+void TMainForm::SetAppStatus(const LogText& msg) {
+    log->SetAppStatus(msg);
+}
 void TMainForm::SetAppStatus(const QString& msg) {
     log->SetAppStatus(msg);
+}
+void TMainForm::SetSysLog(const LogText& msg) {
+    log->SetSysLog(msg);
 }
 void TMainForm::SetSysLog(const QString& msg) {
     log->SetSysLog(msg);

@@ -117,8 +117,11 @@ public:
     void DecAngleTimer();
     void enableLogTofileClick();
 
-    // Status line and system log.
+    // Status line and system log: a sentence shows in the user's language (the log file keeps
+    // its English), a QString as it is (an error's text).
+    void SetAppStatus(const LogText& msg);
     void SetAppStatus(const QString& msg);
+    void SetSysLog(const LogText& msg) override;  // also the power handlers'
     void SetSysLog(const QString& msg);
 
     // The default error report: a modal box captioned with the application title.

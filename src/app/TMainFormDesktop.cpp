@@ -72,16 +72,17 @@ void TMainForm::connectDesktopHandlers() {
     deviceAccess->setConfirm([this](const QString& question) {
         return prompts_->confirm(this, question, UserPrompts::ConfirmButtons::YesNo);
     });
-    connect(deviceAccess.get(), &DeviceAccessInstaller::installed, this,
-            [this](const QString& note) {
-                guarded([this, note] {
-                    SetSysLog(QStringLiteral("Device access rule installed."));
-                    if (!note.isEmpty())
-                        showMessage(QMessageBox::Information, note);
-                    if (!link->Enumerating)
-                        link->runPass();
-                });
+    connect(
+        deviceAccess.get(), &DeviceAccessInstaller::installed, this, [this](const QString& note) {
+            guarded([this, note] {
+                SetSysLog(
+                    LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Device access rule installed.")));
+                if (!note.isEmpty())
+                    showMessage(QMessageBox::Information, note);
+                if (!link->Enumerating)
+                    link->runPass();
             });
+        });
     // Shown as it is: the commands at its end are to be copied, without a full stop added.
     connect(deviceAccess.get(), &DeviceAccessInstaller::failed, this,
             [this](const QString& message) { showMessage(QMessageBox::Critical, message); });

@@ -27,15 +27,18 @@ void TMainForm::profileCommandEnded(const ProfileOutcome& outcome) {
     // The loaded profile replaced the user's unapplied edits: say which.
     const QSet<QString> dropped = takeDroppedDraft();
     if (!dropped.isEmpty())
-        log->SetStatusAndSysLog(QStringLiteral("Profile %1 loaded; unapplied changes dropped: %2.")
-                                    .arg(outcome.profileIndex + 1)
-                                    .arg(draftNames(dropped)));
+        log->SetStatusAndSysLog(
+            LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                      "Profile %1 loaded; unapplied changes dropped: %2."))
+                .arg(outcome.profileIndex + 1)
+                .arg(draftNames(dropped)));
 }
 
 void TMainForm::restoreCompleted() {
     const QSet<QString> dropped = takeDroppedDraft();
     if (!dropped.isEmpty())
-        SetSysLog(QStringLiteral("The restored profile replaced unapplied changes: %1.")
+        SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                            "The restored profile replaced unapplied changes: %1."))
                       .arg(draftNames(dropped)));
 }
 

@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
                          [&window](int) { window.power->WMENDSESSION(); });
         LogindMonitor logind(*window.power,
-                             [&window](const QString& msg) { window.SetSysLog(msg); });
+                             [&window](const LogText& msg) { window.SetSysLog(msg); });
         logind.start();
         SessionManagerRequests sessionManager(*window.power, window);
         QObject::connect(
@@ -164,8 +164,10 @@ int main(int argc, char* argv[]) {
             QDBusConnection bus = QDBusConnection::sessionBus();
             QString busError = QStringLiteral("no session bus");
             if (!bus.isConnected() || !service.registerOn(bus, &busError))
-                window.SetSysLog(QStringLiteral("Not on the session bus (%1): the command line "
-                                                "opens the wheel base itself.")
+                window.SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                                           "Not on the session bus (%1): the "
+                                                           "command line opens the wheel base "
+                                                           "itself."))
                                      .arg(busError));
         }
 

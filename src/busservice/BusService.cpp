@@ -22,6 +22,13 @@ using bus::BusError;
 
 namespace {
 constexpr uint kDefaultTimeoutMs = bus::kDefaultTimeoutMs;
+
+// A bus call in the log: the method's name, then who asked.
+LogText requestLine(const QString& what, const QString& caller) {
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Bus request: %1 from %2"))
+        .arg(what)
+        .arg(caller);
+}
 }  // namespace
 
 BusError BusService::busError(WheelService::Error error) {
@@ -77,17 +84,19 @@ BusService::BusService(WheelService& service, SimulationControls* simulation, QO
     if (simulation_)
         new SimulationAdaptor(this);
     callers_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&callers_, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this](const QString& caller) {
-                callers_.removeWatchedService(caller);
-                callerNames_.remove(caller);
-                const int dropped = service_.queue().dropOwner(caller);
-                if (dropped > 0)
-                    service_.log().SetSysLog(
-                        QStringLiteral("Bus caller %1 has left: %2 waiting requests dropped")
-                            .arg(bus::escapedForLog(caller))
-                            .arg(dropped));
-            });
+    connect(
+        &callers_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& caller) {
+            callers_.removeWatchedService(caller);
+            callerNames_.remove(caller);
+            const int dropped = service_.queue().dropOwner(caller);
+            if (dropped > 0)
+                service_.log().SetSysLog(
+                    LogText::counted(
+                        QT_TRANSLATE_N_NOOP("karvo::LogText",
+                                            "Bus caller %1 has left: %n waiting requests dropped"),
+                        dropped)
+                        .arg(bus::escapedForLog(caller)));
+        });
     const WheelBaseModel& model = service_.model();
     connect(&model, &WheelBaseModel::activeProfileChanged, this, [this](int profile) {
         emit ActiveProfileChanged(profile);
@@ -180,7 +189,7 @@ void BusService::logRequest(QDBusConnection connection, const QString& what,
     // thread; a unique name is never reused, so each caller is asked about once.
     const auto known = callerNames_.constFind(sender);
     if (known != callerNames_.cend()) {
-        service_.log().SetSysLog(QStringLiteral("Bus request: %1 from %2").arg(what, *known));
+        service_.log().SetSysLog(requestLine(what, *known));
         return;
     }
     QDBusMessage ask = QDBusMessage::createMethodCall(
@@ -199,7 +208,7 @@ void BusService::logRequest(QDBusConnection connection, const QString& what,
                         callerNames_.clear();
                     callerNames_.insert(sender, name);
                 }
-                service_.log().SetSysLog(QStringLiteral("Bus request: %1 from %2").arg(what, name));
+                service_.log().SetSysLog(requestLine(what, name));
             });
 }
 

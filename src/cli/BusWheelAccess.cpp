@@ -361,7 +361,7 @@ int BusWheelAccess::backup(const QString& path, TransferResult* result) {
     }
     result->firmware = document.firmware;
     result->message =
-        QStringLiteral("Backed up the five profiles and the hardware settings to %1.").arg(path);
+        CompanionText::tr("Backed up the five profiles and the hardware settings to %1.").arg(path);
     return ExitCode::Done;
 }
 
@@ -376,7 +376,7 @@ int BusWheelAccess::restore(const files::BackupDocument& backup, TransferResult*
     for (int i = 0; i < files::kProfileSlotCount; ++i)
         result->restoredSlots.append(static_cast<quint8>(files::kFirstProfileSlot + i));
     result->hardwareRestored = true;
-    result->message = QStringLiteral("Restored the five profiles and the hardware settings.");
+    result->message = CompanionText::tr("Restored the five profiles and the hardware settings.");
     return ExitCode::Done;
 }
 

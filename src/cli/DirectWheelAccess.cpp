@@ -199,17 +199,16 @@ int DirectWheelAccess::transfer(bool restore,
     session_->service().setSelectedProfileIndex(*index);
     // What the transfer did, taken when it finishes (it goes away with its operation).
     *started = [result, restore](files::DeviceTransfer& transfer) {
-        QObject::connect(
-            &transfer, &files::DeviceTransfer::finished, &transfer,
-            [result, restore, &transfer](files::DeviceTransfer::Outcome, const QString& message) {
-                result->message = message;
-                if (restore) {
-                    result->restoredSlots = transfer.restoredSlots();
-                    result->hardwareRestored = transfer.hardwareRestored();
-                } else {
-                    result->firmware = transfer.backup().firmware;
-                }
-            });
+        QObject::connect(&transfer, &files::DeviceTransfer::finished, &transfer,
+                         [result, restore, &transfer](files::DeviceTransfer::Outcome) {
+                             result->message = transfer.resultText().translated();
+                             if (restore) {
+                                 result->restoredSlots = transfer.restoredSlots();
+                                 result->hardwareRestored = transfer.hardwareRestored();
+                             } else {
+                                 result->firmware = transfer.backup().firmware;
+                             }
+                         });
     };
     return session_->exitCode(
         context_, session_->run(start),

@@ -13,7 +13,8 @@ Q_LOGGING_CATEGORY(lcDevices, "karvo.devices", QtWarningMsg)
 namespace karvo {
 
 namespace {
-const QString kNoAccessHint = QStringLiteral(
+const char* const kNoAccessHint = QT_TRANSLATE_NOOP(
+    "karvo::LogText",
     "The wheel base cannot be opened for reading and writing. Install the udev rule "
     "70-karvo-wheel.rules into /etc/udev/rules.d (see the README), then plug the wheel base "
     "in again.");
@@ -75,9 +76,9 @@ void DeviceLink::connectionSteps(HidDevice* device, int index) {
     connectedThisPass_ = true;
     linkShownUp_ = true;
     host_.setLinkText(kLinkConnected);
-    host_.SetSysLog(QStringLiteral("Device found and connected."));
+    host_.logSentence(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Device found and connected.")));
     if (!CurrentDevice->readWriteAccess())
-        host_.SetSysLog(kNoAccessHint);
+        host_.logSentence(LogText(kNoAccessHint));
     setReady(true);
     const bool first = Startup;
     host_.deviceConnected(first);
@@ -116,8 +117,14 @@ bool DeviceLink::lockWheelBase(const QString& path) {
         releaseWheelBase();
         heldBy_ = holder.isEmpty() ? QStringLiteral("another program") : holder;
         const QString message = inUse();
-        if (message != inUseLogged_)
-            host_.SetSysLog(message);
+        if (message != inUseLogged_) {
+            const LogText who =
+                holder.isEmpty() ? LogText(QT_TRANSLATE_NOOP("karvo::LogText", "another program"))
+                                 : LogText::plain(holder);
+            host_.logSentence(
+                LogText(QT_TRANSLATE_NOOP("karvo::LogText", "the wheel base is in use by %1"))
+                    .arg(who));
+        }
         inUseLogged_ = message;
         return false;
     }

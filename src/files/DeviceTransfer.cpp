@@ -51,9 +51,12 @@ quint8 slotOf(int profile) {
 }
 
 // "profile 2 (slot 7)", or "the hardware settings (slot 11)".
-QString slotText(int profile) {
-    return profile == 0 ? QStringLiteral("the hardware settings (slot 11)")
-                        : QStringLiteral("profile %1 (slot %2)").arg(profile).arg(slotOf(profile));
+LogText slotText(int profile) {
+    if (profile == 0)
+        return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "the hardware settings (slot 11)"));
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "profile %1 (slot %2)"))
+        .arg(profile)
+        .arg(slotOf(profile));
 }
 
 }  // namespace
@@ -66,13 +69,13 @@ DeviceTransfer::DeviceTransfer(CommandChannel& channel, ReportHandler& reports, 
         if (running_ && returning_)
             finish(endOutcome_, endMessage_);
         else if (running_ && waiting_)
-            stop(Outcome::TimedOut, QString());
+            stop(Outcome::TimedOut, LogText());
     });
     connect(&link_, &DeviceLink::readyChanged, this, [this](bool ready) {
         if (running_ && returning_ && !ready)
             finish(endOutcome_, endMessage_);
         else if (running_ && !ready)
-            stop(Outcome::ConnectionLost, QString());
+            stop(Outcome::ConnectionLost, LogText());
     });
 }
 
@@ -94,26 +97,29 @@ void DeviceTransfer::stopRunning() {
     reports_.releaseCapture(this);
 }
 
-QString DeviceTransfer::writtenSoFar() const {
+LogText DeviceTransfer::writtenSoFar() const {
     if (kind_ == Kind::Write && slotWritten_)
-        return QStringLiteral("%1 written%2")
-            .arg(slotText(profile_), slotSaved_ ? QStringLiteral(" and saved") : QString());
+        return LogText(slotSaved_ ? QT_TRANSLATE_NOOP("karvo::LogText", "%1 written and saved")
+                                  : QT_TRANSLATE_NOOP("karvo::LogText", "%1 written"))
+            .arg(slotText(profile_));
     if (kind_ != Kind::Restore)
-        return QStringLiteral("nothing was written to the wheel base");
+        return LogText(
+            QT_TRANSLATE_NOOP("karvo::LogText", "nothing was written to the wheel base"));
     if (savedSlots_.isEmpty() && restoredSlots_.isEmpty())
-        return QStringLiteral("no profile slot was written");
+        return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "no profile slot was written"));
     QList<quint8> writtenSlots = restoredSlots_;
     for (const quint8 slot : savedSlots_)
         if (!writtenSlots.contains(slot))
             writtenSlots.append(slot);
     std::sort(writtenSlots.begin(), writtenSlots.end());
-    QString text = QStringLiteral("slot %1 written and saved").arg(slotList(writtenSlots));
-    if (hardwareSaved_ || hardwareRestored_)
-        text += QStringLiteral(", and the hardware settings");
-    return text;
+    return LogText(hardwareSaved_ || hardwareRestored_
+                       ? QT_TRANSLATE_NOOP("karvo::LogText",
+                                           "slot %1 written and saved, and the hardware settings")
+                       : QT_TRANSLATE_NOOP("karvo::LogText", "slot %1 written and saved"))
+        .arg(slotList(writtenSlots));
 }
 
-void DeviceTransfer::addRead(const QString& label, quint8 slot, quint8 type, quint8 index,
+void DeviceTransfer::addRead(const LogText& label, quint8 slot, quint8 type, quint8 index,
                              quint8 requestId, const QString& identifier,
                              std::function<void(quint8, ByteView)> take) {
     steps_.push_back(Step{label,
@@ -123,7 +129,7 @@ void DeviceTransfer::addRead(const QString& label, quint8 slot, quint8 type, qui
                           requestId, std::move(take)});
 }
 
-void DeviceTransfer::addProfileCommand(const QString& label, bool save, quint8 slot) {
+void DeviceTransfer::addProfileCommand(const LogText& label, bool save, quint8 slot) {
     steps_.push_back(
         Step{label, [this, save, slot] { return save ? channel_.Save(slot) : channel_.Load(slot); },
              RequestId::Profile,
@@ -133,10 +139,12 @@ void DeviceTransfer::addProfileCommand(const QString& label, bool save, quint8 s
                      return;
                  const TProfileCommandAnswer answer = decodeProfileCommandAnswer(payload);
                  if (answer.status != 0) {
-                     refusal_ = QStringLiteral(
-                                    "the wheel base answered the %1 of slot %2 "
-                                    "with status %3")
-                                    .arg(save ? QStringLiteral("save") : QStringLiteral("load"))
+                     refusal_ = LogText(save ? QT_TRANSLATE_NOOP("karvo::LogText",
+                                                                 "the wheel base answered the "
+                                                                 "save of slot %1 with status %2")
+                                             : QT_TRANSLATE_NOOP("karvo::LogText",
+                                                                 "the wheel base answered the "
+                                                                 "load of slot %1 with status %2"))
                                     .arg(slot)
                                     .arg(answer.status);
                  }
@@ -152,14 +160,17 @@ bool DeviceTransfer::startBackup(const QString& path) {
     path_ = path;
     returnSlot_ = channel_.selectedSlot();
 
-    addRead(QStringLiteral("Reading the firmware version"), kHardwareSlot,
-            RecordType::FirmwareVersion, 255, RequestId::Firmware, QStringLiteral("Firmware"),
-            [this](quint8, ByteView payload) {
+    addRead(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Reading the firmware version")),
+            kHardwareSlot, RecordType::FirmwareVersion, 255, RequestId::Firmware,
+            QStringLiteral("Firmware"), [this](quint8, ByteView payload) {
                 backup_.firmware = firmwareVersionText(decodeFirmwareVersion(payload));
             });
-    addSlotReads(backup_, QStringLiteral("Reading profile %1 (slot %2)"),
-                 QStringLiteral("Reading the hardware settings (slot 11)"));
-    addProfileCommand(QStringLiteral("Loading the selected profile again"), false, returnSlot_);
+    addSlotReads(
+        backup_, LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Reading profile %1 (slot %2)")),
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Reading the hardware settings (slot 11)")));
+    addProfileCommand(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Loading the selected profile again")), false,
+        returnSlot_);
     begin(Kind::Backup);
     return true;
 }
@@ -186,8 +197,9 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
         QTimer::singleShot(0, this, [this, run = run_, text = fault->text()] {
             if (run == run_ && running_)
                 finish(Outcome::InvalidValue,
-                       QStringLiteral("The backup holds a value the wheel base may not take: %1; "
-                                      "nothing was sent.")
+                       LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                                 "The backup holds a value the wheel base may not "
+                                                 "take: %1; nothing was sent."))
                            .arg(text));
         });
         return true;
@@ -196,7 +208,10 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
     for (int i = 0; i < kProfileSlotCount; ++i) {
         const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
         const ProfileSettings& source = backup_.profiles[static_cast<std::size_t>(i)];
-        const QString label = QStringLiteral("Writing profile %1 (slot %2)").arg(i + 1).arg(slot);
+        const LogText label =
+            LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Writing profile %1 (slot %2)"))
+                .arg(i + 1)
+                .arg(slot);
         steps_.push_back(Step{label,
                               [this, slot, &source] {
                                   channel_.writeWheelBaseConfig(slot, source.wheelBase);
@@ -213,7 +228,8 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
                 savedSlots_.append(slot);
         };
     }
-    const QString hardware = QStringLiteral("Writing the hardware settings (slot 11)");
+    const LogText hardware =
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Writing the hardware settings (slot 11)"));
     steps_.push_back(Step{hardware,
                           [this] {
                               const HardwareSettings& source = backup_.hardware;
@@ -230,7 +246,8 @@ bool DeviceTransfer::startRestore(const BackupDocument& backup) {
         hardwareSaved_ = refusal_.isEmpty();
     };
     addReadBack();
-    const QString reload = QStringLiteral("Loading the selected profile again");
+    const LogText reload =
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Loading the selected profile again"));
     addProfileCommand(reload, false, returnSlot_);
     addRead(reload, returnSlot_, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
             QStringLiteral("LoadWheelBase"), [this](quint8, ByteView payload) {
@@ -269,20 +286,22 @@ bool DeviceTransfer::startWrite(int profile, WriteRecords write, bool save, bool
     slotSaved_ = false;
     if (readFirst)
         addRecordReads(profile);
-    steps_.push_back(Step{QStringLiteral("Writing %1").arg(slotText(profile)),
-                          [this] {
-                              const QString fault = write_(slotRecords_);
-                              if (fault.isEmpty())
-                                  slotWritten_ = true;
-                              else
-                                  stop(Outcome::InvalidValue, fault);
-                              return RequestOutcome::Sent;  // writes are not answered
-                          },
-                          0,
-                          {}});
+    steps_.push_back(
+        Step{LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Writing %1")).arg(slotText(profile)),
+             [this] {
+                 const QString fault = write_(slotRecords_);
+                 if (fault.isEmpty())
+                     slotWritten_ = true;
+                 else
+                     stop(Outcome::InvalidValue, LogText::plain(fault));
+                 return RequestOutcome::Sent;  // writes are not answered
+             },
+             0,
+             {}});
     if (save) {
-        addProfileCommand(QStringLiteral("Saving %1").arg(slotText(profile)), true,
-                          slotOf(profile));
+        addProfileCommand(
+            LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Saving %1")).arg(slotText(profile)), true,
+            slotOf(profile));
         auto& saved = steps_.back().take;
         saved = [this, previous = saved](quint8 type, ByteView payload) {
             previous(type, payload);
@@ -294,14 +313,15 @@ bool DeviceTransfer::startWrite(int profile, WriteRecords write, bool save, bool
 }
 
 void DeviceTransfer::addRecordReads(int profile) {
-    const QString label = QStringLiteral("Reading %1").arg(slotText(profile));
+    const LogText label =
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Reading %1")).arg(slotText(profile));
     if (profile == 0)
         addHardwareReads(label, slotRecords_.hardware);
     else
         addProfileReads(label, slotOf(profile), slotRecords_.profile);
 }
 
-void DeviceTransfer::addProfileReads(const QString& label, quint8 slot, ProfileSettings& into) {
+void DeviceTransfer::addProfileReads(const LogText& label, quint8 slot, ProfileSettings& into) {
     addRead(label, slot, RecordType::WheelBaseConfig, 0, RequestId::WheelBase,
             QStringLiteral("LoadWheelBase"),
             [&into](quint8, ByteView payload) { into.wheelBase = decodeWheelBaseConfig(payload); });
@@ -311,7 +331,7 @@ void DeviceTransfer::addProfileReads(const QString& label, quint8 slot, ProfileS
             });
 }
 
-void DeviceTransfer::addHardwareReads(const QString& label, HardwareSettings& into) {
+void DeviceTransfer::addHardwareReads(const LogText& label, HardwareSettings& into) {
     addRead(label, kHardwareSlot, RecordType::JoystickConfig, 1, RequestId::Joystick,
             QStringLiteral("LoadJoy"),
             [&into](quint8, ByteView payload) { into.joystick = decodeJoystickConfig(payload); });
@@ -322,16 +342,18 @@ void DeviceTransfer::addHardwareReads(const QString& label, HardwareSettings& in
 
 void DeviceTransfer::addReadBack() {
     // Loading a slot first makes the base answer with what it has stored, as a backup reads it.
-    addSlotReads(readBack_, QStringLiteral("Reading back profile %1 (slot %2)"),
-                 QStringLiteral("Reading back the hardware settings (slot 11)"));
+    addSlotReads(readBack_,
+                 LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Reading back profile %1 (slot %2)")),
+                 LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                           "Reading back the hardware settings (slot 11)")));
 }
 
-void DeviceTransfer::addSlotReads(BackupDocument& into, const QString& profileLabel,
-                                  const QString& hardwareLabel) {
+void DeviceTransfer::addSlotReads(BackupDocument& into, const LogText& profileLabel,
+                                  const LogText& hardwareLabel) {
     for (int i = 0; i < kProfileSlotCount; ++i) {
         const auto slot = static_cast<quint8>(kFirstProfileSlot + i);
         ProfileSettings& target = into.profiles[static_cast<std::size_t>(i)];
-        const QString label = profileLabel.arg(i + 1).arg(slot);
+        const LogText label = profileLabel.arg(i + 1).arg(slot);
         addProfileCommand(label, false, slot);
         addProfileReads(label, slot, target);
     }
@@ -345,7 +367,7 @@ void DeviceTransfer::begin(Kind kind) {
     waiting_ = false;
     returning_ = false;
     cancelRequested_ = false;
-    refusal_.clear();
+    refusal_ = LogText();
     next_ = 0;
     ++run_;
     reports_.setCapture([this](quint8 type, quint8 requestId,
@@ -363,7 +385,7 @@ void DeviceTransfer::runNext() {
     const quint64 run = run_;
     while (stepping(run)) {
         if (cancelRequested_) {
-            stop(Outcome::Cancelled, QString());
+            stop(Outcome::Cancelled, LogText());
             return;
         }
         if (next_ >= stepCount()) {
@@ -371,11 +393,11 @@ void DeviceTransfer::runNext() {
             return;
         }
         if (!link_.isUp()) {
-            stop(Outcome::ConnectionLost, QString());
+            stop(Outcome::ConnectionLost, LogText());
             return;
         }
         Step& step = steps_[static_cast<std::size_t>(next_)];
-        emit progress(next_, stepCount(), step.label);
+        emit progress(next_, stepCount(), step.label.translated());
         if (!stepping(run) || cancelRequested_)
             continue;
         // A request that waits for the link to become ready handles events meanwhile: a cancel
@@ -389,7 +411,7 @@ void DeviceTransfer::runNext() {
         }
         if (sent != RequestOutcome::Sent) {
             // The channel sent nothing: no device, or it never became ready.
-            stop(Outcome::ConnectionLost, QString());
+            stop(Outcome::ConnectionLost, LogText());
             return;
         }
         waiting_ = true;
@@ -442,23 +464,23 @@ void DeviceTransfer::cancel() {
         return;
     cancelRequested_ = true;
     if (waiting_)
-        stop(Outcome::Cancelled, QString());
+        stop(Outcome::Cancelled, LogText());
 }
 
-void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
+void DeviceTransfer::stop(Outcome outcome, const LogText& reason) {
     if (!running_ || returning_)
         return;
-    const QString step =
-        next_ < stepCount() ? steps_[static_cast<std::size_t>(next_)].label : QString();
+    const LogText step =
+        next_ < stepCount() ? steps_[static_cast<std::size_t>(next_)].label : LogText();
     if (waiting_) {
         // A late answer is dropped as unrequested instead of reaching the editors.
         channel_.dropRequest(steps_[static_cast<std::size_t>(next_)].answerId);
     }
     answerTimer_.stop();
     waiting_ = false;
-    QString message = stoppedMessage(outcome, reason);
+    LogText message = stoppedMessage(outcome, reason);
     if (!step.isEmpty() && outcome != Outcome::Cancelled)
-        message = step + QStringLiteral(": ") + message;
+        message = LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1: %2")).arg(step).arg(message);
 
     // A backup loads other slots and a restore writes them: the base goes back to running the
     // selected profile as stored, when it is still there to hear it. The result follows the
@@ -480,51 +502,61 @@ void DeviceTransfer::stop(Outcome outcome, const QString& reason) {
     finish(outcome, message);
 }
 
-void DeviceTransfer::finish(Outcome outcome, const QString& message) {
+void DeviceTransfer::finish(Outcome outcome, const LogText& message) {
     stopRunning();
-    emit finished(outcome, message);
+    result_ = message;
+    emit finished(outcome, message.english());
 }
 
-QString DeviceTransfer::stoppedMessage(Outcome outcome, const QString& reason) const {
-    QString why;
+LogText DeviceTransfer::stoppedMessage(Outcome outcome, const LogText& reason) const {
+    LogText why;
     switch (outcome) {
         case Outcome::Cancelled:
-            why = kind_ == Kind::Backup    ? QStringLiteral("Backup cancelled")
-                  : kind_ == Kind::Restore ? QStringLiteral("Restore cancelled")
-                  : kind_ == Kind::Read    ? QStringLiteral("Read cancelled")
-                                           : QStringLiteral("Write cancelled");
+            why = LogText(
+                kind_ == Kind::Backup    ? QT_TRANSLATE_NOOP("karvo::LogText", "Backup cancelled")
+                : kind_ == Kind::Restore ? QT_TRANSLATE_NOOP("karvo::LogText", "Restore cancelled")
+                : kind_ == Kind::Read    ? QT_TRANSLATE_NOOP("karvo::LogText", "Read cancelled")
+                                         : QT_TRANSLATE_NOOP("karvo::LogText", "Write cancelled"));
             break;
         case Outcome::TimedOut:
-            why =
-                QStringLiteral("the wheel base did not answer within %1 ms").arg(answerTimeoutMs_);
+            why = LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                            "the wheel base did not answer within %1 ms"))
+                      .arg(answerTimeoutMs_);
             break;
         case Outcome::ConnectionLost:
-            why = QStringLiteral("the wheel base is not connected");
+            why = LogText(QT_TRANSLATE_NOOP("karvo::LogText", "the wheel base is not connected"));
             break;
         default:
             why = reason;
             break;
     }
     if (kind_ == Kind::Backup)
-        return why + QStringLiteral("; no backup file was written.");
+        return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1; no backup file was written."))
+            .arg(why);
     if (kind_ == Kind::Read)
-        return why + QLatin1Char('.');
+        return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1.")).arg(why);
     if (kind_ == Kind::Write)
-        return why + (!slotWritten_ ? QStringLiteral("; nothing was written.")
-                                    : QStringLiteral("; the records were written, not saved."));
+        return LogText(!slotWritten_
+                           ? QT_TRANSLATE_NOOP("karvo::LogText", "%1; nothing was written.")
+                           : QT_TRANSLATE_NOOP("karvo::LogText",
+                                               "%1; the records were written, not saved."))
+            .arg(why);
     // Stopped before the read-back: what was saved has not been checked.
-    QString done = savedSlots_.isEmpty()
-                       ? QStringLiteral("no profile slot was restored")
-                       : QStringLiteral("saved, not read back: slot %1").arg(slotList(savedSlots_));
+    LogText done =
+        savedSlots_.isEmpty()
+            ? LogText(QT_TRANSLATE_NOOP("karvo::LogText", "no profile slot was restored"))
+            : LogText(QT_TRANSLATE_NOOP("karvo::LogText", "saved, not read back: slot %1"))
+                  .arg(slotList(savedSlots_));
     if (savedSlots_.size() == kProfileSlotCount) {
-        done = hardwareSaved_ ? QStringLiteral(
-                                    "all profiles and the hardware settings were saved, not "
-                                    "read back")
-                              : QStringLiteral(
-                                    "all five profiles were saved, the hardware settings were "
-                                    "not");
+        done = LogText(hardwareSaved_
+                           ? QT_TRANSLATE_NOOP("karvo::LogText",
+                                               "all profiles and the hardware settings were "
+                                               "saved, not read back")
+                           : QT_TRANSLATE_NOOP("karvo::LogText",
+                                               "all five profiles were saved, the hardware "
+                                               "settings were not"));
     }
-    return why + QStringLiteral("; ") + done + QLatin1Char('.');
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1; %2.")).arg(why).arg(done);
 }
 
 void DeviceTransfer::completeRestore() {
@@ -554,11 +586,13 @@ void DeviceTransfer::completeRestore() {
     backup_ = readBack_;
     if (found.isEmpty()) {
         finish(Outcome::Completed,
-               QStringLiteral("Restored the five profiles and the hardware settings."));
+               LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                         "Restored the five profiles and the hardware settings.")));
         return;
     }
     finish(Outcome::Mismatch,
-           QStringLiteral("The wheel base kept other values than the backup holds: %1.")
+           LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                     "The wheel base kept other values than the backup holds: %1."))
                .arg(found.join(QStringLiteral("; "))));
 }
 
@@ -568,14 +602,15 @@ void DeviceTransfer::complete() {
         return;
     }
     if (kind_ == Kind::Read) {
-        finish(Outcome::Completed, QStringLiteral("Read %1.").arg(slotText(profile_)));
+        finish(Outcome::Completed,
+               LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Read %1.")).arg(slotText(profile_)));
         return;
     }
     if (kind_ == Kind::Write) {
-        finish(
-            Outcome::Completed,
-            QStringLiteral("Wrote %1%2.")
-                .arg(slotText(profile_), slotSaved_ ? QStringLiteral(" and saved it") : QString()));
+        finish(Outcome::Completed,
+               LogText(slotSaved_ ? QT_TRANSLATE_NOOP("karvo::LogText", "Wrote %1 and saved it.")
+                                  : QT_TRANSLATE_NOOP("karvo::LogText", "Wrote %1."))
+                   .arg(slotText(profile_)));
         return;
     }
     backup_.created = QDateTime::currentDateTimeUtc();
@@ -592,16 +627,21 @@ void DeviceTransfer::complete() {
         const QString field = error.fault().path;
         finish(Outcome::FileFailed,
                field.isEmpty()
-                   ? error.message() + QStringLiteral("; no backup file was written.")
-                   : QStringLiteral("The wheel base holds a value a backup cannot keep: %1; no "
-                                    "backup file was written.")
+                   ? LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1; no backup file was written."))
+                         .arg(error.message())
+                   : LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                               "The wheel base holds a value a backup cannot "
+                                               "keep: %1; no backup file was written."))
                          .arg(error.fault().text()));
         return;
     }
     finish(Outcome::Completed,
            path_.isEmpty()
-               ? QStringLiteral("Backed up the five profiles and the hardware settings.")
-               : QStringLiteral("Backed up the five profiles and the hardware settings to %1.")
+               ? LogText(QT_TRANSLATE_NOOP(
+                     "karvo::LogText", "Backed up the five profiles and the hardware settings."))
+               : LogText(QT_TRANSLATE_NOOP(
+                             "karvo::LogText",
+                             "Backed up the five profiles and the hardware settings to %1."))
                      .arg(path_));
 }
 

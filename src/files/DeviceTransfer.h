@@ -37,6 +37,7 @@
 #include <functional>
 #include <vector>
 
+#include "LogText.h"
 #include "ProfileFile.h"
 
 namespace karvo {
@@ -98,7 +99,9 @@ public:
     void abandon();
     // What a restore has written to the base so far, in words ("slot 6, 7 written and saved");
     // for a backup, that it wrote nothing.
-    QString writtenSoFar() const;
+    LogText writtenSoFar() const;
+    // The message of the last finished(), for the status line and the log.
+    const LogText& resultText() const { return result_; }
 
     bool isRunning() const { return running_; }
     int stepCount() const { return static_cast<int>(steps_.size()); }
@@ -118,14 +121,16 @@ public:
     const SlotRecords& slotRecords() const { return slotRecords_; }
 
 signals:
-    // Before each step: how many are done, how many there are, and what comes next.
+    // Before each step: how many are done, how many there are, and what comes next (in the
+    // user's language).
     void progress(int done, int total, const QString& step);
-    // Once per started sequence: how it ended, and a message for the user.
+    // Once per started sequence: how it ended, and a message for the user in English (a bus
+    // caller's answer); resultText() has it for the status line and the log.
     void finished(karvo::files::DeviceTransfer::Outcome outcome, const QString& message);
 
 private:
     struct Step {
-        QString label;
+        LogText label;
         std::function<RequestOutcome()> send;  // whether a request went out and is pending
         quint8 answerId = 0;                   // 0: nothing to wait for
         std::function<void(quint8 recordType, ByteView payload)> take;
@@ -136,21 +141,21 @@ private:
     void runNext();
     bool capture(quint8 recordType, quint8 requestId, ByteView payload);
     void answered();
-    void stop(Outcome outcome, const QString& reason);
-    void finish(Outcome outcome, const QString& message);
+    void stop(Outcome outcome, const LogText& reason);
+    void finish(Outcome outcome, const LogText& message);
     // Ends the run where it is: no timer, no capture, no callback of it acts any more.
     void stopRunning();
     // True while the run that `run` names goes on with its steps.
     bool stepping(quint64 run) const { return running_ && !returning_ && run == run_; }
     void complete();
-    QString stoppedMessage(Outcome outcome, const QString& reason) const;
+    LogText stoppedMessage(Outcome outcome, const LogText& reason) const;
 
-    void addRead(const QString& label, quint8 slot, quint8 type, quint8 index, quint8 requestId,
+    void addRead(const LogText& label, quint8 slot, quint8 type, quint8 index, quint8 requestId,
                  const QString& identifier, std::function<void(quint8, ByteView)> take);
-    void addProfileCommand(const QString& label, bool save, quint8 slot);
+    void addProfileCommand(const LogText& label, bool save, quint8 slot);
     // The two reads of a profile slot and of the hardware slot, without loading it.
-    void addProfileReads(const QString& label, quint8 slot, ProfileSettings& into);
-    void addHardwareReads(const QString& label, HardwareSettings& into);
+    void addProfileReads(const LogText& label, quint8 slot, ProfileSettings& into);
+    void addHardwareReads(const LogText& label, HardwareSettings& into);
     // The reads of one slot (profile 0 is the hardware slot) into slotRecords_.
     void addRecordReads(int profile);
     // Backup and restore load other slots and so end by loading the selected one again.
@@ -159,8 +164,8 @@ private:
     void addReadBack();
     // The reads of every profile slot and of the hardware slot into one document; profileLabel
     // takes the profile's number and slot.
-    void addSlotReads(BackupDocument& into, const QString& profileLabel,
-                      const QString& hardwareLabel);
+    void addSlotReads(BackupDocument& into, const LogText& profileLabel,
+                      const LogText& hardwareLabel);
     // A restore whose every step is done: compares what was read back with what was written.
     void completeRestore();
 
@@ -176,11 +181,12 @@ private:
     bool cancelRequested_ = false;
     bool returning_ = false;  // stopped early; waiting for the selected profile's load
     Outcome endOutcome_ = Outcome::Completed;
-    QString endMessage_;
+    LogText endMessage_;
     quint64 run_ = 0;  // tells callbacks of an earlier run apart
     std::vector<Step> steps_;
     int next_ = 0;
-    QString refusal_;
+    LogText refusal_;
+    LogText result_;  // the message of the last finished()
     QString path_;
     quint8 returnSlot_ = 0;
     BackupDocument backup_;

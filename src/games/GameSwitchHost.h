@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "LogText.h"
+
 namespace karvo {
 
 // What the switching logic needs from the window.
@@ -11,7 +13,7 @@ public:
     // Selects "Profile <profile>" (1 to 5) and presses "Load", as a user would.
     virtual void loadProfile(int profile) = 0;
     // A line for the system log, also shown as a notification where a tray icon is shown.
-    virtual void reportGameEvent(const QString& message) = 0;
+    virtual void reportGameEvent(const LogText& message) = 0;
 };
 
 }  // namespace karvo

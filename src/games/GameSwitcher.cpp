@@ -71,7 +71,9 @@ void GameSwitcher::gameStarted(const GameRule& rule) {
     // A game started after the user's choice is a new request of its own.
     holdUntilEnded_.clear();
     host_.reportGameEvent(
-        QStringLiteral("Game started: %1, loading Profile %2").arg(rule.name).arg(rule.profile));
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Game started: %1, loading Profile %2"))
+            .arg(rule.name)
+            .arg(rule.profile));
     activeProfile_ = rule.profile;
     host_.loadProfile(rule.profile);
 }
@@ -90,11 +92,14 @@ void GameSwitcher::gameEnded(const QString& name) {
             profile = 0;
     }
     if (profile == 0) {
-        host_.reportGameEvent(QStringLiteral("Game ended: %1").arg(name));
+        host_.reportGameEvent(
+            LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Game ended: %1")).arg(name));
         return;
     }
     host_.reportGameEvent(
-        QStringLiteral("Game ended: %1, loading Profile %2").arg(name).arg(profile));
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Game ended: %1, loading Profile %2"))
+            .arg(name)
+            .arg(profile));
     activeProfile_ = profile;
     host_.loadProfile(profile);
 }

@@ -5,6 +5,8 @@
 #include <QTime>
 #include <functional>
 
+#include "LogText.h"
+
 namespace karvo {
 
 // Where the status line and the system log view live (the main window).
@@ -15,7 +17,9 @@ public:
     virtual void appendLogLine(const QString& line) = 0;  // last line of the log view
 };
 
-// The program's two ways of reporting outside message boxes.
+// The program's two ways of reporting outside message boxes. A sentence reaches the status line
+// and the log view in the user's language and the log file in English; a QString is a text that
+// reads the same in every language (a packet line, an error's text).
 class SystemLog {
 public:
     using Clock = std::function<QTime()>;
@@ -23,15 +27,18 @@ public:
     explicit SystemLog(LogView& view);
 
     // Status panel 0 and the log view get "[time] msg"; no file is written.
-    void SetAppStatus(const QString& msg);
+    void SetAppStatus(const LogText& msg);
+    void SetAppStatus(const QString& msg) { SetAppStatus(LogText::plain(msg)); }
 
     // The log view gets "[time] msg", then "application.log" gets the line and CR LF. A failed
     // file write never reaches the caller: its text goes to the status line once, and again
     // only after a write has succeeded in between.
-    void SetSysLog(const QString& msg);
+    void SetSysLog(const LogText& msg);
+    void SetSysLog(const QString& msg) { SetSysLog(LogText::plain(msg)); }
 
     // Both at once: the status panel, one line in the view and the line in the file.
-    void SetStatusAndSysLog(const QString& msg);
+    void SetStatusAndSysLog(const LogText& msg);
+    void SetStatusAndSysLog(const QString& msg) { SetStatusAndSysLog(LogText::plain(msg)); }
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
     void setLocale(const QLocale& locale) { locale_ = locale; }

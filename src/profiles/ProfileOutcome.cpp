@@ -4,27 +4,35 @@
 
 namespace karvo {
 
-QString ProfileOutcome::text() const {
+LogText ProfileOutcome::text() const {
     const bool load = command == Command::Load;
-    const QString profile = QStringLiteral("Profile %1").arg(profileIndex + 1);
+    const int profile = profileIndex + 1;
     if (failure.isEmpty())
-        return profile +
-               (load ? QStringLiteral(" loaded.") : QStringLiteral(" saved on the wheel base."));
+        return LogText(load ? QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 loaded.")
+                            : QT_TRANSLATE_NOOP("karvo::LogText",
+                                                "Profile %1 saved on the wheel base."))
+            .arg(profile);
     if (failure == kNoDeviceReason)
-        return (load ? QStringLiteral("Nothing loaded: ") : QStringLiteral("Nothing saved: ")) +
-               failure + QLatin1Char('.');
-    QString text =
-        profile +
-        (load ? QStringLiteral(" was not loaded: ") : QStringLiteral(" was not saved: ")) + failure;
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return text;
+        return LogText(load ? QT_TRANSLATE_NOOP("karvo::LogText", "Nothing loaded: %1.")
+                            : QT_TRANSLATE_NOOP("karvo::LogText", "Nothing saved: %1."))
+            .arg(reason);
+    // A reason that is a sentence of its own brings its full stop.
+    if (failure.endsWith(QLatin1Char('.')))
+        return LogText(load ? QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 was not loaded: %2")
+                            : QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 was not saved: %2"))
+            .arg(profile)
+            .arg(reason);
+    return LogText(load ? QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 was not loaded: %2.")
+                        : QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 was not saved: %2."))
+        .arg(profile)
+        .arg(reason);
 }
 
-QString profileAnswerFailure(quint8 status) {
+LogText profileAnswerFailure(quint8 status) {
     if (status == 0)
-        return QString();
-    return QStringLiteral("the wheel base refused it (status %1)").arg(status);
+        return LogText();
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "the wheel base refused it (status %1)"))
+        .arg(status);
 }
 
 void reportProfileOutcome(SystemLog& log, const ProfileOutcome& outcome) {

@@ -44,16 +44,18 @@ void Profiles::beginLoad() {
     // and the status line says so.
     const int index = host_.selectedProfileIndex();
     if (!channel_.hasDevice()) {
-        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNoDeviceReason));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
+                                      LogText::fromSource(kNoDeviceReason)));
         return;
     }
     const auto notSent = [this, index](RequestOutcome outcome) {
         if (outcome != RequestOutcome::NotReady)
             return false;
-        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, kNotReadyStatus));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
+                                      LogText::fromSource(kNotReadyStatus)));
         return true;
     };
-    loadRefusal_.clear();
+    loadRefusal_ = LogText();
     if (notSent(channel_.Load(channel_.selectedSlot())))
         return;
     if (notSent(channel_.Recv(channel_.selectedSlot(), RecordType::WheelBaseConfig, 0,
@@ -75,7 +77,8 @@ void Profiles::beginLoad() {
 void Profiles::beginSave() {
     const int index = host_.selectedProfileIndex();
     if (!channel_.hasDevice()) {
-        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNoDeviceReason));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index,
+                                      LogText::fromSource(kNoDeviceReason)));
         return;
     }
     host_.pressApply();  // a failing apply stops the save here
@@ -83,7 +86,8 @@ void Profiles::beginSave() {
     if (sent == RequestOutcome::Sent)
         savingIndex_ = index;  // it ends with the base's answer
     else if (sent == RequestOutcome::NotReady)
-        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index, kNotReadyStatus));
+        report(ProfileOutcome::failed(ProfileOutcome::Command::Save, index,
+                                      LogText::fromSource(kNotReadyStatus)));
     StoreActiveProfile();
 }
 
@@ -146,7 +150,8 @@ void Profiles::trackerStep(quint8 requestId) {
         try {
             host_.pressApply();
         } catch (const std::exception& error) {
-            report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index, errorText(error)));
+            report(ProfileOutcome::failed(ProfileOutcome::Command::Load, index,
+                                          LogText::plain(errorText(error))));
             throw;
         }
         ProfileLoading.setValue(kLoading, kOff);
@@ -157,7 +162,7 @@ void Profiles::trackerStep(quint8 requestId) {
 }
 
 void Profiles::profileCommandAnswered(const TProfileCommandAnswer& answer) {
-    const QString failure = profileAnswerFailure(answer.status);
+    const LogText failure = profileAnswerFailure(answer.status);
     if (answer.command == Command::LoadProfile) {
         loadRefusal_ = failure;
     } else if (answer.command == Command::SaveProfile && savingIndex_ &&
@@ -172,7 +177,7 @@ void Profiles::profileCommandAnswered(const TProfileCommandAnswer& answer) {
 
 void Profiles::startupLoad() {
     host_.setSelectedProfileIndex(ReadActiveProfile());
-    log_.SetSysLog(QStringLiteral("Applying profile configuration"));
+    log_.SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Applying profile configuration")));
     host_.pressLoad();
 }
 

@@ -68,7 +68,7 @@ private:
     std::optional<int> lastKnownActive_;  // what the settings file held when last read or written
     std::optional<int> savingIndex_;      // a save sent whose answer has not come
     std::optional<ProfileOutcome> saveOutcome_;  // answered, said at its acknowledgement
-    QString loadRefusal_;                        // why the base refused the load being followed
+    LogText loadRefusal_;                        // why the base refused the load being followed
 };
 
 }  // namespace karvo

@@ -19,12 +19,13 @@ quint8 CommandChannel::selectedSlot() const {
 bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 len) {
     HidDevice* device = link_.CurrentDevice;
     if (!device) {
-        log_.SetAppStatus(kSendFailedStatus);
+        log_.SetAppStatus(LogText::fromSource(kSendFailedStatus));
         return false;
     }
     if (!device->readWriteAccess()) {
-        log_.SetSysLog(device->productName() + QStringLiteral(" is not accessible"));
-        log_.SetAppStatus(QStringLiteral("Device not accessible"));
+        log_.SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1 is not accessible"))
+                           .arg(device->productName()));
+        log_.SetAppStatus(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Device not accessible")));
     }
     // One whole zero-filled output report. Its length was read from the device's report
     // descriptor once, when the devices were scanned; every packet uses that stored length.
@@ -36,7 +37,10 @@ bool CommandChannel::Send(const quint8* cmdBytes, const QString& rqType, quint8 
                           QStringLiteral(") bytes"));
         return true;
     }
-    log_.SetAppStatus(QStringLiteral("[") + rqType + QStringLiteral("]") + kSendFailedStatus);
+    // The packet's identifier stays as it is in every language.
+    log_.SetAppStatus(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "[%1]Failed to send data to device"))
+            .arg(rqType));
     return false;
 }
 
@@ -67,7 +71,7 @@ bool CommandChannel::waitForReady() {
     loop.exec();
     if (link_.Ready)
         return true;
-    log_.SetAppStatus(kNotReadyStatus);
+    log_.SetAppStatus(LogText::fromSource(kNotReadyStatus));
     return false;
 }
 

@@ -13,10 +13,12 @@ namespace karvo {
 class DeviceLink;
 class SystemLog;
 
-// The status texts of a write that failed and of a base that was not ready in time; the
-// command line watches for them.
-inline const QString kSendFailedStatus = QStringLiteral("Failed to send data to device");
-inline const QString kNotReadyStatus = QStringLiteral("Device not ready");
+// The status texts of a write that failed and of a base that was not ready in time, as their
+// English sources: the status line shows them in the user's language.
+inline const QString kSendFailedStatus =
+    QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Failed to send data to device"));
+inline const QString kNotReadyStatus =
+    QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Device not ready"));
 
 // What became of a read, load or save request.
 enum class RequestOutcome {

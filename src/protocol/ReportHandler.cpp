@@ -59,7 +59,8 @@ void ReportHandler::dispatch(quint8 recordType, ByteView payload) {
     switch (recordType) {
         case RecordType::FirmwareVersion: {
             const QString text = firmwareVersionText(decodeFirmwareVersion(payload));
-            log_.SetSysLog(QStringLiteral("FW Version: ") + text);
+            log_.SetSysLog(
+                LogText(QT_TRANSLATE_NOOP("karvo::LogText", "FW Version: %1")).arg(text));
             display_.showFirmwareVersion(text);
             break;
         }

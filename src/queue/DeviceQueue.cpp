@@ -231,17 +231,17 @@ void DeviceQueue::failAll(Result result, const QString& message) {
 QString resultText(DeviceQueue::Result result) {
     switch (result) {
         case DeviceQueue::Result::Done:
-            return QStringLiteral("done");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "done"));
         case DeviceQueue::Result::TimedOut:
-            return QStringLiteral("timed out");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "timed out"));
         case DeviceQueue::Result::Failed:
-            return QStringLiteral("failed");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "failed"));
         case DeviceQueue::Result::Busy:
-            return QStringLiteral("busy");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "busy"));
         case DeviceQueue::Result::Gone:
-            return QStringLiteral("the wheel base went away");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "the wheel base went away"));
         case DeviceQueue::Result::Closing:
-            return QStringLiteral("the program is closing");
+            return QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "the program is closing"));
     }
     return {};
 }

@@ -46,6 +46,13 @@ WheelService::Error errorFor(DeviceQueue::Result result) {
     }
 }
 
+// "Calibrate was not carried out: busy", each part in the reader's language where it has one.
+LogText notCarriedOut(const QString& name, DeviceQueue::Result result, const QString& message) {
+    return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1 was not carried out: %2"))
+        .arg(LogText::fromSource(name))
+        .arg(LogText::fromSource(message.isEmpty() ? resultText(result) : message));
+}
+
 bool refused(const std::optional<TProfileCommandAnswer>& answer) {
     return answer && answer->status != 0;
 }
@@ -296,8 +303,7 @@ void WheelService::connectParts() {
                 // bury the log.
                 if (result == DeviceQueue::Result::Busy && !owner.isEmpty())
                     return;
-                log_->SetSysLog(QStringLiteral("%1 was not carried out: %2")
-                                    .arg(name, message.isEmpty() ? resultText(result) : message));
+                log_->SetSysLog(notCarriedOut(name, result, message));
             });
 
     connect(link_.get(), &DeviceLink::stateChanged, this, &WheelService::updateLinkModel);
@@ -348,6 +354,10 @@ void WheelService::setLinkText(const QString& text) {
 }
 
 void WheelService::SetSysLog(const QString& msg) {
+    log_->SetSysLog(msg);
+}
+
+void WheelService::logSentence(const LogText& msg) {
     log_->SetSysLog(msg);
 }
 
@@ -497,15 +507,30 @@ WheelService::Error WheelService::unusable(bool ownRequest, QString* message) co
 
 namespace {
 // Why nothing was done, in the status line's words.
-QString shortReason(WheelService::Error error, const QString& heldBy) {
+LogText shortReason(WheelService::Error error, const QString& heldBy) {
     switch (error) {
         case WheelService::Error::InUse:
-            return QStringLiteral("the wheel base is in use by %1").arg(heldBy);
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "the wheel base is in use by %1"))
+                .arg(LogText::fromSource(heldBy));
         case WheelService::Error::NotAccessible:
-            return QStringLiteral("the wheel base cannot be opened for reading and writing");
+            return LogText(QT_TRANSLATE_NOOP(
+                "karvo::LogText", "the wheel base cannot be opened for reading and writing"));
         default:
-            return QStringLiteral("no wheel base is connected");
+            return LogText::fromSource(kNoDeviceReason);
     }
+}
+
+// Writes, then says `done`; a packet that could not be written has said so on the status line
+// already, and fails the operation (the queue's start sees the failed write).
+template <typename Operation>
+std::function<void(Operation&)> writeThenSay(CommandChannel& channel, SystemLog& log,
+                                             const LogText& done, std::function<void()> write) {
+    return [&channel, &log, done, write = std::move(write)](Operation&) {
+        const int failuresBefore = channel.sendFailures();
+        write();
+        if (channel.sendFailures() == failuresBefore)
+            log.SetStatusAndSysLog(done);
+    };
 }
 }  // namespace
 
@@ -536,8 +561,9 @@ DeviceQueue::OperationId WheelService::enqueue(const QString& name, const QStrin
             const Error error = unusable(ownRequest, &why);
             if (error != Error::None) {
                 operation->result = {error, why, {}};
-                log_->SetStatusAndSysLog(QStringLiteral("%1: %2.").arg(
-                    nothingDone, shortReason(error, link_->heldBy())));
+                log_->SetStatusAndSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1: %2."))
+                                             .arg(LogText::fromSource(nothingDone))
+                                             .arg(shortReason(error, link_->heldBy())));
                 queue_->finish(id, DeviceQueue::Result::Failed, why);
                 return;
             }
@@ -577,14 +603,7 @@ DeviceQueue::OperationId WheelService::runWrite(const QString& name, const QStri
                                                 std::function<void()> write, Request request) {
     return enqueue(
         name, nothingDone,
-        [this, doneText, write = std::move(write)](Operation&) {
-            const int failuresBefore = channel_->sendFailures();
-            write();
-            // A packet that could not be written has said so on the status line already, and
-            // ends the operation as failed.
-            if (channel_->sendFailures() == failuresBefore)
-                log_->SetStatusAndSysLog(doneText);
-        },
+        writeThenSay<Operation>(*channel_, *log_, LogText::fromSource(doneText), std::move(write)),
         std::move(request));
 }
 
@@ -604,7 +623,8 @@ DeviceQueue::OperationId WheelService::profileCommand(int index, bool save, Requ
         QStringLiteral("%1 Profile %2")
             .arg(save ? QStringLiteral("Save") : QStringLiteral("Load"))
             .arg(index + 1),
-        save ? QStringLiteral("Nothing saved") : QStringLiteral("Nothing loaded"),
+        save ? QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing saved"))
+             : QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing loaded")),
         [this, index, save, owner](Operation& operation) {
             if (!owner.isEmpty())
                 emit profileChosen(index + 1, owner);
@@ -646,25 +666,29 @@ DeviceQueue::OperationId WheelService::profileCommand(int index, bool save, Requ
 }
 
 DeviceQueue::OperationId WheelService::apply(Request request) {
-    const QString profile = QStringLiteral("Profile %1").arg(selectedProfileIndex() + 1);
-    return runWrite(
-        QStringLiteral("Apply"), QStringLiteral("Nothing applied"),
-        QStringLiteral("%1 applied to the wheel base.").arg(profile), [this] { sendApply(true); },
-        std::move(request));
+    const LogText done =
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Profile %1 applied to the wheel base."))
+            .arg(selectedProfileIndex() + 1);
+    return enqueue(QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Apply")),
+                   QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing applied")),
+                   writeThenSay<Operation>(*channel_, *log_, done, [this] { sendApply(true); }),
+                   std::move(request));
 }
 
 DeviceQueue::OperationId WheelService::readHardware(Request request) {
     Done done = std::move(request.done);
     request.done = [this, done](const Result& result) {
         if (result.ok())
-            log_->SetStatusAndSysLog(QStringLiteral("Hardware settings read from the wheel base."));
+            log_->SetStatusAndSysLog(LogText(QT_TRANSLATE_NOOP(
+                "karvo::LogText", "Hardware settings read from the wheel base.")));
         if (done)
             done(result);
     };
     // Asked for whenever the hardware page comes up: without a base it says nothing.
     request.needsDevice = false;
     return enqueue(
-        QStringLiteral("Read hardware settings"), QStringLiteral("Nothing read"),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Read hardware settings")),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing read")),
         [this](Operation& operation) {
             if (!link_->CurrentDevice) {
                 operation.result = {
@@ -681,8 +705,10 @@ DeviceQueue::OperationId WheelService::applyHardware(std::function<TJoystickConf
                                                      std::function<TMotorConfig()> motor,
                                                      Request request) {
     return runWrite(
-        QStringLiteral("Apply hardware settings"), QStringLiteral("Nothing applied"),
-        QStringLiteral("Hardware settings applied to the wheel base."),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Apply hardware settings")),
+        QStringLiteral("Nothing applied"),
+        QStringLiteral(
+            QT_TRANSLATE_NOOP("karvo::LogText", "Hardware settings applied to the wheel base.")),
         [this, joystick = std::move(joystick), motor = std::move(motor)] {
             channel_->SendJoystickConfig(joystick);
             channel_->SendMotorConfig(motor);
@@ -692,28 +718,33 @@ DeviceQueue::OperationId WheelService::applyHardware(std::function<TJoystickConf
 
 DeviceQueue::OperationId WheelService::saveHardware(Request request) {
     return enqueue(
-        QStringLiteral("Save hardware settings"), QStringLiteral("Nothing saved"),
-        [this](Operation&) { profiles_->btnHardwareSaveClick(); }, std::move(request));
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Save hardware settings")),
+        QStringLiteral("Nothing saved"), [this](Operation&) { profiles_->btnHardwareSaveClick(); },
+        std::move(request));
 }
 
 DeviceQueue::OperationId WheelService::calibrate(quint8 slot, Request request) {
     return runWrite(
-        QStringLiteral("Calibrate"), QStringLiteral("Nothing calibrated"),
-        QStringLiteral("Calibration started on the wheel base."),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Calibrate")),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing calibrated")),
+        QStringLiteral(
+            QT_TRANSLATE_NOOP("karvo::LogText", "Calibration started on the wheel base.")),
         [this, slot] { channel_->calibrate(slot); }, std::move(request));
 }
 
 DeviceQueue::OperationId WheelService::centre(quint8 slot, Request request) {
     return runWrite(
-        QStringLiteral("Centre"), QStringLiteral("Nothing centred"),
-        QStringLiteral("Centring started on the wheel base."),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Centre")),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing centred")),
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Centring started on the wheel base.")),
         [this, slot] { channel_->centre(slot); }, std::move(request));
 }
 
 DeviceQueue::OperationId WheelService::readFirmware(Request request) {
     return enqueue(
-        QStringLiteral("Read firmware version"), QStringLiteral("Nothing read"),
-        [this](Operation&) { channel_->RequestFirmware(); }, std::move(request));
+        QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Read firmware version")),
+        QStringLiteral("Nothing read"), [this](Operation&) { channel_->RequestFirmware(); },
+        std::move(request));
 }
 
 DeviceQueue::OperationId WheelService::readRecords(int profile, Request request) {
@@ -839,10 +870,13 @@ DeviceQueue::OperationId WheelService::transfer(bool restore,
                                                 Request request, TransferStarted started) {
     using Outcome = files::DeviceTransfer::Outcome;
     const QString name =
-        restore ? QStringLiteral("Restore Device") : QStringLiteral("Back Up Device");
+        restore ? QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Restore Device"))
+                : QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Back Up Device"));
     const bool ownRequest = request.owner.isEmpty();
     return enqueue(
-        name, restore ? QStringLiteral("Nothing restored") : QStringLiteral("Nothing backed up"),
+        name,
+        restore ? QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing restored"))
+                : QStringLiteral(QT_TRANSLATE_NOOP("karvo::LogText", "Nothing backed up")),
         [this, name, restore, ownRequest, go = std::move(go),
          started = std::move(started)](Operation& operation) {
             queue_->hold();
@@ -865,11 +899,15 @@ DeviceQueue::OperationId WheelService::transfer(bool restore,
                     const QString why = result == DeviceQueue::Result::Closing ? closingReason_
                                         : message.isEmpty()                    ? resultText(result)
                                                                                : message;
-                    const QString written = transfer->writtenSoFar();
+                    const LogText written = transfer->writtenSoFar();
                     transfer->abandon();
                     out->result = {
-                        errorFor(result), QStringLiteral("%1; %2").arg(why, written), {}};
-                    log_->SetSysLog(QStringLiteral("%1 stopped: %2; %3.").arg(name, why, written));
+                        errorFor(result), QStringLiteral("%1; %2").arg(why, written.english()), {}};
+                    log_->SetSysLog(
+                        LogText(QT_TRANSLATE_NOOP("karvo::LogText", "%1 stopped: %2; %3."))
+                            .arg(LogText::fromSource(name))
+                            .arg(LogText::fromSource(why))
+                            .arg(written));
                 });
             connect(transfer, &files::DeviceTransfer::finished, this,
                     [this, id, transfer, restore, ownRequest, out](Outcome outcome,
@@ -878,11 +916,12 @@ DeviceQueue::OperationId WheelService::transfer(bool restore,
                             return;
                         const bool completed = outcome == Outcome::Completed;
                         transferEnded(*transfer, restore, completed);
-                        log_->SetSysLog(message);
+                        const LogText& said = transfer->resultText();
+                        log_->SetSysLog(said);
                         if (completed || outcome == Outcome::Cancelled)
-                            log_->SetAppStatus(message);
+                            log_->SetAppStatus(said);
                         else if (ownRequest)
-                            view_.showErrorReport(message);
+                            view_.showErrorReport(said.translated());
                         if (completed) {
                             if (!restore)
                                 out->result.json = QString::fromUtf8(transfer->backupJson());

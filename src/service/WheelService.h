@@ -173,6 +173,7 @@ private:
     // LinkHost
     void setLinkText(const QString& text) override;
     void SetSysLog(const QString& msg) override;
+    void logSentence(const LogText& msg) override;
     void deviceConnected(bool firstConnection) override;
     // RecordDisplay: into the model, then to the view.
     void showAxes(const TAxesReport& axes) override;

@@ -36,7 +36,7 @@ private:
 };
 }  // namespace
 
-LogindMonitor::LogindMonitor(PowerEvents& events, std::function<void(const QString&)> sysLog,
+LogindMonitor::LogindMonitor(PowerEvents& events, std::function<void(const LogText&)> sysLog,
                              QObject* parent)
     : QObject(parent), events_(events), sysLog_(std::move(sysLog)) {}
 
@@ -51,7 +51,8 @@ bool LogindMonitor::start() {
     if (!bus.isConnected()) {
         qCInfo(lcPower) << "system bus:" << bus.lastError().message();
         if (sysLog_)
-            sysLog_(QStringLiteral("Power events are not followed: no system bus"));
+            sysLog_(LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                              "Power events are not followed: no system bus")));
         return false;
     }
     // QtDBus binds D-Bus signals to slots by signature only.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "LogText.h"
+
 class QDBusPendingCallWatcher;
 
 namespace karvo {
@@ -21,7 +23,7 @@ class PowerEvents;
 class LogindMonitor : public QObject {
     Q_OBJECT
 public:
-    LogindMonitor(PowerEvents& events, std::function<void(const QString&)> sysLog,
+    LogindMonitor(PowerEvents& events, std::function<void(const LogText&)> sysLog,
                   QObject* parent = nullptr);
     ~LogindMonitor() override;
 
@@ -51,7 +53,7 @@ private:
     void inhibitorReplied(QDBusPendingCallWatcher* watcher);
 
     PowerEvents& events_;
-    std::function<void(const QString&)> sysLog_;
+    std::function<void(const LogText&)> sysLog_;
     bool following_ = false;
     bool sleeping_ = false;
     bool inhibitPending_ = false;

@@ -8,36 +8,47 @@ namespace karvo {
 PowerEvents::PowerEvents(DeviceLink& link, ThreadTimer& devMon, PowerHost& host, QObject* parent)
     : QObject(parent), link_(link), devMon_(devMon), host_(host) {}
 
-QString PowerEvents::eventText(quint32 code) {
+LogText PowerEvents::eventText(quint32 code) {
     switch (code) {
         case PowerEvent::QuerySuspend:
-            return QStringLiteral("Windows is asking for hibernate Mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", "Windows is asking for hibernate Mode"));
         case PowerEvent::QueryStandby:
-            return QStringLiteral("Windows is asking for standby Mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", "Windows is asking for standby Mode"));
         case PowerEvent::QuerySuspendFailed:
-            return QStringLiteral("Windows is denied to go to hibernate mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", "Windows is denied to go to hibernate mode"));
         case PowerEvent::QueryStandbyFailed:
-            return QStringLiteral(" Windows is denied to go to standby mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", " Windows is denied to go to standby mode"));
         case PowerEvent::Suspend:
-            return QStringLiteral("Windows is going to hibernate");
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Windows is going to hibernate"));
         case PowerEvent::Standby:
-            return QStringLiteral("Windows is going to standby");
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Windows is going to standby"));
         case PowerEvent::ResumeCritical:
-            return QStringLiteral("Windows has resumed from critical hibernate mode");
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                             "Windows has resumed from critical hibernate mode"));
         case PowerEvent::ResumeSuspend:
-            return QStringLiteral("Windows has resumed from hibernate mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", "Windows has resumed from hibernate mode"));
         case PowerEvent::ResumeStandby:
-            return QStringLiteral("Windows has resumed from standby mode");
+            return LogText(
+                QT_TRANSLATE_NOOP("karvo::LogText", "Windows has resumed from standby mode"));
         case PowerEvent::ResumeAutomatic:
-            return QStringLiteral("Windows has resumed to handle an automatic event");
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                             "Windows has resumed to handle an automatic event"));
         default:
-            return QStringLiteral("### !!! This event is not handled! !!! ### ID: ") +
-                   QString::number(code);
+            return LogText(QT_TRANSLATE_NOOP("karvo::LogText",
+                                             "### !!! This event is not handled! !!! ### ID: %1"))
+                .arg(code);
     }
 }
 
 int PowerEvents::WMPOWERBROADCAST(quint32 code) {
-    host_.SetSysLog(QStringLiteral(" Received WMPOWERBROADCAST Id: ") + QString::number(code));
+    host_.SetSysLog(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", " Received WMPOWERBROADCAST Id: %1"))
+            .arg(code));
     std::lock_guard lock(PowerEventLock);
     host_.SetSysLog(eventText(code));
     switch (code) {
@@ -58,7 +69,7 @@ int PowerEvents::WMPOWERBROADCAST(quint32 code) {
 }
 
 void PowerEvents::OnSuspend() {
-    host_.SetSysLog(QStringLiteral("Disconnecting from device."));
+    host_.SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Disconnecting from device.")));
     // The wheel base is checked in, not just forgotten, so that the pass after the resume can
     // take it again; the link reads "Disconnected" until then.
     link_.dropDevice();
@@ -67,7 +78,7 @@ void PowerEvents::OnSuspend() {
 }
 
 void PowerEvents::OnResume() {
-    host_.SetSysLog(QStringLiteral("Re-connecting with device."));
+    host_.SetSysLog(LogText(QT_TRANSLATE_NOOP("karvo::LogText", "Re-connecting with device.")));
     if (!link_.Enumerating)
         link_.runPass();
     devMon_.setEnabled(true);
@@ -75,12 +86,14 @@ void PowerEvents::OnResume() {
 }
 
 int PowerEvents::WMQUERYENDSESSION() {
-    host_.SetSysLog(QStringLiteral(" Windows is requesting shutdown mode"));
+    host_.SetSysLog(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", " Windows is requesting shutdown mode")));
     return 1;
 }
 
 int PowerEvents::WMENDSESSION() {
-    host_.SetSysLog(QStringLiteral(" Windows shutdown mode executed"));
+    host_.SetSysLog(
+        LogText(QT_TRANSLATE_NOOP("karvo::LogText", " Windows shutdown mode executed")));
     host_.terminateApplication();
     return 0;
 }

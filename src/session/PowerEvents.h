@@ -4,6 +4,8 @@
 #include <QString>
 #include <mutex>
 
+#include "LogText.h"
+
 namespace karvo {
 
 class DeviceLink;
@@ -13,7 +15,8 @@ class ThreadTimer;
 class PowerHost {
 public:
     virtual ~PowerHost() = default;
-    virtual void SetSysLog(const QString& msg) = 0;
+    // The view shows the sentence in the user's language, the log file keeps it in English.
+    virtual void SetSysLog(const LogText& msg) = 0;
     // Ends the program without the close handler (the session is ending).
     virtual void terminateApplication() = 0;
 };
@@ -54,7 +57,7 @@ public:
     // The session ends: logged, then the program terminates. Result 0.
     int WMENDSESSION();
 
-    static QString eventText(quint32 code);
+    static LogText eventText(quint32 code);
 
 signals:
     void suspendHandled();  // the wheel base has been let go (a sleep delay lock may go now)

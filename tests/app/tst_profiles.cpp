@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("not loaded") << 0 << 0 << "Device not ready"
                                     << "Profile 1 was not loaded: Device not ready.";
         QTest::newRow("not saved")
-            << 1 << 2 << profileAnswerFailure(2)
+            << 1 << 2 << profileAnswerFailure(2).english()
             << "Profile 3 was not saved: the wheel base refused it (status 2).";
     }
     void profileWords() {
@@ -156,10 +156,10 @@ private slots:
         QFETCH(QString, words);
         const auto which =
             command == 0 ? ProfileOutcome::Command::Load : ProfileOutcome::Command::Save;
-        const ProfileOutcome outcome = failure.isEmpty()
-                                           ? ProfileOutcome::done(which, index)
-                                           : ProfileOutcome::failed(which, index, failure);
-        QCOMPARE(outcome.text(), words);
+        const ProfileOutcome outcome =
+            failure.isEmpty() ? ProfileOutcome::done(which, index)
+                              : ProfileOutcome::failed(which, index, LogText::fromSource(failure));
+        QCOMPARE(outcome.text().english(), words);
         QVERIFY(profileAnswerFailure(0).isEmpty());
     }
 

@@ -7,10 +7,12 @@
 #include "LinkHost.h"
 #include "PowerEvents.h"
 
-// Stands in for the main window: records the system log, the link panel and terminations.
+// Stands in for the main window: records the system log (in English, as the log file has it),
+// the link panel and terminations.
 class FakeWindow : public karvo::LinkHost, public karvo::PowerHost {
 public:
     QStringList log;
+    QStringList shown;  // the same lines as the log view shows them, in the user's language
     QString link = karvo::kLinkDisconnected;
     int connections = 0;
     int terminateCalls = 0;
@@ -19,15 +21,21 @@ public:
 
     QString linkText() const { return link; }
     void setLinkText(const QString& text) override { link = text; }
-    void SetSysLog(const QString& msg) override {
-        log << msg;
-        if (onLog)
-            onLog(msg);
-    }
+    void SetSysLog(const QString& msg) override { record(msg, msg); }
+    void SetSysLog(const karvo::LogText& msg) override { record(msg.english(), msg.translated()); }
+    void logSentence(const karvo::LogText& msg) override { SetSysLog(msg); }
     void deviceConnected(bool) override {
         ++connections;
         if (onDeviceConnected)
             onDeviceConnected();
     }
     void terminateApplication() override { ++terminateCalls; }
+
+private:
+    void record(const QString& english, const QString& translated) {
+        shown << translated;
+        log << english;
+        if (onLog)
+            onLog(english);
+    }
 };

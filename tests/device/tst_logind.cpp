@@ -30,7 +30,7 @@ QString received(quint32 code) {
 int runWithoutSystemBus() {
     PowerFixture f;
     f.connectWheelBase();
-    LogindMonitor monitor(f.events, [&f](const QString& msg) { f.window.SetSysLog(msg); });
+    LogindMonitor monitor(f.events, [&f](const karvo::LogText& msg) { f.window.SetSysLog(msg); });
     const bool started = monitor.start();
     for (const QString& line : f.window.log)
         std::printf("log: %s\n", qPrintable(line));
@@ -123,7 +123,7 @@ void TstLogind::init() {
     fixture_ = std::make_unique<PowerFixture>();
     fixture_->connectWheelBase();
     monitor_ = std::make_unique<LogindMonitor>(
-        fixture_->events, [this](const QString& msg) { fixture_->window.SetSysLog(msg); });
+        fixture_->events, [this](const karvo::LogText& msg) { fixture_->window.SetSysLog(msg); });
 }
 
 void TstLogind::cleanup() {

@@ -2,7 +2,9 @@
 #include <QTest>
 #include <thread>
 
+#include "Languages.h"
 #include "PowerFixture.h"
+#include "Translations.h"
 
 using karvo::PowerEvents;
 
@@ -30,6 +32,7 @@ private slots:
     void resumeNestedInsideResumePass();
     void queryEndSessionAgrees();
     void endSessionTerminates();
+    void linesInTheUserLanguage();
 };
 
 void TstPowerEvents::fixtureConnectsWheelBase() {
@@ -182,7 +185,7 @@ void TstPowerEvents::resumeNestedInsideResumePass() {
     QCOMPARE(nestedResult, 0);
     QVERIFY(watchdogAfterNested);
     QVERIFY(lockHeldDuringNested);
-    const QString text = PowerEvents::eventText(karvo::PowerEvent::ResumeSuspend);
+    const QString text = PowerEvents::eventText(karvo::PowerEvent::ResumeSuspend).english();
     const QStringList expected{received(7), text, kReconnecting, kFound,
                                received(7), text, kReconnecting};
     QCOMPARE(f.window.log, expected);
@@ -216,6 +219,29 @@ void TstPowerEvents::endSessionTerminates() {
     QCOMPARE(f.events.WMENDSESSION(), 0);
     QCOMPARE(f.window.log, QStringList{QStringLiteral(" Windows shutdown mode executed")});
     QCOMPARE(f.window.terminateCalls, 1);
+}
+
+// The window shows the power and link lines in the user's language; the log file keeps them in
+// English.
+void TstPowerEvents::linesInTheUserLanguage() {
+    PowerFixture f;
+    f.connectWheelBase();
+    f.window.log.clear();
+    f.window.shown.clear();
+    QCOMPARE(karvo::Translations::use(QStringLiteral("de")), QStringLiteral("de"));
+    f.events.WMPOWERBROADCAST(karvo::PowerEvent::Suspend);
+    f.events.WMPOWERBROADCAST(karvo::PowerEvent::ResumeSuspend);
+    karvo::Translations::use(karvo::kSourceLanguage);
+
+    QCOMPARE(f.window.shown,
+             (QStringList{
+                 " WMPOWERBROADCAST empfangen, ID: 4", "Windows wechselt in den Ruhezustand",
+                 "Verbindung zum Gerät wird getrennt.", " WMPOWERBROADCAST empfangen, ID: 7",
+                 "Windows ist aus dem Ruhezustand zurückgekehrt",
+                 "Verbindung zum Gerät wird wiederhergestellt.", "Gerät gefunden und verbunden."}));
+    QCOMPARE(f.window.log,
+             (QStringList{received(4), "Windows is going to hibernate", kDisconnecting, received(7),
+                          "Windows has resumed from hibernate mode", kReconnecting, kFound}));
 }
 
 QTEST_GUILESS_MAIN(TstPowerEvents)

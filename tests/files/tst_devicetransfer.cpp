@@ -535,7 +535,7 @@ void TestDeviceTransfer::readsAndWritesOneSlot() {
     QVERIFY(waitFinished(finished, &run));
     QCOMPARE(run.outcome, outcome);
     QCOMPARE(run.message, message);
-    QCOMPARE(transfer.writtenSoFar(), written);
+    QCOMPARE(transfer.writtenSoFar().english(), written);
     QTest::qWait(100);
     QCOMPARE(commandsOnWire(base), wire);
     QCOMPARE(finished.size(), 1);

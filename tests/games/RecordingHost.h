@@ -6,11 +6,12 @@
 
 namespace karvo::test {
 
-// Records what the switching logic asks of the window, in order: "load 3" and the log lines.
+// Records what the switching logic asks of the window, in order: "load 3" and the log lines (in
+// English).
 class RecordingHost : public GameSwitchHost {
 public:
     void loadProfile(int profile) override { events << QStringLiteral("load %1").arg(profile); }
-    void reportGameEvent(const QString& message) override { events << message; }
+    void reportGameEvent(const LogText& message) override { events << message.english(); }
     QStringList take() { return std::exchange(events, {}); }
 
     QStringList events;
