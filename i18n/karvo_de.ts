@@ -1945,6 +1945,30 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
         <source>Z rotation axis maximum</source>
         <translation>Z-Drehachse Maximum</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (H-Brücke)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2148,6 +2172,22 @@ Siehe karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Gerätezugriffsregel installiert…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Ausw.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2185,7 +2225,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
-        <translation>Die Wheelbase kann nicht geöffnet werden</translation>
+        <translation>Wheelbase nicht zu öffnen</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
@@ -2751,10 +2791,6 @@ Siehe karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>Wheelbase &amp;trennen</translation>
     </message>
@@ -2769,6 +2805,10 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Nicht mehr antworten</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulation</translation>
     </message>
 </context>
 <context>

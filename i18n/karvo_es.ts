@@ -1945,6 +1945,30 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
         <source>Z rotation axis maximum</source>
         <translation>Eje de rotación Z máximo</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (puente H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2147,6 +2171,22 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Device Access Rule Installed…</source>
         <translation>Regla de acceso al dispositivo instalada…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2791,6 @@ Véase karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulación</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Desconectar la base</translation>
     </message>
@@ -2769,6 +2805,10 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>De&amp;jar de responder</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulación</translation>
     </message>
 </context>
 <context>

@@ -1945,6 +1945,30 @@ chaque commande affiche les règles après le changement en un seul document JSO
         <source>Z rotation axis maximum</source>
         <translation>Axe de rotation Z maximum</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (pont en H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverse</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2147,6 +2171,22 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Device Access Rule Installed…</source>
         <translation>Règle d&apos;accès à l&apos;appareil installée…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnectée</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sél.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2791,6 @@ Voir karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Débrancher la base</translation>
     </message>
@@ -2769,6 +2805,10 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Ne plus répondre</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulation</translation>
     </message>
 </context>
 <context>

@@ -1831,7 +1831,7 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
-        <translation>&amp;Tempo di campionamento (ms)</translation>
+        <translation>&amp;Tempo di camp. (ms)</translation>
     </message>
     <message>
         <source>Kp</source>
@@ -1944,6 +1944,30 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     <message>
         <source>Z rotation axis maximum</source>
         <translation>Asse di rotazione Z massimo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (ponte H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2171,22 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>Device Access Rule Installed…</source>
         <translation>Regola di accesso al dispositivo installata…</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnessa</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2791,6 @@ Vedi karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulazione</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Scollega la base</translation>
     </message>
@@ -2769,6 +2805,10 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>Smetti di ris&amp;pondere</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulazione</translation>
     </message>
 </context>
 <context>

@@ -1945,6 +1945,30 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
         <source>Z rotation axis maximum</source>
         <translation>Oś obrotu Z maksimum</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (mostek H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Prosty</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Odwrotny</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2148,6 +2172,22 @@ Zobacz karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Reguła dostępu do urządzenia zainstalowana…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączona</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączona</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Wyb.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2189,7 +2229,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Ten użytkownik nie może jej czytać ani zapisywać: „Sprawdź konfigurację…” wyjaśni dlaczego i co zrobić.</translation>
+        <translation>Brak prawa odczytu i zapisu: „Sprawdź konfigurację…” wyjaśni dlaczego i co zrobić.</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2791,6 @@ Zobacz karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Sy&amp;mulacja</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Odłącz bazę</translation>
     </message>
@@ -2769,6 +2805,10 @@ Zobacz karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>Prz&amp;estań odpowiadać</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Sy&amp;mulacja</translation>
     </message>
 </context>
 <context>

@@ -1945,6 +1945,30 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
         <source>Z rotation axis maximum</source>
         <translation>Eixo de rotação Z máximo</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (ponte H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direta</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
+    </message>
 </context>
 <context>
     <name>karvo::HelpWindow</name>
@@ -2148,6 +2172,22 @@ Veja karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Regra de acesso ao dispositivo instalada…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2189,7 +2229,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Este usuário não pode ler nem gravar nela: &quot;Verificar configuração…&quot; diz por quê e o que fazer.</translation>
+        <translation>Sem permissão de leitura e gravação: &quot;Verificar configuração…&quot; diz por quê e o que fazer.</translation>
     </message>
 </context>
 <context>
@@ -2751,10 +2791,6 @@ Veja karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulação</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Desconectar a base</translation>
     </message>
@@ -2769,6 +2805,10 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Parar de responder</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulação</translation>
     </message>
 </context>
 <context>

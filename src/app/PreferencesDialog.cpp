@@ -34,10 +34,12 @@ Control* named(Retranslator& texts, Control* control, const char* name, Text acc
     return spoken(texts, control, std::move(accessibleName));
 }
 
-// A small dim line under a setting that says where else it lives.
+// A small dim line under a setting that says where else it lives; it wraps where a language
+// needs more room than the dialog's width.
 QLabel* whereElse(Retranslator& texts, Text text, QWidget* parent) {
     QLabel* result = label(texts, std::move(text), parent);
     result->setEnabled(false);
+    result->setWordWrap(true);
     return result;
 }
 
