@@ -1414,6 +1414,157 @@ chaque commande affiche les règles après le changement en un seul document JSO
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Courbe de force</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>La force rendue par la base à côté de la force envoyée</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>départ</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Tester le retour de force</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Le volant va bouger. Écartez les mains du volant ou tenez-le fermement avant qu&apos;un effet ne soit joué. Arrêter ou Échap met fin à tous les effets aussitôt.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Mes &amp;mains sont écartées du volant, ou dessus</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mains écartées du volant ou dessus</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite de force</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite de force :</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Jouer %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Résultat %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Résultat global</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Tout &amp;vérifier</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Arrêter tous les effets</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Enregistrer le &amp;rapport…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), pilote %3, noyau %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>en cours…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>En cours : %1 (bleu : rendu, orange : envoyé)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Bleu : rendu, orange : envoyé</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Enregistrer le rapport de retour de force</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Rapports (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Ressort</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertie</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Scie montante</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Scie descendante</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FileNameEdit</name>
     <message>
         <source>Browse</source>

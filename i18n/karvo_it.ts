@@ -1414,6 +1414,157 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Grafico della forza</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>La forza resa dalla base accanto alla forza inviata</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>avvio</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Prova force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Il volante si muoverà. Tieni le mani lontane dal volante, o tienilo saldamente, prima che parta un effetto. Ferma o Esc interrompe subito ogni effetto.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Le mie &amp;mani sono lontane dal volante, o sopra</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mani lontane dal volante o sopra</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite di forza</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite di forza:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Riproduci %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Esito %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Esito complessivo</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Verifica &amp;tutti</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Ferma ogni effetto</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Salva &amp;rapporto…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), driver %3, kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>in riproduzione…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>In riproduzione: %1 (blu: reso, arancione: inviato)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Blu: reso, arancione: inviato</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Salva rapporto force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Rapporti (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Impossibile salvare il rapporto in %1: %2</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Costante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Molla</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inerzia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Attrito</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Sega ascendente</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Sega discendente</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FileNameEdit</name>
     <message>
         <source>Browse</source>

@@ -1414,6 +1414,157 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Wykres siły</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>Siła oddana przez bazę obok siły wysłanej</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>start</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Test force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Kierownica się poruszy. Zanim efekt zostanie odtworzony, zabierz ręce z kierownicy albo trzymaj ją mocno. Zatrzymaj lub Escape natychmiast kończy każdy efekt.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Moje &amp;ręce są z dala od kierownicy lub na niej</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Ręce z dala od kierownicy lub na niej</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limit siły</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limit siły:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Odtwórz %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Wynik ogólny</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Sprawdź &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Zatrzymaj każdy efekt</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Zapisz ra&amp;port…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), sterownik %3, jądro %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>odtwarzanie…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Odtwarzanie: %1 (niebieski: oddana, pomarańczowy: wysłana)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Niebieski: oddana, pomarańczowy: wysłana</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Zapisz raport force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Raporty (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać raportu w %1: %2</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Stała</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Sprężyna</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Tłumienie</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Bezwładność</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Tarcie</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Piła w górę</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Piła w dół</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FileNameEdit</name>
     <message>
         <source>Browse</source>

@@ -1414,6 +1414,157 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Gráfico de força</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>A força que a base aplicou ao lado da força enviada</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>início</translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Testar force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>O volante vai se mover. Afaste as mãos do volante ou segure-o com firmeza antes de um efeito tocar. Parar ou Esc encerra todos os efeitos na hora.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Minhas &amp;mãos estão longe do volante, ou nele</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mãos longe do volante ou nele</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite de força</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite de força:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Tocar %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Resultado de %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Resultado geral</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Verificar &amp;todos</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Parar todos os efeitos</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Salvar &amp;relatório…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), driver %3, kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>tocando…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Tocando: %1 (azul: aplicada, laranja: enviada)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Azul: aplicada, laranja: enviada</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Salvar relatório de force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Relatórios (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Não foi possível salvar o relatório em %1: %2</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Mola</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortecimento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inércia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Atrito</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrada</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Senoide</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Serra ascendente</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Serra descendente</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FileNameEdit</name>
     <message>
         <source>Browse</source>

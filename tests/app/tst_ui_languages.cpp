@@ -317,6 +317,10 @@ using Texts = QMap<QPair<const QObject*, int>, QString>;
 Texts visibleTexts(QWidget* window) {
     Texts texts;
     for (QWidget* widget : visibleWidgets(window)) {
+        // The force-feedback node's line names what the system calls it: path, product, driver
+        // and kernel.
+        if (widget->objectName() == QLatin1String("lblNode"))
+            continue;
         if (const auto* label = qobject_cast<QLabel*>(widget))
             texts.insert({widget, 0}, label->text());
         else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -355,18 +359,14 @@ void menuTexts(const QMenu* menu, Texts& texts) {
 // languages' own names, the names of axes, PID terms and the base's PWM modes, and (per language)
 // the words that language's sim racers say in English too, as i18n/same-as-source.txt lists them.
 QStringList sameInEveryLanguage() {
-    QStringList same{QStringLiteral("Karvo Wheel Configuration"),
-                     QStringLiteral("English"),
-                     QStringLiteral("PWM"),
-                     QStringLiteral("PWM & Dir"),
-                     QStringLiteral("PWM 0..50..100"),
-                     QStringLiteral("PPR"),
-                     QStringLiteral("CPR"),
-                     QStringLiteral("Kp"),
-                     QStringLiteral("Ki"),
-                     QStringLiteral("Kd"),
-                     QStringLiteral("Z+"),
-                     QStringLiteral("Z-")};
+    QStringList same{
+        QStringLiteral("Karvo Wheel Configuration"), QStringLiteral("Copyright \u00a9 2020 Karvo"),
+        // What the setup check read of the machine, as the system names it.
+        QStringLiteral("Bus 001 Device 004: ID 9999:0102 Karvo Wheel Base"),
+        QStringLiteral("/dev/hidraw3"), QStringLiteral("English"), QStringLiteral("PWM"),
+        QStringLiteral("PWM & Dir"), QStringLiteral("PWM 0..50..100"), QStringLiteral("PPR"),
+        QStringLiteral("CPR"), QStringLiteral("Kp"), QStringLiteral("Ki"), QStringLiteral("Kd"),
+        QStringLiteral("Z+"), QStringLiteral("Z-")};
     for (const char* axis : {"X", "Y", "Z", "RX", "RY", "RZ"})
         same << QString::fromLatin1(axis);
     for (const Language& language : translatedLanguages())
@@ -374,18 +374,22 @@ QStringList sameInEveryLanguage() {
     return same;
 }
 
+// About's version line, "Version %1" in the languages that write it so.
+const QString kVersionLine = QStringLiteral("Version " KARVO_VERSION);
+
 const QMap<QString, QStringList> kSameInLanguage{
     {QStringLiteral("de"),
      {QStringLiteral("Hard&ware"), QStringLiteral("Gain"), QStringLiteral("Info"),
       QStringLiteral("Motor"), QStringLiteral("Encoder"), QStringLiteral("&PPR"),
       QStringLiteral("&Joystick"), QStringLiteral("Biquad"), QStringLiteral("Pause"),
-      QStringLiteral("Clipping")}},
+      QStringLiteral("Clipping"), kVersionLine}},
     {QStringLiteral("fr"),
      {QStringLiteral("&Base"), QStringLiteral("Friction"), QStringLiteral("Force"),
       QStringLiteral("Gain"), QStringLiteral("Saturation"), QStringLiteral("Coefficient"),
       QStringLiteral("M&ode"), QStringLiteral("Mod&e"), QStringLiteral("Mode"),
       QStringLiteral("Di&rection"), QStringLiteral("&PPR"), QStringLiteral("Biquad"),
-      QStringLiteral("Pause"), QStringLiteral("Angle")}},
+      QStringLiteral("Pause"), QStringLiteral("Angle"), QStringLiteral("Triangle"), kVersionLine,
+      QStringLiteral("<b>Notifications</b>&nbsp;&nbsp;OK")}},
     {QStringLiteral("es"),
      {QStringLiteral("&Base"), QStringLiteral("Motor"), QStringLiteral("Encoder"),
       QStringLiteral("&PPR"), QStringLiteral("Manual")}},
@@ -579,17 +583,27 @@ private slots:
     }
 
     // Chosen in Preferences as a user does, a language replaces every English text on every
-    // page, in the menus and in the dialog itself; going back to English brings back exactly
-    // the texts there were.
+    // page, in the menus, in the dialog itself and in the other windows open; going back to English
+    // brings back exactly the texts there were.
     void switchingLanguageRetranslatesEveryPage_data() { everyLanguage(false); }
     void switchingLanguageRetranslatesEveryPage() {
         QFETCH(QString, code);
         AppFixture f;
         QVERIFY(startIn(f, kSourceLanguage));
+        // The windows a language change finds open: About, the setup check and the force-feedback
+        // check beside Preferences, where the language is chosen.
+        f.w().ui.N1->trigger();
+        f.w().guide->setSetupProbeFactory(
+            [] { return std::make_unique<FixedSetupProbe>(machineWithoutRule()); });
+        f.w().ui.CheckSetup->trigger();
+        f.w().ui.TestForceFeedback->trigger();
         f.w().ui.P1->trigger();
         auto* dialog = opened<PreferencesDialog>(f, "preferencesDialog");
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QList<QWidget*> others{opened<QDialog>(f, "aboutDialog"),
+                                     opened<QDialog>(f, "setupCheck"), f.w().ffbTest->dialog()};
+        QVERIFY(!others.contains(nullptr));
         QTabWidget* pages = f.w().ui.pageControl;
         const auto everything = [&] {
             QList<Texts> seen;
@@ -599,6 +613,8 @@ private slots:
                 seen << visibleTexts(&f.w());
             }
             Texts other = visibleTexts(dialog);
+            for (QWidget* window : others)
+                other.insert(visibleTexts(window));
             for (const QAction* menu : f.w().ui.MainMenu->actions())
                 menuTexts(menu->menu(), other);
             menuTexts(f.w().tray->menu(), other);
@@ -616,21 +632,22 @@ private slots:
             return index >= 0;
         };
         QVERIFY(choose(code));
+        // Compared as the texts each page or window shows, not widget by widget: a window may
+        // build some of its widgets again in the new language (the setup check's findings).
         const QList<Texts> translated = everything();
         QStringList untranslated;
         const QStringList allowed = sameInEveryLanguage() + kSameInLanguage.value(code);
         for (qsizetype part = 0; part < english.size(); ++part) {
-            for (auto at = english[part].cbegin(); at != english[part].cend(); ++at) {
-                const QString& source = at.value();
-                if (!hasLetters(source) || isQuantity(source) ||
-                    !translated[part].contains(at.key()))
+            const QList<QString> now = translated[part].values();
+            for (const QString& source : english[part]) {
+                if (!hasLetters(source) || isQuantity(source) || allowed.contains(source))
                     continue;
                 ++compared;
-                if (translated[part].value(at.key()) == source && !allowed.contains(source))
+                if (now.contains(source))
                     untranslated << source;
             }
         }
-        QVERIFY2(compared > 150, qPrintable(QString::number(compared)));
+        QVERIFY2(compared > 200, qPrintable(QString::number(compared)));
         untranslated.removeDuplicates();
         reportEach(untranslated);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
@@ -639,11 +656,16 @@ private slots:
         const QList<Texts> back = everything();
         QStringList changed;
         for (qsizetype part = 0; part < english.size(); ++part) {
-            for (auto at = english[part].cbegin(); at != english[part].cend(); ++at) {
-                if (back[part].value(at.key()) != at.value())
-                    changed << QStringLiteral("\"%1\" reads \"%2\"")
-                                   .arg(at.value(), back[part].value(at.key()));
+            QStringList before = english[part].values();
+            QStringList after = back[part].values();
+            before.sort();
+            after.sort();
+            for (const QString& text : before) {
+                if (!after.removeOne(text))
+                    changed << QStringLiteral("\"%1\" is gone").arg(text);
             }
+            for (const QString& text : after)
+                changed << QStringLiteral("\"%1\" is new").arg(text);
         }
         reportEach(changed);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));

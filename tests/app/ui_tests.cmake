@@ -31,4 +31,5 @@ endforeach()
 karvo_add_test(tst_ui_languages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ui_languages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppFixture.h LIBS karvo_app)
 target_include_directories(tst_ui_languages PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_compile_definitions(tst_ui_languages PRIVATE KARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(tst_ui_languages PRIVATE KARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  KARVO_VERSION="${PROJECT_VERSION}")
