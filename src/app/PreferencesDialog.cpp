@@ -34,12 +34,10 @@ Control* named(Retranslator& texts, Control* control, const char* name, Text acc
     return spoken(texts, control, std::move(accessibleName));
 }
 
-// A small dim line under a setting that says where else it lives; it wraps where a language
-// needs more room than the dialog's width.
+// A small dim line under a setting that says where else it lives.
 QLabel* whereElse(Retranslator& texts, Text text, QWidget* parent) {
     QLabel* result = label(texts, std::move(text), parent);
     result->setEnabled(false);
-    result->setWordWrap(true);
     return result;
 }
 
@@ -152,7 +150,10 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     layout->addWidget(debug);
     layout->addWidget(games);
     layout->addWidget(buttons);
-    setMinimumWidth(460);
+    // At least 460 px wide, and wide enough for the longest line in every language: the layout,
+    // not a fixed width, sets the dialog's smallest size.
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(460 - margins.left() - margins.right());
 
     connect(prefLanguage, &QComboBox::activated, this, &PreferencesDialog::chooseLanguage);
     connect(prefTheme, &QComboBox::activated, this, &PreferencesDialog::chooseTheme);
