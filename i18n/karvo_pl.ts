@@ -2502,7 +2502,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Steam app ID</source>
-        <translation>Identyfikator aplikacji Steam</translation>
+        <translation>ID aplikacji Steam</translation>
     </message>
     <message>
         <source>Process name</source>

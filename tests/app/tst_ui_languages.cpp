@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -246,6 +247,28 @@ QStringList panelProblems(const StatusPanels* panels) {
     return problems;
 }
 
+// A table's column captions within their columns: the caption and the margins the style draws
+// beside it.
+QStringList headerProblems(const QHeaderView* header) {
+    QStringList problems;
+    if (!header->model())
+        return problems;
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const QString caption =
+            header->model()->headerData(section, header->orientation()).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(caption) + margins;
+        if (needed > header->sectionSize(section))
+            problems << QStringLiteral("%1 needs %2 px, has %3")
+                            .arg(described(header, caption))
+                            .arg(needed)
+                            .arg(header->sectionSize(section));
+    }
+    return problems;
+}
+
 // The widgets a layout places, in its nested layouts too.
 void collectPlaced(const QLayout* layout, QList<QWidget*>& placed) {
     for (int index = 0; index < layout->count(); ++index) {
@@ -297,6 +320,9 @@ QStringList fitProblems(QWidget* window) {
             problems << tabProblems(bar);
         if (const auto* panels = qobject_cast<StatusPanels*>(widget))
             problems << panelProblems(panels);
+        if (const auto* header = qobject_cast<QHeaderView*>(widget);
+            header && header->orientation() == Qt::Horizontal)
+            problems << headerProblems(header);
         problems << overlapProblems(widget);
     }
     return problems;
