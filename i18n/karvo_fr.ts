@@ -2106,7 +2106,7 @@ chaque commande affiche les règles après le changement en un seul document JSO
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatique</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>

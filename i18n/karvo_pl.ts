@@ -2106,7 +2106,7 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatyczny</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>

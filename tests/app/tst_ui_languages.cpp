@@ -17,11 +17,13 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "AppFixture.h"
 #include "FfbTestController.h"
@@ -99,9 +101,9 @@ QList<QWidget*> visibleWidgets(QWidget* window) {
     return widgets;
 }
 
-// The widest line of a text and its number of lines, as a font draws it.
+// The widest line of a text as shown and its number of lines, as a font draws it.
 QSize textSize(const QFontMetrics& metrics, const QString& text) {
-    const QStringList lines = shown(text).split(u'\n');
+    const QStringList lines = text.split(u'\n');
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -131,7 +133,8 @@ QString labelProblem(const QLabel* label) {
         width = hint.width() - (label->width() - inside.width());
         height = hint.height() - (label->height() - inside.height());
     } else {
-        const QSize size = textSize(label->fontMetrics(), text);
+        // A label marks a mnemonic letter only when it has a field to take the focus to.
+        const QSize size = textSize(label->fontMetrics(), label->buddy() ? shown(text) : text);
         width = size.width();
         height = size.height();
     }
@@ -172,7 +175,7 @@ QString buttonProblem(const QAbstractButton* button) {
     int iconWidth = 0;
     if (!button->icon().isNull())
         iconWidth = button->iconSize().width() + 4;
-    const QSize size = textSize(button->fontMetrics(), text);
+    const QSize size = textSize(button->fontMetrics(), shown(text));
     if (size.width() + iconWidth > area.width())
         return QStringLiteral("%1 needs %2 px, has %3")
             .arg(described(button, text))
@@ -183,6 +186,25 @@ QString buttonProblem(const QAbstractButton* button) {
             .arg(described(button, text))
             .arg(size.height())
             .arg(area.height());
+    return {};
+}
+
+// A drop-down list's chosen entry within the field its style draws it in.
+QString comboProblem(const QComboBox* list) {
+    if (list->isEditable() || list->currentText().isEmpty())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.currentText = list->currentText();
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+    if (needed > field.width())
+        return QStringLiteral("%1 needs %2 px, has %3")
+            .arg(described(list, list->currentText()))
+            .arg(needed)
+            .arg(field.width());
     return {};
 }
 
@@ -312,6 +334,8 @@ QStringList fitProblems(QWidget* window) {
             problem = labelProblem(label);
         else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
             problem = buttonProblem(button);
+        else if (const auto* list = qobject_cast<QComboBox*>(widget))
+            problem = comboProblem(list);
         if (const auto* box = qobject_cast<QGroupBox*>(widget))
             problem = groupProblem(box);
         if (!problem.isEmpty())
