@@ -1496,6 +1496,22 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Kraftverlauf</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>Die von der Wheelbase wiedergegebene Kraft neben der gesendeten</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1515,6 +1531,141 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
             <numerusform>%1 von %n angebotenen Effekt hat die Wheelbase erreicht; %2: %3.</numerusform>
             <numerusform>%1 von %n angebotenen Effekten haben die Wheelbase erreicht; %2: %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Feder</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Dämpfer</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Trägheit</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Reibung</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Sägezahn auf</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Sägezahn ab</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Force Feedback testen</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Das Lenkrad bewegt sich. Nehmen Sie die Hände vom Lenkrad oder halten Sie es fest, bevor ein Effekt abgespielt wird. Stopp oder Escape beendet sofort jeden Effekt.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Meine &amp;Hände sind vom Lenkrad weg oder halten es</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Hände vom Lenkrad weg oder am Lenkrad</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Stärkegrenze</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Stärkegrenze:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 abspielen</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Gesamtergebnis</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>&amp;Alle prüfen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Jeden Effekt stoppen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>&amp;Bericht speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), Treiber %3, Kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>spielt…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Spielt: %1 (blau: wiedergegeben, orange: gesendet)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Blau: wiedergegeben, orange: gesendet</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Force-Feedback-Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Berichte (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Der Bericht konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2268,30 @@ jeder Befehl die Regeln nach der Änderung als ein JSON-Dokument aus.</translati
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1: kein Eintrag ist gewählt (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (H-Brücke)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direkt</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +3041,22 @@ Siehe karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Gerätezugriffsregel installiert…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Ausw.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2903,7 +3094,7 @@ Siehe karvo-wheel(1).</translation>
     </message>
     <message>
         <source>The wheel base cannot be opened</source>
-        <translation>Die Wheelbase kann nicht geöffnet werden</translation>
+        <translation>Wheelbase nicht zu öffnen</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
@@ -3480,10 +3671,6 @@ Siehe karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>Wheelbase &amp;trennen</translation>
     </message>
@@ -3498,6 +3685,10 @@ Siehe karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Nicht mehr antworten</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulation</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,22 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Gráfica de fuerza</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>La fuerza que aplicó la base junto a la fuerza enviada</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>inicio</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1515,6 +1531,141 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
             <numerusform>%1 de %n efecto ofrecido llegó a la base; %2: %3.</numerusform>
             <numerusform>%1 de %n efectos ofrecidos llegaron a la base; %2: %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Muelle</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortiguación</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inercia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Fricción</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrada</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Sierra subida</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Sierra bajada</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Probar el force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>El volante se moverá. Aparta las manos del volante o sujétalo con firmeza antes de que se reproduzca un efecto. Detener o Escape termina todos los efectos a la vez.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Mis &amp;manos están lejos del volante, o sobre él</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Manos lejos del volante o sobre él</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Límite de fuerza</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Límite de fuerza:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Reproducir %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Resultado de %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Resultado general</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Comprobar &amp;todos</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Detener todos los efectos</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Guardar &amp;informe…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), controlador %3, kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>reproduciendo…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Reproduciendo: %1 (azul: aplicada, naranja: enviada)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Azul: aplicada, naranja: enviada</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Guardar informe de force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Informes (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>No se pudo guardar el informe en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2268,30 @@ orden imprime las reglas tras el cambio como un único documento JSON.</translat
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1: no hay ninguna entrada seleccionada (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (puente H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +3041,22 @@ Véase karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Regla de acceso al dispositivo instalada…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -3480,10 +3671,6 @@ Véase karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulación</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Desconectar la base</translation>
     </message>
@@ -3498,6 +3685,10 @@ Véase karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>De&amp;jar de responder</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulación</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,22 @@ chaque commande affiche les règles après le changement en un seul document JSO
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Courbe de force</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>La force rendue par la base à côté de la force envoyée</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>départ</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1515,6 +1531,141 @@ chaque commande affiche les règles après le changement en un seul document JSO
             <numerusform>%1 effet proposé sur %n a atteint la base ; %2 : %3.</numerusform>
             <numerusform>%1 des %n effets proposés ont atteint la base ; %2 : %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Ressort</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertie</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Scie montante</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Scie descendante</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Tester le retour de force</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Le volant va bouger. Écartez les mains du volant ou tenez-le fermement avant qu&apos;un effet ne soit joué. Arrêter ou Échap met fin à tous les effets aussitôt.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Mes &amp;mains sont écartées du volant, ou dessus</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mains écartées du volant ou dessus</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite de force</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite de force :</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Jouer %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Résultat %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Résultat global</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Tout &amp;vérifier</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Arrêter tous les effets</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Enregistrer le &amp;rapport…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), pilote %3, noyau %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>en cours…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>En cours : %1 (bleu : rendu, orange : envoyé)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Bleu : rendu, orange : envoyé</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Enregistrer le rapport de retour de force</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Rapports (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2268,30 @@ chaque commande affiche les règles après le changement en un seul document JSO
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1 : aucune entrée n&apos;est choisie (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (pont en H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directe</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverse</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +3041,22 @@ Voir karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Règle d&apos;accès à l&apos;appareil installée…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnectée</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sél.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -3480,10 +3671,6 @@ Voir karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Débrancher la base</translation>
     </message>
@@ -3498,6 +3685,10 @@ Voir karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Ne plus répondre</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulation</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,22 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Grafico della forza</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>La forza resa dalla base accanto alla forza inviata</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>avvio</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1515,6 +1531,141 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
             <numerusform>%1 di %n effetto offerto ha raggiunto la base; %2: %3.</numerusform>
             <numerusform>%1 di %n effetti offerti hanno raggiunto la base; %2: %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Costante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Molla</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Smorzamento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inerzia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Attrito</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Onda quadra</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Onda triangolare</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Sega ascendente</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Sega discendente</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Prova force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Il volante si muoverà. Tieni le mani lontane dal volante, o tienilo saldamente, prima che parta un effetto. Ferma o Esc interrompe subito ogni effetto.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Le mie &amp;mani sono lontane dal volante, o sopra</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mani lontane dal volante o sopra</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite di forza</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite di forza:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Riproduci %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Esito %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Esito complessivo</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Verifica &amp;tutti</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Ferma ogni effetto</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Salva &amp;rapporto…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), driver %3, kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>in riproduzione…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>In riproduzione: %1 (blu: reso, arancione: inviato)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Blu: reso, arancione: inviato</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Salva rapporto force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Rapporti (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Impossibile salvare il rapporto in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2151,7 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
-        <translation>&amp;Tempo di campionamento (ms)</translation>
+        <translation>&amp;Tempo di camp. (ms)</translation>
     </message>
     <message>
         <source>Kp</source>
@@ -2117,6 +2268,30 @@ ogni comando stampa le regole dopo la modifica come un unico documento JSON.</tr
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1: nessuna voce selezionata (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (ponte H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +3041,22 @@ Vedi karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Regola di accesso al dispositivo installata…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnessa</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -3480,10 +3671,6 @@ Vedi karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulazione</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Scollega la base</translation>
     </message>
@@ -3498,6 +3685,10 @@ Vedi karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>Smetti di ris&amp;pondere</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulazione</translation>
     </message>
 </context>
 <context>

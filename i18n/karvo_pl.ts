@@ -1496,6 +1496,22 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Wykres siły</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>Siła oddana przez bazę obok siły wysłanej</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>start</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1516,6 +1532,141 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
             <numerusform>%1 z %n oferowanych efektów dotarło do bazy; %2: %3.</numerusform>
             <numerusform>%1 z %n oferowanych efektów dotarło do bazy; %2: %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Stała</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Sprężyna</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Tłumienie</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Bezwładność</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Tarcie</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Piła w górę</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Piła w dół</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Test force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>Kierownica się poruszy. Zanim efekt zostanie odtworzony, zabierz ręce z kierownicy albo trzymaj ją mocno. Zatrzymaj lub Escape natychmiast kończy każdy efekt.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Moje &amp;ręce są z dala od kierownicy lub na niej</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Ręce z dala od kierownicy lub na niej</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limit siły</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limit siły:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Odtwórz %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Wynik ogólny</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Sprawdź &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Zatrzymaj każdy efekt</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Zapisz ra&amp;port…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), sterownik %3, jądro %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>odtwarzanie…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Odtwarzanie: %1 (niebieski: oddana, pomarańczowy: wysłana)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Niebieski: oddana, pomarańczowy: wysłana</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Zapisz raport force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Raporty (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać raportu w %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2270,30 @@ polecenie wypisuje reguły po zmianie jako jeden dokument JSON.</translation>
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1: nie wybrano żadnej pozycji (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (mostek H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Prosty</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Odwrotny</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3044,22 @@ Zobacz karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Reguła dostępu do urządzenia zainstalowana…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączona</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączona</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Wyb.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2910,7 +3101,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Ten użytkownik nie może jej czytać ani zapisywać: „Sprawdź konfigurację…” wyjaśni dlaczego i co zrobić.</translation>
+        <translation>Brak prawa odczytu i zapisu: „Sprawdź konfigurację…” wyjaśni dlaczego i co zrobić.</translation>
     </message>
 </context>
 <context>
@@ -3043,7 +3234,7 @@ Zobacz karvo-wheel(1).</translation>
     </message>
     <message>
         <source>Steam app ID</source>
-        <translation>Identyfikator aplikacji Steam</translation>
+        <translation>ID aplikacji Steam</translation>
     </message>
     <message>
         <source>Process name</source>
@@ -3483,10 +3674,6 @@ Zobacz karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Sy&amp;mulacja</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Odłącz bazę</translation>
     </message>
@@ -3501,6 +3688,10 @@ Zobacz karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>Prz&amp;estań odpowiadać</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Sy&amp;mulacja</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,22 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     </message>
 </context>
 <context>
+    <name>karvo::FfbPlot</name>
+    <message>
+        <source>Force plot</source>
+        <translation>Gráfico de força</translation>
+    </message>
+    <message>
+        <source>The force the wheel base rendered beside the force sent</source>
+        <translation>A força que a base aplicou ao lado da força enviada</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>the moment an effect starts, under the plot&apos;s time axis</comment>
+        <translation>início</translation>
+    </message>
+</context>
+<context>
     <name>karvo::FfbReport</name>
     <message>
         <source>Nothing was checked.</source>
@@ -1515,6 +1531,141 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
             <numerusform>%1 de %n efeito oferecido chegou à base; %2: %3.</numerusform>
             <numerusform>%1 de %n efeitos oferecidos chegaram à base; %2: %3.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>karvo::FfbTestDialog</name>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Mola</translation>
+    </message>
+    <message>
+        <source>Damper</source>
+        <translation>Amortecimento</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inércia</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Atrito</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrada</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Senoide</translation>
+    </message>
+    <message>
+        <source>Saw Up</source>
+        <translation>Serra ascendente</translation>
+    </message>
+    <message>
+        <source>Saw Down</source>
+        <translation>Serra descendente</translation>
+    </message>
+    <message>
+        <source>Test Force Feedback</source>
+        <translation>Testar force feedback</translation>
+    </message>
+    <message>
+        <source>The wheel will move. Keep your hands clear of the wheel, or hold it firmly, before an effect plays. Stop or Escape ends every effect at once.</source>
+        <translation>O volante vai se mover. Afaste as mãos do volante ou segure-o com firmeza antes de um efeito tocar. Parar ou Esc encerra todos os efeitos na hora.</translation>
+    </message>
+    <message>
+        <source>My &amp;hands are clear of the wheel, or on it</source>
+        <translation>Minhas &amp;mãos estão longe do volante, ou nele</translation>
+    </message>
+    <message>
+        <source>Hands clear of the wheel or on it</source>
+        <translation>Mãos longe do volante ou nele</translation>
+    </message>
+    <message>
+        <source>Strength cap</source>
+        <translation>Limite de força</translation>
+    </message>
+    <message>
+        <source>&amp;Strength cap:</source>
+        <translation>&amp;Limite de força:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Tocar %1</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Resultado de %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict</source>
+        <translation>Resultado geral</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Verificar &amp;todos</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Stop every effect</source>
+        <translation>Parar todos os efeitos</translation>
+    </message>
+    <message>
+        <source>Save &amp;Report…</source>
+        <translation>Salvar &amp;relatório…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (%2), driver %3, kernel %4</source>
+        <translation>%1 (%2), driver %3, kernel %4</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>tocando…</translation>
+    </message>
+    <message>
+        <source>Playing: %1 (blue: rendered, orange: sent)</source>
+        <translation>Tocando: %1 (azul: aplicada, laranja: enviada)</translation>
+    </message>
+    <message>
+        <source>Blue: rendered, orange: sent</source>
+        <translation>Azul: aplicada, laranja: enviada</translation>
+    </message>
+    <message>
+        <source>Save Force Feedback Report</source>
+        <translation>Salvar relatório de force feedback</translation>
+    </message>
+    <message>
+        <source>Reports (*.json);;All files (*)</source>
+        <translation>Relatórios (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Não foi possível salvar o relatório em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2268,30 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     <message>
         <source>motor.%1: no entry is selected (%2)</source>
         <translation>motor.%1: nenhuma entrada selecionada (%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>PWM +/- (H-Bridge)</source>
+        <translation>PWM +/- (ponte H)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Direta</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +3041,22 @@ Veja karvo-wheel(1).</translation>
         <source>Device Access Rule Installed…</source>
         <translation>Regra de acesso ao dispositivo instalada…</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
 </context>
 <context>
     <name>karvo::NoBasePanel</name>
@@ -2907,7 +3098,7 @@ Veja karvo-wheel(1).</translation>
     </message>
     <message>
         <source>This user may not read and write it: &quot;Check Setup…&quot; says why and what to do.</source>
-        <translation>Este usuário não pode ler nem gravar nela: &quot;Verificar configuração…&quot; diz por quê e o que fazer.</translation>
+        <translation>Sem permissão de leitura e gravação: &quot;Verificar configuração…&quot; diz por quê e o que fazer.</translation>
     </message>
 </context>
 <context>
@@ -3480,10 +3671,6 @@ Veja karvo-wheel(1).</translation>
 <context>
     <name>karvo::TMainForm</name>
     <message>
-        <source>Si&amp;mulation</source>
-        <translation>Si&amp;mulação</translation>
-    </message>
-    <message>
         <source>&amp;Unplug the Wheel Base</source>
         <translation>&amp;Desconectar a base</translation>
     </message>
@@ -3498,6 +3685,10 @@ Veja karvo-wheel(1).</translation>
     <message>
         <source>Stop &amp;Answering</source>
         <translation>&amp;Parar de responder</translation>
+    </message>
+    <message>
+        <source>Sim&amp;ulation</source>
+        <translation>Si&amp;mulação</translation>
     </message>
 </context>
 <context>

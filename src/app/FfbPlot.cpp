@@ -1,5 +1,6 @@
 #include "FfbPlot.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -18,10 +19,21 @@ constexpr double kMinimumScale = 100;  // force units: a quiet stream is not blo
 
 FfbPlot::FfbPlot(const FfbCheck& check, QWidget* parent) : QWidget(parent), check_(check) {
     setObjectName(QStringLiteral("ffbPlot"));
-    setAccessibleName(QStringLiteral("Force plot"));
-    setAccessibleDescription(
-        QStringLiteral("The force the wheel base rendered beside the force sent"));
+    retranslate();
     setMinimumHeight(120);
+}
+
+void FfbPlot::retranslate() {
+    setAccessibleName(tr("Force plot"));
+    setAccessibleDescription(tr("The force the wheel base rendered beside the force sent"));
+}
+
+void FfbPlot::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        update();
+    }
 }
 
 void FfbPlot::paintEvent(QPaintEvent*) {
@@ -54,7 +66,7 @@ void FfbPlot::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(zero.x(), area.top()), QPointF(zero.x(), area.bottom()));
     painter.setPen(QPen(palette().text().color(), 0));
     painter.drawText(QRectF(zero.x() - 30, area.bottom() + 2, 60, 16), Qt::AlignCenter,
-                     QStringLiteral("play"));
+                     tr("play", "the moment an effect starts, under the plot's time axis"));
     painter.drawText(QRectF(area.right() - 120, area.bottom() + 2, 120, 16), Qt::AlignRight,
                      QStringLiteral("%1 ms").arg(std::lround(endMs)));
     if (samples.isEmpty())

@@ -1,7 +1,9 @@
 #include "FfbTestDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 
 #include "FfbCheck.h"
 #include "FfbPlot.h"
+#include "PageBuilders.h"
 #include "SaveFile.h"
 #include "UserPrompts.h"
 
@@ -25,32 +28,61 @@ QString objectNamePart(EffectKind kind) {
     return effectTitle(kind).remove(u' ');
 }
 
+// The effect types as the dialog names them, in the user's language; the check, its report and
+// the object names keep the English titles.
+constexpr const char* kTitleContext = "karvo::FfbTestDialog";
+[[maybe_unused]] constexpr const char* kShownTitles[] = {
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Constant"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Ramp"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Spring"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Damper"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Inertia"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Friction"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Square"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Triangle"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Sine"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Saw Up"),
+    QT_TRANSLATE_NOOP("karvo::FfbTestDialog", "Saw Down")};
+
+QString shownTitle(EffectKind kind) {
+    const QByteArray title = effectTitle(kind).toLatin1();
+    return QCoreApplication::translate(kTitleContext, title.constData());
+}
+
 }  // namespace
 
 FfbTestDialog::FfbTestDialog(FfbCheck& check, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), check_(check), prompts_(prompts) {
     setObjectName(QStringLiteral("FfbTestDialog"));
-    setWindowTitle(QStringLiteral("Test Force Feedback"));
-    setAccessibleName(QStringLiteral("Test Force Feedback"));
+    texts_.bind(this, [this] {
+        setWindowTitle(tr("Test Force Feedback"));
+        setAccessibleName(tr("Test Force Feedback"));
+    });
 
-    auto* safety = new QLabel(
-        QStringLiteral("The wheel will move. Keep your hands clear of the wheel, or hold it "
-                       "firmly, before an effect plays. Stop or Escape ends every effect at once."),
+    QLabel* safety = label(
+        texts_,
+        [] {
+            return tr(
+                "The wheel will move. Keep your hands clear of the wheel, or hold it "
+                "firmly, before an effect plays. Stop or Escape ends every effect at once.");
+        },
         this);
     safety->setObjectName(QStringLiteral("lblSafety"));
     safety->setWordWrap(true);
-    chkHandsClear =
-        new QCheckBox(QStringLiteral("My &hands are clear of the wheel, or on it"), this);
+    chkHandsClear = new QCheckBox(this);
     chkHandsClear->setObjectName(QStringLiteral("chkHandsClear"));
-    chkHandsClear->setAccessibleName(QStringLiteral("Hands clear of the wheel or on it"));
+    texted(texts_, chkHandsClear, &QCheckBox::setText,
+           [] { return tr("My &hands are clear of the wheel, or on it"); });
+    spoken(texts_, chkHandsClear, [] { return tr("Hands clear of the wheel or on it"); });
 
     spnStrength = new QSpinBox(this);
     spnStrength->setObjectName(QStringLiteral("spnStrength"));
     spnStrength->setRange(1, 100);
     spnStrength->setSuffix(QStringLiteral(" %"));
     spnStrength->setValue(check.strength());
-    spnStrength->setAccessibleName(QStringLiteral("Strength cap"));
-    auto* strengthLabel = new QLabel(QStringLiteral("&Strength cap:"), this);
+    spoken(texts_, spnStrength, [] { return tr("Strength cap"); });
+    QLabel* strengthLabel = label(
+        texts_, [] { return tr("&Strength cap:"); }, this);
     strengthLabel->setBuddy(spnStrength);
     lblNode = new QLabel(this);
     lblNode->setObjectName(QStringLiteral("lblNode"));
@@ -60,13 +92,17 @@ FfbTestDialog::FfbTestDialog(FfbCheck& check, UserPrompts& prompts, QWidget* par
     auto* effects = new QGridLayout;
     for (EffectKind kind : kAllEffectKinds) {
         const int row = static_cast<int>(kind);
-        auto* name = new QLabel(effectTitle(kind), this);
-        auto* play = new QPushButton(QStringLiteral("Play"), this);
+        auto* name = new QLabel(this);
+        auto* play = new QPushButton(this);
         play->setObjectName(QStringLiteral("btnPlay") + objectNamePart(kind));
-        play->setAccessibleName(QStringLiteral("Play %1").arg(effectTitle(kind)));
         auto* verdict = new QLabel(this);
         verdict->setObjectName(QStringLiteral("lblVerdict") + objectNamePart(kind));
-        verdict->setAccessibleName(QStringLiteral("%1 verdict").arg(effectTitle(kind)));
+        texts_.bind(play, [name, play, verdict, kind] {
+            name->setText(shownTitle(kind));
+            play->setText(tr("Play"));
+            play->setAccessibleName(tr("Play %1").arg(shownTitle(kind)));
+            verdict->setAccessibleName(tr("%1 verdict").arg(shownTitle(kind)));
+        });
         verdict->setWordWrap(true);
         verdict->setMinimumWidth(330);
         effects->addWidget(name, row, 0);
@@ -83,21 +119,25 @@ FfbTestDialog::FfbTestDialog(FfbCheck& check, UserPrompts& prompts, QWidget* par
     lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
     lblOverall = new QLabel(this);
     lblOverall->setObjectName(QStringLiteral("lblOverall"));
-    lblOverall->setAccessibleName(QStringLiteral("Overall verdict"));
+    spoken(texts_, lblOverall, [] { return tr("Overall verdict"); });
     lblOverall->setWordWrap(true);
     QFont bold = lblOverall->font();
     bold.setBold(true);
     lblOverall->setFont(bold);
 
-    btnCheckAll = new QPushButton(QStringLiteral("Check &All"), this);
+    btnCheckAll = new QPushButton(this);
     btnCheckAll->setObjectName(QStringLiteral("btnCheckAll"));
-    btnStop = new QPushButton(QStringLiteral("S&top"), this);
+    texted(texts_, btnCheckAll, &QPushButton::setText, [] { return tr("Check &All"); });
+    btnStop = new QPushButton(this);
     btnStop->setObjectName(QStringLiteral("btnStop"));
-    btnStop->setAccessibleName(QStringLiteral("Stop every effect"));
-    btnSaveReport = new QPushButton(QStringLiteral("Save &Report\u2026"), this);
+    texted(texts_, btnStop, &QPushButton::setText, [] { return tr("S&top"); });
+    spoken(texts_, btnStop, [] { return tr("Stop every effect"); });
+    btnSaveReport = new QPushButton(this);
     btnSaveReport->setObjectName(QStringLiteral("btnSaveReport"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    texted(texts_, btnSaveReport, &QPushButton::setText, [] { return tr("Save &Report\u2026"); });
+    btnClose = new QPushButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    texted(texts_, btnClose, &QPushButton::setText, [] { return tr("Close"); });
     btnClose->setAutoDefault(false);
     for (QPushButton* button : playButtons)
         button->setAutoDefault(false);
@@ -148,7 +188,7 @@ void FfbTestDialog::refresh() {
     if (!check_.hasNode() || !problem.isEmpty())
         lblNode->setText(problem);
     else
-        lblNode->setText(QStringLiteral("%1 (%2), driver %3, kernel %4")
+        lblNode->setText(tr("%1 (%2), driver %3, kernel %4")
                              .arg(node.path, node.name, node.driver, node.kernel));
     {
         const QSignalBlocker quiet(chkHandsClear);
@@ -166,16 +206,16 @@ void FfbTestDialog::refresh() {
         const auto result = check_.result(kind);
         QString text = result ? shownVerdictText(result->figures) : QString();
         if (check_.current() == kind)
-            text = QStringLiteral("playing\u2026");
+            text = tr("playing\u2026");
         verdictLabels[index]->setText(text);
     }
     btnCheckAll->setEnabled(mayPlay);
     spnStrength->setEnabled(!check_.running());
     btnSaveReport->setEnabled(!check_.running() && !check_.report().effects.isEmpty());
-    lblPlaying->setText(check_.current()
-                            ? QStringLiteral("Playing: %1 (blue: rendered, orange: sent)")
-                                  .arg(effectTitle(*check_.current()))
-                            : QStringLiteral("Blue: rendered, orange: sent"));
+    lblPlaying->setText(
+        check_.current()
+            ? tr("Playing: %1 (blue: rendered, orange: sent)").arg(shownTitle(*check_.current()))
+            : tr("Blue: rendered, orange: sent"));
     lblOverall->setText(check_.running() || check_.report().effects.isEmpty()
                             ? QString()
                             : check_.report().shownOverallLine());
@@ -184,18 +224,18 @@ void FfbTestDialog::refresh() {
 
 void FfbTestDialog::saveReport() {
     UserPrompts::FileRequest request;
-    request.caption = QStringLiteral("Save Force Feedback Report");
+    request.caption = tr("Save Force Feedback Report");
     request.path = QStringLiteral("force-feedback-report.json");
-    request.filter = QStringLiteral("Reports (*.json);;All files (*)");
+    request.filter = tr("Reports (*.json);;All files (*)");
     const QString path = prompts_.saveFile(this, request);
     if (path.isEmpty())
         return;
     QSaveFile file(path);
     const QByteArray json = QJsonDocument(check_.report().toJson()).toJson();
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !commitWhole(file)) {
-        prompts_.message(this, QMessageBox::Warning,
-                         QStringLiteral("The report could not be saved to %1: %2")
-                             .arg(path, file.errorString()));
+        prompts_.message(
+            this, QMessageBox::Warning,
+            tr("The report could not be saved to %1: %2").arg(path, file.errorString()));
     }
 }
 
@@ -205,6 +245,14 @@ void FfbTestDialog::reject() {
         return;
     }
     QDialog::reject();
+}
+
+void FfbTestDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.retranslate();
+        refresh();  // the node line, the verdicts and the plot's caption
+    }
 }
 
 void FfbTestDialog::hideEvent(QHideEvent* event) {

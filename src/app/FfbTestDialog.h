@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "EffectKind.h"
+#include "Retranslator.h"
 
 class QCheckBox;
 class QLabel;
@@ -47,10 +48,12 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FfbCheck& check_;
     UserPrompts& prompts_;
+    Retranslator texts_;
 };
 
 }  // namespace karvo

@@ -131,9 +131,11 @@ void GuideController::showSetupCheck() {
     };
     setupCheck_ = new SetupCheckDialog(*window_.deviceAccess, std::move(probe), &window_);
     if (dynamic_cast<SimulatedHidBackend*>(&window_.HIDCtl->backend()))
-        setupCheck_->setNote(
-            tr("This copy runs on the simulated wheel base; the check is about a real one on "
-               "this computer."));
+        setupCheck_->setNote([] {
+            return tr(
+                "This copy runs on the simulated wheel base; the check is about a real one "
+                "on this computer.");
+        });
     setupCheck_->setModal(false);
     setupCheck_->show();
 }

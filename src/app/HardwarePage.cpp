@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "DecimalSpinEdit.h"
@@ -69,6 +71,26 @@ QStringList entryList(std::span<const char* const> entries) {
     for (const char* entry : entries)
         list.append(QString::fromUtf8(entry));
     return list;
+}
+
+// The words of the motor lists in the user's language. The field table keeps them in English, as
+// the files and the command line use them; names such as "PWM & Dir" and the frequencies read
+// the same in every language.
+constexpr const char* kEntryContext = "karvo::HardwarePage";
+[[maybe_unused]] constexpr const char* kTranslatedEntries[] = {
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "None"),
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "PWM +/- (H-Bridge)"),
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "Automatic"),
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "Manual"),
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "Direct"),
+    QT_TRANSLATE_NOOP("karvo::HardwarePage", "Reverse")};
+
+void translateEntries(Retranslator& texts, QComboBox* list, std::span<const char* const> entries) {
+    texts.bind(list, [list, entries] {
+        for (int index = 0; index < list->count() && index < static_cast<int>(entries.size());
+             ++index)
+            list->setItemText(index, QCoreApplication::translate(kEntryContext, entries[index]));
+    });
 }
 
 // A received list value selects that entry; a value outside the list leaves none selected.
@@ -191,6 +213,7 @@ QWidget* HardwarePage::buildPwm() {
         texts_, [] { return tr("PWM"); }, "GroupPWM", GroupMotor);
     QGridLayout* grid = formGrid(GroupPWM);
     pwmMode = dropDown(entryList(kPwmModeEntries), 1, "pwmMode", GroupPWM);
+    translateEntries(texts_, pwmMode, kPwmModeEntries);
     spoken(texts_, pwmMode, [] { return tr("PWM mode"); });
     pwmFreq = dropDown(entryList(kPwmFreqEntries), 0, "pwmFreq", GroupPWM);
     spoken(texts_, pwmFreq, [] { return tr("PWM frequency"); });
@@ -246,6 +269,8 @@ QWidget* HardwarePage::buildPid() {
     PIDMode = dropDown(entryList(kPidModeEntries), 0, "PIDMode", GroupPID);
     controllerDirection =
         dropDown(entryList(kCtrlDirectionEntries), 1, "controllerDirection", GroupPID);
+    translateEntries(texts_, PIDMode, kPidModeEntries);
+    translateEntries(texts_, controllerDirection, kCtrlDirectionEntries);
     spoken(texts_, PIDMode, [] { return tr("PID mode"); });
     spoken(texts_, controllerDirection, [] { return tr("PID direction"); });
     edtKp = spinEdit(

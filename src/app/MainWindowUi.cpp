@@ -24,6 +24,13 @@ namespace karvo {
 
 namespace {
 
+// The link states the device link reports (DeviceLink.h), for the translators: the status bar
+// shows each in the user's language.
+constexpr const char* kLinkStateContext = "karvo::MainWindowUi";
+[[maybe_unused]] constexpr const char* kLinkStates[] = {
+    QT_TRANSLATE_NOOP("karvo::MainWindowUi", "Connected"),
+    QT_TRANSLATE_NOOP("karvo::MainWindowUi", "Disconnected")};
+
 QAction* action(Retranslator& texts, Text text, const char* name, QObject* parent) {
     auto* result = new QAction(parent);
     result->setObjectName(QString::fromLatin1(name));
@@ -77,6 +84,13 @@ void MainWindowUi::setupUi(QMainWindow* window) {
 
     statusBar = new StatusPanels(window);
     window->setStatusBar(statusBar);
+    // The panels' own captions and the link state follow the user's language.
+    texts_.bind(statusBar, [this] {
+        statusBar->setPanelText(1, tr("Sel"));
+        statusBar->setPanelText(3, tr("State"));
+        if (!linkState_.isEmpty())
+            showLinkState(linkState_);
+    });
     // "Sel" and the angle beside it say nothing by themselves.
     texts_.bind(statusBar, [this] {
         const QString selected =
@@ -223,6 +237,12 @@ void MainWindowUi::setupKeyboard(QMainWindow* window) {
                          [this, step = step] { showNextPage(step); });
     }
     focusMark = new FocusMark(window);
+}
+
+void MainWindowUi::showLinkState(const QString& state) {
+    linkState_ = state;
+    const QByteArray source = state.toUtf8();
+    statusBar->setPanelText(4, QCoreApplication::translate(kLinkStateContext, source.constData()));
 }
 
 void MainWindowUi::showNextPage(int step) {

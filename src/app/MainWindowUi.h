@@ -93,8 +93,13 @@ public:
     // Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PageDown, Ctrl+PageUp) from any control.
     void showNextPage(int step);
 
+    // Shows the link state the device link reports ("Connected", "Disconnected") in the status
+    // bar, in the user's language, and again in the next language chosen.
+    void showLinkState(const QString& state);
+
 private:
     Retranslator texts_;
+    QString linkState_;  // as the device link reported it
     void setupMenu(QMainWindow* window);
     void setupKeyboard(QMainWindow* window);
 };

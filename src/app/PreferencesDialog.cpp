@@ -150,7 +150,10 @@ PreferencesDialog::PreferencesDialog(TMainForm& window) : QDialog(&window), wind
     layout->addWidget(debug);
     layout->addWidget(games);
     layout->addWidget(buttons);
-    setMinimumWidth(460);
+    // At least 460 px wide, and wide enough for the longest line in every language: the layout,
+    // not a fixed width, sets the dialog's smallest size.
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(460 - margins.left() - margins.right());
 
     connect(prefLanguage, &QComboBox::activated, this, &PreferencesDialog::chooseLanguage);
     connect(prefTheme, &QComboBox::activated, this, &PreferencesDialog::chooseTheme);

@@ -79,8 +79,9 @@ RunningGamesDialog::RunningGamesDialog(const QList<ProcessInfo>& processes, QWid
         tblProcesses->setItem(row, NameColumn, new QTableWidgetItem(process.name));
         tblProcesses->setItem(row, CommandColumn, new QTableWidgetItem(process.firstArgument));
     }
-    tblProcesses->resizeColumnToContents(ExecutableColumn);
-    tblProcesses->resizeColumnToContents(NameColumn);
+    // Each column as wide as its entries and its caption, whose length depends on the language.
+    for (int column : {ExecutableColumn, SteamColumn, NameColumn})
+        tblProcesses->resizeColumnToContents(column);
     layout->addWidget(tblProcesses, 1);
 
     buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),

@@ -197,6 +197,8 @@ void SetupCheckDialog::retranslate() {
            "checks again"));
     btnCheckAgain->setText(tr("Check Again"));
     btnCheckAgain->setAccessibleName(tr("Check Again"));
+    if (note_)
+        setNote(note_);
 }
 
 void SetupCheckDialog::changeEvent(QEvent* event) {
@@ -208,9 +210,11 @@ void SetupCheckDialog::changeEvent(QEvent* event) {
     }
 }
 
-void SetupCheckDialog::setNote(const QString& note) {
-    lblSetupNote->setText(note);
-    lblSetupNote->setVisible(!note.isEmpty());
+void SetupCheckDialog::setNote(std::function<QString()> note) {
+    note_ = std::move(note);
+    const QString text = note_ ? note_() : QString();
+    lblSetupNote->setText(text);
+    lblSetupNote->setVisible(!text.isEmpty());
 }
 
 void SetupCheckDialog::checkAgain() {

@@ -29,8 +29,9 @@ public:
     // Runs the check and shows what it found.
     void checkAgain();
     const SetupReport& report() const { return report_; }
-    // A line under the summary, hidden when empty.
-    void setNote(const QString& note);
+    // A line under the summary, hidden when empty; `note` gives it in the language now in
+    // effect, and again after every change of language.
+    void setNote(std::function<QString()> note);
 
     QLabel* lblSetupSummary;
     QLabel* lblSetupNote;
@@ -48,6 +49,7 @@ private:
 
     DeviceAccessInstaller& installer_;
     ProbeFactory probe_;
+    std::function<QString()> note_;
     SetupReport report_;
     QWidget* checkList_ = nullptr;
     QVBoxLayout* listLayout_ = nullptr;

@@ -32,7 +32,7 @@ void TMainForm::addSimulationMenu() {
     QAction* silent = namedAction("actSimSilent", this);
     // The texts, now and again on every change of the user's language.
     const auto retranslate = [menu, unplug, plug, slow, silent] {
-        menu->setTitle(tr("Si&mulation"));
+        menu->setTitle(tr("Sim&ulation"));
         unplug->setText(tr("&Unplug the Wheel Base"));
         plug->setText(tr("&Plug In the Wheel Base"));
         slow->setText(

@@ -408,7 +408,7 @@ void TMainForm::appendLogLine(const QString& line) {
 // ---- device link -----------------------------------------------------------------------------
 
 void TMainForm::setLinkText(const QString& text) {
-    ui.statusBar->setPanelText(4, text);
+    ui.showLinkState(text);
 }
 
 // ---- display of received records -------------------------------------------------------------

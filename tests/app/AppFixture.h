@@ -27,6 +27,7 @@
 #include "TMainForm.h"
 #include "ThreadTimer.h"
 #include "WheelBaseFirmware.h"
+#include "WheelBaseModel.h"
 
 namespace karvo::test {
 
@@ -110,7 +111,8 @@ public:
 
     // Waits for the first pass and for the start-up profile load to finish.
     bool waitConnectedAndSettled() {
-        if (!QTest::qWaitFor([this] { return panel(4) == QLatin1String("Connected"); }, 5000))
+        // The model's link, not panel 4's text: that is in the user's language.
+        if (!QTest::qWaitFor([this] { return window->model->isConnected(); }, 5000))
             return false;
         return QTest::qWaitFor(
             [this] {

@@ -1,6 +1,8 @@
 // Finding the wheel base, keeping the link state consistent and finding it again.
 
 #include "AppFixture.h"
+#include "Translations.h"
+#include "WheelService.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -11,6 +13,11 @@ class TestLink : public QObject {
 private:
     static bool consistent(AppFixture& f) {
         const bool up = f.panel(4) == QLatin1String("Connected");
+        return up == f.w().link->Ready && up == (f.w().link->CurrentDevice != nullptr);
+    }
+
+    static bool consistentWithModel(AppFixture& f) {
+        const bool up = f.w().model->isConnected();
         return up == f.w().link->Ready && up == (f.w().link->CurrentDevice != nullptr);
     }
 
@@ -50,6 +57,37 @@ private slots:
         QVERIFY(consistent(f));
         // The firmware of the re-plugged base is asked for its version again.
         QTRY_VERIFY(firmware->acknowledgements().contains(224));
+    }
+
+    // Nothing decides by a shown text: with the window in German the watchdog finds the base
+    // again, the link state follows it and an operation runs, while the log file stays English.
+    void theLinkFollowsTheBaseWhateverTheLanguage() {
+        Translations::use(QStringLiteral("de"));
+        struct English {
+            ~English() { Translations::use(QStringLiteral("en")); }
+        } restore;
+        AppFixture f({.plugWheelBase = true, .notifications = false, .settings = {}});
+        QVERIFY(f.waitConnectedAndSettled());
+        QVERIFY(f.panel(4) != QLatin1String("Connected"));  // shown in German
+        f.sim->unplug(f.wheelPath);
+        QTRY_VERIFY(!f.w().model->isConnected());
+        QVERIFY(consistentWithModel(f));
+        auto firmware = std::make_shared<WheelBaseFirmware>();
+        f.sim->plugWheelBase(firmware);
+        f.w().DevMon->advance(1000);
+        QTRY_VERIFY(f.w().model->isConnected());
+        QVERIFY(consistentWithModel(f));
+        std::optional<OperationResult> loaded;
+        OperationRequest request;
+        request.done = [&loaded](const OperationResult& result) { loaded = result; };
+        f.w().service->load(2, std::move(request));
+        QTRY_VERIFY(loaded.has_value());
+        QVERIFY2(loaded->ok(), qPrintable(loaded->message));
+        QTRY_COMPARE(f.w().model->activeProfile(), 3);
+        const QString file = QString::fromUtf8(f.fileInCwd(QStringLiteral("application.log")));
+        QCOMPARE(file.count(QStringLiteral("Device found and connected.")), 2);
+        QVERIFY(file.contains(QStringLiteral("Profile 3 loaded.")));
+        QVERIFY(!f.logLines().filter(QStringLiteral("Profil 3 geladen")).isEmpty());
     }
 
     void unplugSeenOnlyThroughTheReaderWithoutNotifications() {

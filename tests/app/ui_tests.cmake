@@ -26,3 +26,10 @@ foreach(name tst_ui_pages tst_ui_editors tst_ui_mainwindow tst_ui_skin tst_ui_ac
   karvo_add_test(${name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp LIBS karvo_ui_under_test)
   target_compile_definitions(${name} PRIVATE KARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()
+
+# The window in every language: the real window with its dialogs, so it links the whole program.
+karvo_add_test(tst_ui_languages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ui_languages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppFixture.h LIBS karvo_app)
+target_include_directories(tst_ui_languages PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(tst_ui_languages PRIVATE KARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  KARVO_VERSION="${PROJECT_VERSION}")
