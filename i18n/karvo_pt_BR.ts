@@ -2151,7 +2151,7 @@ comando mostra as regras após a mudança como um único documento JSON.</transl
     </message>
     <message>
         <source>Sample &amp;Time (ms)</source>
-        <translation>&amp;Tempo de amostragem (ms)</translation>
+        <translation>&amp;Tempo de amostr. (ms)</translation>
     </message>
     <message>
         <source>Kp</source>
