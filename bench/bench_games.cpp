@@ -85,7 +85,7 @@ FakeProc& fakeProcWithNonDumpable() {
 class NullHost : public GameSwitchHost {
 public:
     void loadProfile(int) override {}
-    void reportGameEvent(const QString&) override {}
+    void reportGameEvent(const LogText&) override {}
 };
 
 void BM_ScanWarm(benchmark::State& state) {
